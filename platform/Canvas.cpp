@@ -1,0 +1,326 @@
+#include "Canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace kivora::platform {
+
+namespace {
+
+// Pen pattern of a dotted 1-px pen, in pixels along the major axis.
+constexpr int punktAn = 3;
+constexpr int punktPeriode = 6;
+
+// Vertical metrics of the classic faces at a character height of h pixels. The
+// cell of "Courier New" (and its metric twin) is ascent 1705 + descent 615 units of
+// 2048; the classic "Symbol" face stands its glyphs about one em above the baseline.
+struct Zellmass {
+    int oben;  // ascent: from the top of the cell to the baseline
+    int unten; // descent
+};
+
+int pixelHoehe(const TFont& f)
+{
+    return f.Height < 0 ? -f.Height : std::max(1, f.Height * 2048 / (1705 + 615));
+}
+
+bool istSymbol(const TFont& f)
+{
+    return f.Name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
+}
+
+Zellmass zellmass(const TFont& f)
+{
+    const int h = pixelHoehe(f);
+    const int unten = static_cast<int>(std::lround(615.0 * h / 2048.0));
+    if (istSymbol(f))
+        return {h, unten};
+    return {static_cast<int>(std::lround(1705.0 * h / 2048.0)), unten};
+}
+
+QFont qtSchrift(const TFont& f)
+{
+    // "Symbol" shows Latin letters as Greek ones; we draw the Greek letter itself in
+    // the monospaced face, which carries the Greek block.
+    QFont q(istSymbol(f) ? QStringLiteral("Courier New") : f.Name);
+    q.setPixelSize(pixelHoehe(f));
+    q.setStyleStrategy(QFont::NoAntialias);
+    q.setHintingPreference(QFont::PreferFullHinting);
+    return q;
+}
+
+QString farbText(const TColor& c)
+{
+    return c.name(QColor::HexRgb).toLower();
+}
+
+QString stilText(TPenStyle s)
+{
+    return s == psDot ? QStringLiteral("dot") : QStringLiteral("solid");
+}
+
+} // namespace
+
+QString symbolZeichen(const QString& text)
+{
+    static const QHash<QChar, QChar> tabelle = [] {
+        const char16_t* latein = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        const char16_t* griechisch = u"αβχδεφγηιϕκλμνοπθρστυϖωξψζΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ";
+        QHash<QChar, QChar> t;
+        for (int i = 0; latein[i] != 0; ++i)
+            t.insert(QChar(latein[i]), QChar(griechisch[i]));
+        return t;
+    }();
+    QString ergebnis = text;
+    for (QChar& c : ergebnis)
+        c = tabelle.value(c, c);
+    return ergebnis;
+}
+
+// ---------------------------------------------------------------------------
+// Recording
+
+QString Aufzeichnung::alsText() const
+{
+    QString s;
+    const QChar tab = QLatin1Char('\t');
+    for (const Operation& op : ops_) {
+        switch (op.art) {
+        case Operation::MoveTo:
+            s += QStringLiteral("MoveTo") + tab + QString::number(op.x) + tab + QString::number(op.y);
+            break;
+        case Operation::LineTo:
+            s += QStringLiteral("LineTo") + tab + QString::number(op.x) + tab + QString::number(op.y) + tab
+                + farbText(op.pen.Color) + tab + QString::number(op.pen.Width) + tab + stilText(op.pen.Style);
+            break;
+        case Operation::Rectangle:
+            s += QStringLiteral("Rectangle") + tab + QString::number(op.x) + tab + QString::number(op.y) + tab
+                + QString::number(op.r) + tab + QString::number(op.b) + tab + farbText(op.pen.Color) + tab
+                + QString::number(op.pen.Width) + tab + stilText(op.pen.Style) + tab + farbText(op.brush.Color)
+                + tab + (op.brush.Style == bsSolid ? QStringLiteral("solid") : QStringLiteral("clear"));
+            break;
+        case Operation::TextOut:
+            s += QStringLiteral("TextOut") + tab + QString::number(op.x) + tab + QString::number(op.y) + tab
+                + op.font.Name + tab + farbText(op.font.Color) + tab + op.text;
+            break;
+        }
+        s += QLatin1Char('\n');
+    }
+    return s;
+}
+
+void Aufzeichnung::abspielen(Canvas& ziel) const
+{
+    for (const Operation& op : ops_) {
+        ziel.Pen = op.pen;
+        ziel.Brush = op.brush;
+        ziel.Font = op.font;
+        switch (op.art) {
+        case Operation::MoveTo: ziel.MoveTo(op.x, op.y); break;
+        case Operation::LineTo: ziel.LineTo(op.x, op.y); break;
+        case Operation::Rectangle: ziel.Rectangle(op.x, op.y, op.r, op.b); break;
+        case Operation::TextOut: ziel.TextOut(op.x, op.y, op.text); break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Canvas
+
+Canvas::Canvas() = default;
+
+Canvas::~Canvas()
+{
+    beenden();
+}
+
+void Canvas::binden(QPaintDevice* geraet)
+{
+    beenden();
+    geraet_ = geraet;
+}
+
+void Canvas::beenden()
+{
+    if (maler_) {
+        maler_->end();
+        maler_.reset();
+    }
+}
+
+QPainter& Canvas::maler()
+{
+    if (!maler_) {
+        maler_ = std::make_unique<QPainter>(geraet_);
+        maler_->setRenderHint(QPainter::Antialiasing, false);
+        maler_->setRenderHint(QPainter::TextAntialiasing, false);
+    }
+    return *maler_;
+}
+
+void Canvas::fuellen(const QRect& r, const TColor& farbe)
+{
+    if (r.isEmpty())
+        return;
+    if (senke_) {
+        senke_->fuellen(r, farbe);
+        return;
+    }
+    if (geraet_)
+        maler().fillRect(r, farbe);
+}
+
+void Canvas::MoveTo(int x, int y)
+{
+    if (aufzeichnung_)
+        aufzeichnung_->hinzufuegen({Operation::MoveTo, x, y, 0, 0, Pen, Brush, Font, {}});
+    pos_ = {x, y};
+}
+
+void Canvas::LineTo(int x, int y)
+{
+    if (aufzeichnung_)
+        aufzeichnung_->hinzufuegen({Operation::LineTo, x, y, 0, 0, Pen, Brush, Font, {}});
+    strich(pos_, {x, y});
+    pos_ = {x, y};
+}
+
+void Canvas::Rectangle(int l, int t, int r, int b)
+{
+    if (aufzeichnung_)
+        aufzeichnung_->hinzufuegen({Operation::Rectangle, l, t, r, b, Pen, Brush, Font, {}});
+    if (r <= l || b <= t)
+        return;
+    if (Brush.Style == bsSolid)
+        fuellen(QRect(QPoint(l, t), QPoint(r - 1, b - 1)), Brush.Color);
+    // The outline runs through the outermost pixels that the exclusive edges leave.
+    const QPoint ecken[] = {{l, t}, {r - 1, t}, {r - 1, b - 1}, {l, b - 1}};
+    for (int i = 0; i < 4; ++i)
+        strich(ecken[i], ecken[(i + 1) % 4]);
+}
+
+int Canvas::TextWidth(const QString& text) const
+{
+    const QString gezeigt = istSymbol(Font) ? symbolZeichen(text) : text;
+    return QFontMetrics(qtSchrift(Font)).horizontalAdvance(gezeigt);
+}
+
+void Canvas::TextOut(int x, int y, const QString& text)
+{
+    if (aufzeichnung_)
+        aufzeichnung_->hinzufuegen({Operation::TextOut, x, y, 0, 0, Pen, Brush, Font, text});
+    const QString gezeigt = istSymbol(Font) ? symbolZeichen(text) : text;
+    const QFont schrift = qtSchrift(Font);
+    const int breite = QFontMetrics(schrift).horizontalAdvance(gezeigt);
+    const Zellmass zelle = zellmass(Font);
+    if (Brush.Style == bsSolid)
+        fuellen(QRect(x, y, breite, zelle.oben + zelle.unten), Brush.Color);
+    if (geraet_) {
+        QPainter& p = maler();
+        p.setFont(schrift);
+        p.setPen(Font.Color);
+        p.drawText(QPoint(x, y + zelle.oben), gezeigt);
+    }
+    pos_ = {x + breite, y};
+}
+
+void Canvas::stempeln(QPoint p)
+{
+    // A wide pen's tip is round: the pixels within (width-1)/2 of the centre, which for
+    // the 3-px pen is a 5-pixel plus sign.
+    const int h = (Pen.Width - 1) / 2;
+    for (int dy = -h; dy <= h; ++dy) {
+        const int hw = static_cast<int>(std::sqrt(static_cast<double>(h * h - dy * dy)));
+        fuellen(QRect(p.x() - hw, p.y() + dy, 2 * hw + 1, 1), Pen.Color);
+    }
+}
+
+void Canvas::strich(QPoint von, QPoint bis)
+{
+    const int dx = bis.x() - von.x();
+    const int dy = bis.y() - von.y();
+
+    if (Pen.Width > 1) {
+        // Band of the round tip swept along the line, both end points painted.
+        const int h = (Pen.Width - 1) / 2;
+        if (dy == 0) {
+            const int x0 = std::min(von.x(), bis.x()), x1 = std::max(von.x(), bis.x());
+            for (int sy = -h; sy <= h; ++sy) {
+                const int hw = static_cast<int>(std::sqrt(static_cast<double>(h * h - sy * sy)));
+                fuellen(QRect(QPoint(x0 - hw, von.y() + sy), QPoint(x1 + hw, von.y() + sy)), Pen.Color);
+            }
+            return;
+        }
+        if (dx == 0) {
+            const int y0 = std::min(von.y(), bis.y()), y1 = std::max(von.y(), bis.y());
+            for (int sx = -h; sx <= h; ++sx) {
+                const int hw = static_cast<int>(std::sqrt(static_cast<double>(h * h - sx * sx)));
+                fuellen(QRect(QPoint(von.x() + sx, y0 - hw), QPoint(von.x() + sx, y1 + hw)), Pen.Color);
+            }
+            return;
+        }
+    }
+
+    // Bresenham along the major axis; step i = 0 is the start point.
+    const int n = std::max(std::abs(dx), std::abs(dy));
+    const int schritte = Pen.Width > 1 ? n + 1 : n;
+    const bool gepunktet = Pen.Style == psDot && Pen.Width <= 1;
+
+    if (Pen.Width <= 1 && !gepunktet && (dx == 0 || dy == 0) && schritte > 0) {
+        const QPoint letzter = von + QPoint(dx == 0 ? 0 : (dx > 0 ? schritte - 1 : 1 - schritte),
+                                            dy == 0 ? 0 : (dy > 0 ? schritte - 1 : 1 - schritte));
+        fuellen(QRect(von, letzter).normalized(), Pen.Color);
+        return;
+    }
+    if (gepunktet && (dx == 0 || dy == 0)) {
+        // Runs of 3 pixels on, 3 off; the gaps take the brush colour when it is solid.
+        const int sx = dx > 0 ? 1 : (dx < 0 ? -1 : 0);
+        const int sy = dy > 0 ? 1 : (dy < 0 ? -1 : 0);
+        for (int i = 0; i < schritte; i += punktAn) {
+            const int ende = std::min(i + punktAn, schritte) - 1;
+            const QRect lauf = QRect(von + QPoint(sx * i, sy * i), von + QPoint(sx * ende, sy * ende)).normalized();
+            if ((i % punktPeriode) < punktAn)
+                fuellen(lauf, Pen.Color);
+            else if (Brush.Style == bsSolid)
+                fuellen(lauf, Brush.Color);
+        }
+        return;
+    }
+
+    const int ax = std::abs(dx), ay = std::abs(dy);
+    const int sx = dx > 0 ? 1 : -1, sy = dy > 0 ? 1 : -1;
+    int x = von.x(), y = von.y();
+    int fehler = (ax >= ay ? ax : ay) / 2;
+    for (int i = 0; i < schritte; ++i) {
+        if (Pen.Width > 1)
+            stempeln({x, y});
+        else if (!gepunktet || (i % punktPeriode) < punktAn)
+            fuellen(QRect(x, y, 1, 1), Pen.Color);
+        else if (Brush.Style == bsSolid)
+            fuellen(QRect(x, y, 1, 1), Brush.Color);
+        if (ax >= ay) {
+            x += sx;
+            fehler -= ay;
+            if (fehler < 0) {
+                y += sy;
+                fehler += ax;
+            }
+        } else {
+            y += sy;
+            fehler -= ax;
+            if (fehler < 0) {
+                x += sx;
+                fehler += ay;
+            }
+        }
+    }
+}
+
+} // namespace kivora::platform

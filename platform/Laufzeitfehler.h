@@ -1,0 +1,156 @@
+#pragma once
+// Run-time errors of the classic run-time library, with their German texts.
+// Checked integer arithmetic, checked narrowing and checked real-to-integer
+// conversions throw them; a handler ends at such an error and the default
+// error report shows the text with a full stop (see Behandler.h).
+
+#include <QString>
+
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <limits>
+
+namespace kivora::platform {
+
+class Laufzeitfehler : public std::exception {
+public:
+    explicit Laufzeitfehler(QString text) : text_(std::move(text)), utf8_(text_.toUtf8()) {}
+    const QString& text() const noexcept { return text_; }
+    const char* what() const noexcept override { return utf8_.constData(); }
+
+private:
+    QString text_;
+    QByteArray utf8_;
+};
+
+/// An array index or a value outside its declared range.
+struct BereichsFehler : Laufzeitfehler {
+    BereichsFehler() : Laufzeitfehler(QStringLiteral("Fehler bei Bereichsprüfung")) {}
+};
+
+/// An integer operation whose result does not fit its type.
+struct UeberlaufFehler : Laufzeitfehler {
+    UeberlaufFehler() : Laufzeitfehler(QStringLiteral("Integerüberlauf")) {}
+};
+
+struct GleitkommaUngueltig : Laufzeitfehler {
+    GleitkommaUngueltig() : Laufzeitfehler(QStringLiteral("Ungültige Gleitkommaoperation")) {}
+};
+
+struct GleitkommaDivisionDurchNull : Laufzeitfehler {
+    GleitkommaDivisionDurchNull() : Laufzeitfehler(QStringLiteral("Gleitkommadivision durch Null")) {}
+};
+
+struct GleitkommaUeberlauf : Laufzeitfehler {
+    GleitkommaUeberlauf() : Laufzeitfehler(QStringLiteral("Gleitkommaüberlauf")) {}
+};
+
+/// 80-bit extended real; on x86-64 with GCC `long double` is exactly that format.
+using Extended = long double;
+
+template <typename T>
+T plus(T a, T b)
+{
+    T r;
+    if (__builtin_add_overflow(a, b, &r))
+        throw UeberlaufFehler();
+    return r;
+}
+
+template <typename T>
+T minus(T a, T b)
+{
+    T r;
+    if (__builtin_sub_overflow(a, b, &r))
+        throw UeberlaufFehler();
+    return r;
+}
+
+template <typename T>
+T mal(T a, T b)
+{
+    T r;
+    if (__builtin_mul_overflow(a, b, &r))
+        throw UeberlaufFehler();
+    return r;
+}
+
+/// Narrowing assignment with range check, as to a variable of a smaller type.
+template <typename Ziel, typename Quelle>
+Ziel bereich(Quelle v)
+{
+    if (v < static_cast<Quelle>(std::numeric_limits<Ziel>::min())
+        || v > static_cast<Quelle>(std::numeric_limits<Ziel>::max()))
+        throw BereichsFehler();
+    return static_cast<Ziel>(v);
+}
+
+/// A real result that is no number or infinite is an unmasked floating-point error.
+inline Extended gleitkommaPruefen(Extended v)
+{
+    if (std::isnan(v))
+        throw GleitkommaUngueltig();
+    if (std::isinf(v))
+        throw GleitkommaUeberlauf();
+    return v;
+}
+
+inline Extended teile(Extended a, Extended b)
+{
+    if (b == 0.0L) {
+        if (a == 0.0L || std::isnan(a))
+            throw GleitkommaUngueltig();
+        throw GleitkommaDivisionDurchNull();
+    }
+    return gleitkommaPruefen(a / b);
+}
+
+/// Real to 64-bit integer toward zero; a value beyond the range is an invalid operation.
+inline std::int64_t abgeschnitten(Extended v)
+{
+    gleitkommaPruefen(v);
+    const Extended t = std::trunc(v);
+    if (t < -9223372036854775808.0L || t >= 9223372036854775808.0L)
+        throw GleitkommaUngueltig();
+    return static_cast<std::int64_t>(t);
+}
+
+/// Real to 64-bit integer, to nearest with ties to even (the FPU's default mode).
+inline std::int64_t gerundet(Extended v)
+{
+    gleitkommaPruefen(v);
+    const Extended r = std::nearbyint(v);
+    if (r < -9223372036854775808.0L || r >= 9223372036854775808.0L)
+        throw GleitkommaUngueltig();
+    return static_cast<std::int64_t>(r);
+}
+
+/// An array whose index runs from Unten to Oben, every access range-checked.
+template <typename T, int Unten, int Oben>
+class Feld {
+    static_assert(Unten <= Oben);
+
+public:
+    static constexpr int unten = Unten;
+    static constexpr int oben = Oben;
+
+    T& operator[](std::int64_t i) { return werte_[pruefen(i)]; }
+    const T& operator[](std::int64_t i) const { return werte_[pruefen(i)]; }
+    void fuellen(const T& v)
+    {
+        for (auto& w : werte_)
+            w = v;
+    }
+
+private:
+    static std::size_t pruefen(std::int64_t i)
+    {
+        if (i < Unten || i > Oben)
+            throw BereichsFehler();
+        return static_cast<std::size_t>(i - Unten);
+    }
+    T werte_[Oben - Unten + 1]{};
+};
+
+} // namespace kivora::platform
