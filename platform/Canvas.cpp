@@ -56,6 +56,13 @@ QFont qtSchrift(const TFont& f)
     return q;
 }
 
+/// The pixels from a to b, both included, in whichever order they are given.
+QRect zwischen(QPoint a, QPoint b)
+{
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
 QString farbText(const TColor& c)
 {
     return c.name(QColor::HexRgb).toLower();
@@ -276,7 +283,7 @@ void Canvas::strich(QPoint von, QPoint bis)
     if (Pen.Width <= 1 && !gepunktet && (dx == 0 || dy == 0) && schritte > 0) {
         const QPoint letzter = von + QPoint(dx == 0 ? 0 : (dx > 0 ? schritte - 1 : 1 - schritte),
                                             dy == 0 ? 0 : (dy > 0 ? schritte - 1 : 1 - schritte));
-        fuellen(QRect(von, letzter).normalized(), Pen.Color);
+        fuellen(zwischen(von, letzter), Pen.Color);
         return;
     }
     if (gepunktet && (dx == 0 || dy == 0)) {
@@ -285,7 +292,7 @@ void Canvas::strich(QPoint von, QPoint bis)
         const int sy = dy > 0 ? 1 : (dy < 0 ? -1 : 0);
         for (int i = 0; i < schritte; i += punktAn) {
             const int ende = std::min(i + punktAn, schritte) - 1;
-            const QRect lauf = QRect(von + QPoint(sx * i, sy * i), von + QPoint(sx * ende, sy * ende)).normalized();
+            const QRect lauf = zwischen(von + QPoint(sx * i, sy * i), von + QPoint(sx * ende, sy * ende));
             if ((i % punktPeriode) < punktAn)
                 fuellen(lauf, Pen.Color);
             else if (Brush.Style == bsSolid)

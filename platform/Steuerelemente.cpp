@@ -148,19 +148,13 @@ KlassikMemo::KlassikMemo(QWidget* parent, QRect lage) : QPlainTextEdit(parent), 
 
 void KlassikMemo::Clear()
 {
-    zeilen_ = {QString()};
-    hatInhalt_ = false;
+    zeilen_.clear();
     anzeigen();
 }
 
 void KlassikMemo::Add(const QString& zeile)
 {
-    // A cleared memo holds one empty line, which the first line written replaces.
-    if (!hatInhalt_)
-        zeilen_.front() = zeile;
-    else
-        zeilen_ << zeile;
-    hatInhalt_ = true;
+    zeilen_ << zeile;
     anzeigen();
 }
 

@@ -53,6 +53,7 @@ private:
 };
 
 /// A memo whose text is a list of lines; `Text()` is each line followed by CR LF.
+/// It starts with one empty line; after `Clear` it has none.
 class KlassikMemo : public QPlainTextEdit {
 public:
     KlassikMemo(QWidget* parent, QRect lage);
@@ -64,7 +65,6 @@ public:
 private:
     void anzeigen();
     QStringList zeilen_;
-    bool hatInhalt_ = false;
 };
 
 /// A drop-down combo box with an editable field. `geaendert` fires once when the user
