@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing KIVORA_2 needs on Debian 12, and only
+# what is missing. Needs root (or sudo) when something has to be installed.
+set -euo pipefail
+
+pakete=(
+    g++ cmake ninja-build pkg-config
+    qt6-base-dev qt6-svg-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-liberation2 fonts-dejavu-core
+    xvfb xauth xdotool x11-utils imagemagick
+    desktop-file-utils
+)
+
+fehlend=()
+for p in "${pakete[@]}"; do
+    if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]; then
+        fehlend+=("$p")
+    fi
+done
+[ ${#fehlend[@]} -eq 0 ] && exit 0
+
+als_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    als_root=(sudo)
+fi
+echo "Installing: ${fehlend[*]}"
+"${als_root[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
