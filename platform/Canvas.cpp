@@ -3,10 +3,13 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
+#include <QImage>
+#include <QPair>
 #include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <cstdlib>
 
@@ -45,16 +48,201 @@ Zellmass zellmass(const TFont& f)
     return {static_cast<int>(std::lround(1705.0 * h / 2048.0)), unten};
 }
 
-QFont qtSchrift(const TFont& f)
+const QFont& qtSchrift(const TFont& f)
 {
     // "Symbol" shows Latin letters as Greek ones; we draw the Greek letter itself in
-    // the monospaced face, which carries the Greek block.
-    QFont q(istSymbol(f) ? QStringLiteral("Courier New") : f.Name);
-    q.setPixelSize(pixelHoehe(f));
-    q.setStyleStrategy(QFont::NoAntialias);
-    q.setHintingPreference(QFont::PreferFullHinting);
-    return q;
+    // the monospaced face, which carries the Greek block. Fonts are resolved once per
+    // face and size: a redraw writes some seventy texts.
+    static QHash<QPair<QString, int>, QFont> schriften;
+    const QString name = istSymbol(f) ? QStringLiteral("Courier New") : f.Name;
+    const int hoehe = pixelHoehe(f);
+    auto it = schriften.find({name, hoehe});
+    if (it == schriften.end()) {
+        QFont q(name);
+        q.setPixelSize(hoehe);
+        q.setStyleStrategy(QFont::NoAntialias);
+        q.setHintingPreference(QFont::PreferFullHinting);
+        it = schriften.insert({name, hoehe}, q);
+    }
+    return *it;
 }
+
+/// Half widths of the round tip of a pen of width w, for the offsets −h..h from its
+/// centre line: the pixels within (w − 1)/2 of the centre.
+const std::vector<int>& spitze(int w)
+{
+    static std::vector<std::vector<int>> tabellen;
+    const int h = std::max(0, (w - 1) / 2);
+    if (tabellen.size() <= static_cast<std::size_t>(h))
+        tabellen.resize(h + 1);
+    std::vector<int>& t = tabellen[h];
+    if (t.empty())
+        for (int d = -h; d <= h; ++d)
+            t.push_back(static_cast<int>(std::sqrt(static_cast<double>(h * h - d * d))));
+    return t;
+}
+
+/// Writes pixels straight into an RGB32 image at a whole-number pixel ratio. Holds up
+/// to a few rectangles of the current colour and merges a new one of that colour into
+/// a held one that it continues in the same row or column: everything held has one
+/// colour and nothing else was painted since, so painting their union later gives the
+/// same pixels as painting each at once.
+class BildSenke : public PixelSenke {
+public:
+    BildSenke(QImage& bild, int faktor) : bild_(bild), faktor_(faktor) {}
+    ~BildSenke() override { leeren(); }
+
+    void fuellen(const QRect& q, const TColor& farbe) override
+    {
+        const QRgb rgb = farbe.rgb();
+        if (anzahl_ > 0 && rgb != farbe_)
+            leeren();
+        farbe_ = rgb;
+        const Spanne r{q.left(), q.top(), q.right(), q.bottom()};
+        // The most recent rectangles are the likeliest to continue.
+        for (int i = anzahl_ - 1; i >= 0; --i) {
+            Spanne& o = offen_[i];
+            if (r.x0 >= o.x0 && r.x1 <= o.x1 && r.y0 >= o.y0 && r.y1 <= o.y1)
+                return;
+            const bool zeile = r.y0 == r.y1 && o.y0 == o.y1 && r.y0 == o.y0 && r.x0 <= o.x1 + 1 && r.x1 >= o.x0 - 1;
+            const bool spalte = r.x0 == r.x1 && o.x0 == o.x1 && r.x0 == o.x0 && r.y0 <= o.y1 + 1 && r.y1 >= o.y0 - 1;
+            if (zeile || spalte) {
+                o = {std::min(o.x0, r.x0), std::min(o.y0, r.y0), std::max(o.x1, r.x1), std::max(o.y1, r.y1)};
+                return;
+            }
+        }
+        if (anzahl_ == maxOffen) {
+            malen(offen_[0]);
+            std::move(offen_ + 1, offen_ + anzahl_, offen_);
+            --anzahl_;
+        }
+        offen_[anzahl_++] = r;
+    }
+
+    void leeren() override
+    {
+        for (int i = 0; i < anzahl_; ++i)
+            malen(offen_[i]);
+        anzahl_ = 0;
+    }
+
+    bool punktiert(QPoint von, QPoint schritt, int schritte, const TColor& farbe, const TColor* luecke) override
+    {
+        leeren();
+        if (schritte <= 0)
+            return true;
+        const QPoint ende = von + schritt * (schritte - 1);
+        const QRect innen(0, 0, bild_.width() / faktor_, bild_.height() / faktor_);
+        if (!innen.contains(von) || !innen.contains(ende))
+            return false; // partly outside: the canvas clips run by run
+        const QRgb an = farbe.rgb();
+        const QRgb aus = luecke ? luecke->rgb() : 0;
+        const qsizetype zeilenlaenge = bild_.bytesPerLine();
+        uchar* bits = bild_.bits();
+        uchar* p = bits + von.y() * faktor_ * zeilenlaenge + von.x() * faktor_ * qsizetype(sizeof(QRgb));
+        const qsizetype weiter = (schritt.y() * zeilenlaenge + schritt.x() * qsizetype(sizeof(QRgb))) * faktor_;
+        int phase = 0;
+        for (int i = 0; i < schritte; ++i, p += weiter) {
+            const bool ein = phase < punktAn;
+            if (++phase == punktPeriode)
+                phase = 0;
+            if (!ein && !luecke)
+                continue;
+            const QRgb f = ein ? an : aus;
+            if (faktor_ == 1) {
+                *reinterpret_cast<QRgb*>(p) = f;
+                continue;
+            }
+            for (int dy = 0; dy < faktor_; ++dy) {
+                auto* zeile = reinterpret_cast<QRgb*>(p + dy * zeilenlaenge);
+                for (int dx = 0; dx < faktor_; ++dx)
+                    zeile[dx] = f;
+            }
+        }
+        return true;
+    }
+
+    /// Text through a cache of the pixels each string sets in its font: a glyph drawn
+    /// without antialiasing sets whole pixels, and moving it by whole pixels moves
+    /// them, so the text is painted exactly as the painter would paint it.
+    void text(QPoint grundlinie, const QString& text, const QFont& schrift, QRgb farbe)
+    {
+        leeren();
+        const Textmaske& maske = maskeFuer(text, schrift);
+        uchar* bits = bild_.bits();
+        const qsizetype zeilenlaenge = bild_.bytesPerLine();
+        const QPoint o = grundlinie * faktor_;
+        for (const QPoint& d : maske.pixel) {
+            const QPoint p = o + d;
+            if (p.x() >= 0 && p.y() >= 0 && p.x() < bild_.width() && p.y() < bild_.height())
+                reinterpret_cast<QRgb*>(bits + p.y() * zeilenlaenge)[p.x()] = farbe;
+        }
+    }
+
+private:
+    struct Spanne {
+        int x0, y0, x1, y1; ///< inclusive, logical pixels
+    };
+    static constexpr int maxOffen = 8;
+
+    void malen(const Spanne& s)
+    {
+        const int x0 = std::max(0, s.x0 * faktor_), y0 = std::max(0, s.y0 * faktor_);
+        const int x1 = std::min(bild_.width(), (s.x1 + 1) * faktor_);
+        const int y1 = std::min(bild_.height(), (s.y1 + 1) * faktor_);
+        if (x0 >= x1 || y0 >= y1)
+            return;
+        if (x0 == 0 && y0 == 0 && x1 == bild_.width() && y1 == bild_.height()) {
+            bild_.fill(farbe_); // the background: the image's own fill is the fastest
+            return;
+        }
+        uchar* bits = bild_.bits(); // detaches a shared copy before writing
+        const qsizetype zeilenlaenge = bild_.bytesPerLine();
+        for (int y = y0; y < y1; ++y) {
+            auto* zeile = reinterpret_cast<QRgb*>(bits + y * zeilenlaenge);
+            std::fill(zeile + x0, zeile + x1, farbe_);
+        }
+    }
+
+    struct Textmaske {
+        std::vector<QPoint> pixel; ///< device pixels set, relative to the baseline's start
+    };
+
+    const Textmaske& maskeFuer(const QString& text, const QFont& schrift)
+    {
+        const QString schluessel = schrift.key() + QLatin1Char('\x1f') + text;
+        auto it = masken_.find(schluessel);
+        if (it != masken_.end())
+            return it->second;
+        const QFontMetrics fm(schrift);
+        const int rand = schrift.pixelSize() > 0 ? 2 * schrift.pixelSize() : 32;
+        const QPoint ursprung(rand, 2 * rand); // logical
+        QImage bild(QSize(fm.horizontalAdvance(text) + 2 * rand, 4 * rand) * faktor_,
+                    QImage::Format_ARGB32_Premultiplied);
+        bild.setDevicePixelRatio(faktor_);
+        bild.fill(Qt::transparent);
+        {
+            QPainter p(&bild);
+            p.setRenderHint(QPainter::TextAntialiasing, false);
+            p.setFont(schrift);
+            p.setPen(Qt::black);
+            p.drawText(ursprung, text);
+        }
+        Textmaske maske;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (qAlpha(bild.pixel(x, y)) != 0)
+                    maske.pixel.push_back(QPoint(x, y) - ursprung * faktor_);
+        return masken_.emplace(schluessel, std::move(maske)).first->second;
+    }
+
+    QImage& bild_;
+    int faktor_;
+    QRgb farbe_ = 0;
+    Spanne offen_[maxOffen];
+    int anzahl_ = 0;
+    std::map<QString, Textmaske> masken_;
+};
 
 /// The pixels from a to b, both included, in whichever order they are given.
 QRect zwischen(QPoint a, QPoint b)
@@ -152,10 +340,43 @@ void Canvas::binden(QPaintDevice* geraet)
 {
     beenden();
     geraet_ = geraet;
+    senkeWaehlen();
+}
+
+void Canvas::senkeSetzen(PixelSenke* s)
+{
+    beenden();
+    fremdeSenke_ = s;
+    senkeWaehlen();
+}
+
+void Canvas::direktSchreiben(bool an)
+{
+    beenden();
+    direkt_ = an;
+    senkeWaehlen();
+}
+
+void Canvas::senkeWaehlen()
+{
+    bildSenke_.reset();
+    senke_ = fremdeSenke_;
+    if (senke_ || !direkt_ || !geraet_ || geraet_->devType() != QInternal::Image)
+        return;
+    auto* bild = static_cast<QImage*>(geraet_);
+    const qreal dpr = bild->devicePixelRatio();
+    const int faktor = static_cast<int>(std::lround(dpr));
+    if (bild->format() != QImage::Format_RGB32 || faktor < 1 || dpr != faktor)
+        return;
+    bildSenke_ = std::make_unique<BildSenke>(*bild, faktor);
+    senke_ = bildSenke_.get();
 }
 
 void Canvas::beenden()
 {
+    ausstehendZeichnen();
+    if (senke_)
+        senke_->leeren();
     if (maler_) {
         maler_->end();
         maler_.reset();
@@ -195,14 +416,56 @@ void Canvas::LineTo(int x, int y)
 {
     if (aufzeichnung_)
         aufzeichnung_->hinzufuegen({Operation::LineTo, x, y, 0, 0, Pen, Brush, Font, {}});
-    strich(pos_, {x, y});
+    if (!anhaengen(pos_, {x, y})) {
+        ausstehendZeichnen();
+        strich(pos_, {x, y});
+    }
     pos_ = {x, y};
+}
+
+bool Canvas::anhaengen(QPoint von, QPoint bis)
+{
+    // Only where the canvas writes pixels itself, and only for wide pens, whose strokes
+    // paint both end points: two such strokes that meet or overlap on one row (or one
+    // column) paint exactly the stroke over their union.
+    if (!bildSenke_ || Pen.Width <= 1 || (von.x() != bis.x() && von.y() != bis.y()))
+        return false;
+    const QPoint a = {std::min(von.x(), bis.x()), std::min(von.y(), bis.y())};
+    const QPoint b = {std::max(von.x(), bis.x()), std::max(von.y(), bis.y())};
+    if (ausstehend_) {
+        Strecke& s = *ausstehend_;
+        const bool zeile = s.von.y() == s.bis.y() && a.y() == b.y() && a.y() == s.von.y()
+            && a.x() <= s.bis.x() + 1 && b.x() >= s.von.x() - 1;
+        const bool spalte = s.von.x() == s.bis.x() && a.x() == b.x() && a.x() == s.von.x()
+            && a.y() <= s.bis.y() + 1 && b.y() >= s.von.y() - 1;
+        if ((zeile || spalte) && s.pen == Pen) {
+            s.von = {std::min(s.von.x(), a.x()), std::min(s.von.y(), a.y())};
+            s.bis = {std::max(s.bis.x(), b.x()), std::max(s.bis.y(), b.y())};
+            return true;
+        }
+    }
+    ausstehendZeichnen();
+    ausstehend_ = Strecke{a, b, Pen};
+    return true;
+}
+
+void Canvas::ausstehendZeichnen()
+{
+    if (!ausstehend_)
+        return;
+    const Strecke s = *ausstehend_;
+    ausstehend_.reset();
+    const TPen stift = Pen;
+    Pen = s.pen;
+    strich(s.von, s.bis);
+    Pen = stift;
 }
 
 void Canvas::Rectangle(int l, int t, int r, int b)
 {
     if (aufzeichnung_)
         aufzeichnung_->hinzufuegen({Operation::Rectangle, l, t, r, b, Pen, Brush, Font, {}});
+    ausstehendZeichnen();
     if (r <= l || b <= t)
         return;
     if (Brush.Style == bsSolid)
@@ -223,13 +486,18 @@ void Canvas::TextOut(int x, int y, const QString& text)
 {
     if (aufzeichnung_)
         aufzeichnung_->hinzufuegen({Operation::TextOut, x, y, 0, 0, Pen, Brush, Font, text});
+    ausstehendZeichnen();
     const QString gezeigt = istSymbol(Font) ? symbolZeichen(text) : text;
-    const QFont schrift = qtSchrift(Font);
+    const QFont& schrift = qtSchrift(Font);
     const int breite = QFontMetrics(schrift).horizontalAdvance(gezeigt);
     const Zellmass zelle = zellmass(Font);
     if (Brush.Style == bsSolid)
         fuellen(QRect(x, y, breite, zelle.oben + zelle.unten), Brush.Color);
-    if (geraet_) {
+    if (bildSenke_) {
+        static_cast<BildSenke*>(bildSenke_.get())->text({x, y + zelle.oben}, gezeigt, schrift, Font.Color.rgb());
+    } else if (geraet_) {
+        if (senke_)
+            senke_->leeren(); // the text goes over what the sink still holds
         QPainter& p = maler();
         p.setFont(schrift);
         p.setPen(Font.Color);
@@ -242,9 +510,10 @@ void Canvas::stempeln(QPoint p)
 {
     // A wide pen's tip is round: the pixels within (width-1)/2 of the centre, which for
     // the 3-px pen is a 5-pixel plus sign.
-    const int h = (Pen.Width - 1) / 2;
+    const std::vector<int>& halb = spitze(Pen.Width);
+    const int h = static_cast<int>(halb.size() / 2);
     for (int dy = -h; dy <= h; ++dy) {
-        const int hw = static_cast<int>(std::sqrt(static_cast<double>(h * h - dy * dy)));
+        const int hw = halb[dy + h];
         fuellen(QRect(p.x() - hw, p.y() + dy, 2 * hw + 1, 1), Pen.Color);
     }
 }
@@ -256,11 +525,12 @@ void Canvas::strich(QPoint von, QPoint bis)
 
     if (Pen.Width > 1) {
         // Band of the round tip swept along the line, both end points painted.
-        const int h = (Pen.Width - 1) / 2;
+        const std::vector<int>& halb = spitze(Pen.Width);
+        const int h = static_cast<int>(halb.size() / 2);
         if (dy == 0) {
             const int x0 = std::min(von.x(), bis.x()), x1 = std::max(von.x(), bis.x());
             for (int sy = -h; sy <= h; ++sy) {
-                const int hw = static_cast<int>(std::sqrt(static_cast<double>(h * h - sy * sy)));
+                const int hw = halb[sy + h];
                 fuellen(QRect(QPoint(x0 - hw, von.y() + sy), QPoint(x1 + hw, von.y() + sy)), Pen.Color);
             }
             return;
@@ -268,7 +538,7 @@ void Canvas::strich(QPoint von, QPoint bis)
         if (dx == 0) {
             const int y0 = std::min(von.y(), bis.y()), y1 = std::max(von.y(), bis.y());
             for (int sx = -h; sx <= h; ++sx) {
-                const int hw = static_cast<int>(std::sqrt(static_cast<double>(h * h - sx * sx)));
+                const int hw = halb[sx + h];
                 fuellen(QRect(QPoint(von.x() + sx, y0 - hw), QPoint(von.x() + sx, y1 + hw)), Pen.Color);
             }
             return;
@@ -290,6 +560,9 @@ void Canvas::strich(QPoint von, QPoint bis)
         // Runs of 3 pixels on, 3 off; the gaps take the brush colour when it is solid.
         const int sx = dx > 0 ? 1 : (dx < 0 ? -1 : 0);
         const int sy = dy > 0 ? 1 : (dy < 0 ? -1 : 0);
+        if (senke_ && senke_->punktiert(von, {sx, sy}, schritte, Pen.Color,
+                                        Brush.Style == bsSolid ? &Brush.Color : nullptr))
+            return;
         for (int i = 0; i < schritte; i += punktAn) {
             const int ende = std::min(i + punktAn, schritte) - 1;
             const QRect lauf = zwischen(von + QPoint(sx * i, sy * i), von + QPoint(sx * ende, sy * ende));

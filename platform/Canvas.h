@@ -23,6 +23,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPaintDevice;
@@ -84,11 +85,21 @@ private:
 };
 
 /// Where rasterised pixels go. The canvas produces axis-aligned rectangles of one
-/// colour (logical pixels); a sink paints them.
+/// colour (logical pixels); a sink paints them, possibly later: `leeren` paints what
+/// it still holds.
 class PixelSenke {
 public:
     virtual ~PixelSenke() = default;
     virtual void fuellen(const QRect& r, const TColor& farbe) = 0;
+    virtual void leeren() {}
+    /// A dotted run of `schritte` pixels from `von` in steps of `schritt`, 3 on and 3
+    /// off, the gaps in `luecke` unless it is null. False: not supported here, the
+    /// canvas fills the runs one by one.
+    virtual bool punktiert(QPoint /*von*/, QPoint /*schritt*/, int /*schritte*/, const TColor& /*farbe*/,
+                           const TColor* /*luecke*/)
+    {
+        return false;
+    }
 };
 
 class Canvas {
@@ -120,8 +131,15 @@ public:
     /// Attaches a recorder (or detaches with nullptr); it sees every operation.
     void aufzeichnen(Aufzeichnung* a) { aufzeichnung_ = a; }
 
-    /// Pixel rectangles go to this sink instead of the painter (nullptr: the painter).
-    void senkeSetzen(PixelSenke* s) { senke_ = s; }
+    /// Pixel rectangles go to this sink instead of the device (nullptr: the device).
+    void senkeSetzen(PixelSenke* s);
+
+    /// On an RGB32 image at a whole-number pixel ratio the canvas writes pixels itself,
+    /// merges consecutive wide strokes of one pen that continue each other on a row or
+    /// column, and merges the rectangles of one colour that meet in a row or column,
+    /// instead of filling each stroke's rectangles through the painter. Both ways paint
+    /// the same pixels; this switches the direct way off (for comparing them) or on.
+    void direktSchreiben(bool an);
 
     /// Width in pixels of `text` in the canvas font.
     int TextWidth(const QString& text) const;
@@ -129,6 +147,9 @@ public:
 private:
     QPainter& maler();
     void fuellen(const QRect& r, const TColor& farbe);
+    void senkeWaehlen();
+    bool anhaengen(QPoint von, QPoint bis);
+    void ausstehendZeichnen();
     void strich(QPoint von, QPoint bis);
     void stempeln(QPoint p);
 
@@ -137,6 +158,16 @@ private:
     std::unique_ptr<QPainter> maler_;
     Aufzeichnung* aufzeichnung_ = nullptr;
     PixelSenke* senke_ = nullptr;
+    PixelSenke* fremdeSenke_ = nullptr;
+    std::unique_ptr<PixelSenke> bildSenke_;
+    bool direkt_ = true;
+    /// A wide axis-aligned stroke not yet rasterised: the next stroke in the same pen
+    /// that continues it on its row or column is merged into it (direct writing only).
+    struct Strecke {
+        QPoint von, bis;
+        TPen pen;
+    };
+    std::optional<Strecke> ausstehend_;
 };
 
 /// The face a classic font name is drawn with, and the letter mapping of "Symbol".

@@ -110,20 +110,18 @@ inline Extended teile(Extended a, Extended b)
 inline std::int64_t abgeschnitten(Extended v)
 {
     gleitkommaPruefen(v);
-    const Extended t = std::trunc(v);
-    if (t < -9223372036854775808.0L || t >= 9223372036854775808.0L)
+    if (v <= -9223372036854775809.0L || v >= 9223372036854775808.0L)
         throw GleitkommaUngueltig();
-    return static_cast<std::int64_t>(t);
+    return static_cast<std::int64_t>(v); // conversion truncates toward zero
 }
 
 /// Real to 64-bit integer, to nearest with ties to even (the FPU's default mode).
 inline std::int64_t gerundet(Extended v)
 {
     gleitkommaPruefen(v);
-    const Extended r = std::nearbyint(v);
-    if (r < -9223372036854775808.0L || r >= 9223372036854775808.0L)
+    if (v < -9223372036854775808.0L || v >= 9223372036854775807.5L)
         throw GleitkommaUngueltig();
-    return static_cast<std::int64_t>(r);
+    return std::llrint(v); // the FPU's default mode rounds ties to even
 }
 
 /// An array whose index runs from Unten to Oben, every access range-checked.

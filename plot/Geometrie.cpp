@@ -2,6 +2,10 @@
 
 #include "Zustand.h"
 
+#include <optional>
+#include <vector>
+#include <utility>
+
 namespace kivora::plot {
 
 using namespace platform;
@@ -25,12 +29,45 @@ void geometrieZuruecksetzen()
     beschriftung.clear();
 }
 
-std::int32_t XAusIndex(std::int32_t k)
+std::int32_t XAusIndexBerechnen(std::int32_t k)
 {
     return bereich<std::int32_t>(plus<std::int64_t>(300, gerundet(teile(static_cast<Extended>(k), 10.0L))));
 }
 
+std::int32_t XAusIndex(std::int32_t k)
+{
+    // Every redraw asks for the same 5001 columns; they are computed once.
+    static const std::vector<std::int32_t> spalten = [] {
+        std::vector<std::int32_t> s;
+        for (std::int32_t i = -2500; i <= 2500; ++i)
+            s.push_back(XAusIndexBerechnen(i));
+        return s;
+    }();
+    if (k >= -2500 && k <= 2500)
+        return spalten[static_cast<std::size_t>(k + 2500)];
+    return XAusIndexBerechnen(k);
+}
+
 std::int32_t YAusWert(Extended v, Reihenfolge reihenfolge)
+{
+    // A pure function of its inputs, called for every sample; the signals repeat
+    // their values over long stretches, so the last result is kept.
+    struct Eingabe {
+        Extended v, y_min, y_max;
+        Reihenfolge reihenfolge;
+        std::int32_t grundlinie, hoehe;
+        bool operator==(const Eingabe&) const = default;
+    };
+    static std::optional<std::pair<Eingabe, std::int32_t>> letzte;
+    const Eingabe eingabe{v, y_min, y_max, reihenfolge, grundlinie, hoehe};
+    if (letzte && letzte->first == eingabe)
+        return letzte->second;
+    const std::int32_t y = YAusWertBerechnen(v, reihenfolge);
+    letzte = {eingabe, y};
+    return y;
+}
+
+std::int32_t YAusWertBerechnen(Extended v, Reihenfolge reihenfolge)
 {
     const Extended h = static_cast<Extended>(hoehe);
     const Extended spanne = y_max - y_min;

@@ -41,8 +41,12 @@ enum class Reihenfolge {
 
 /// Column of sample k: 300 + k/10, rounded with ties to even.
 std::int32_t XAusIndex(std::int32_t k);
+/// The same, always computed anew.
+std::int32_t XAusIndexBerechnen(std::int32_t k);
 /// Row of value v: grundlinie − (q truncated), q in the given order.
 std::int32_t YAusWert(Extended v, Reihenfolge reihenfolge);
+/// The same, always computed anew.
+std::int32_t YAusWertBerechnen(Extended v, Reihenfolge reihenfolge);
 /// y_min, y_max := smallest and largest of the first stufen_zahl[bsp_nr] levels.
 void StufenAuswerten();
 

@@ -1,12 +1,31 @@
 #include "Tabellen.h"
 
 #include <cmath>
+#include <vector>
 
 namespace kivora::signale {
 
 Stichprobentabelle g_tab;
 Stichprobentabelle e_tab;
 Extended t_probe = 0.0L;
+
+namespace {
+
+/// 3 · exp(−t_probe) for each sample of example 3: the same every redraw, so the
+/// exponentials are taken once.
+Extended tiefpass(std::int32_t k)
+{
+    static const std::vector<Extended> werte = [] {
+        std::vector<Extended> w(5001);
+        for (int i = 0; i <= 5000; ++i)
+            w[static_cast<std::size_t>(i)] =
+                platform::gleitkommaPruefen(std::exp(-((static_cast<Extended>(i) * t_max) / 2500.0L)) * 3.0L);
+        return w;
+    }();
+    return werte.at(static_cast<std::size_t>(k));
+}
+
+} // namespace
 
 void EiaBerechnen(std::int32_t nr, Stichprobentabelle& tab)
 {
@@ -31,7 +50,7 @@ void EiaBerechnen(std::int32_t nr, Stichprobentabelle& tab)
         case 3:
             // First-order lag, gain 3, time constant 1 s: g(t) = 3/s · exp(−t / 1 s).
             if (k > 0)
-                tab[k] = platform::gleitkommaPruefen(std::exp(-t_probe) * 3.0L);
+                tab[k] = tiefpass(k); // 3 · exp(−t_probe)
             break;
         default:
             break;

@@ -1,0 +1,123 @@
+// kivora2-bench: the cost of one redraw as a user triggers it (both tables and the
+// whole picture into the window's surface) for every example, folding and some
+// positions, at device pixel ratio 1 and 2, beside the cost of clearing a surface of
+// the same size. It ends with the worst redraw as a multiple of a clear, per ratio.
+
+#include "Dialoge.h"
+#include "TForm1.h"
+
+#include <QApplication>
+#include <QSlider>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+using namespace kivora;
+
+namespace {
+
+const int positionen[] = {-250, -100, 0, 125, 250};
+
+std::map<qreal, std::unique_ptr<app::TForm1>>& fenster()
+{
+    static std::map<qreal, std::unique_ptr<app::TForm1>> f;
+    return f;
+}
+
+app::TForm1& fensterMit(qreal dpr)
+{
+    auto& f = fenster()[dpr];
+    if (!f) {
+        f = std::make_unique<app::TForm1>(nullptr, dpr);
+        f->ersteDarstellung();
+    }
+    return *f;
+}
+
+void Neuzeichnen(benchmark::State& state, qreal dpr, int bsp, int klapp, int position)
+{
+    app::TForm1& f = fensterMit(dpr);
+    f.CB_bsp->waehlen(bsp - 1);
+    f.RG_klapp->waehlen(klapp);
+    f.TB_zeit->setValue(position);
+    for (auto _ : state)
+        f.ausfuehren(&app::TForm1::TB_zeit_change);
+}
+
+void Loeschen(benchmark::State& state, qreal dpr)
+{
+    QImage bild(app::TForm1::clientGroesse * dpr, QImage::Format_RGB32);
+    bild.setDevicePixelRatio(dpr);
+    for (auto _ : state) {
+        bild.fill(Qt::white);
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+
+/// Passes everything on to the console and keeps each run's time per iteration.
+class Sammler : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> zeiten;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
+                // The fastest repetition: the least disturbed by the rest of the machine.
+                const double t = r.real_accumulated_time / static_cast<double>(r.iterations);
+                const auto it = zeiten.find(r.run_name.str());
+                zeiten[r.run_name.str()] = it == zeiten.end() ? t : std::min(it->second, t);
+            }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::antworterSetzen([](const platform::DialogAnfrage& d) { return d.standard; });
+
+    for (qreal dpr : {1.0, 2.0}) {
+        const std::string r = "ratio" + std::to_string(static_cast<int>(dpr));
+        benchmark::RegisterBenchmark((r + "/clear").c_str(), Loeschen, dpr);
+        for (int bsp = 1; bsp <= 3; ++bsp)
+            for (int klapp = 0; klapp <= 1; ++klapp)
+                for (int pos : positionen)
+                    benchmark::RegisterBenchmark((r + "/redraw/example" + std::to_string(bsp) + (klapp ? "/g" : "/e")
+                                                  + "/" + std::to_string(pos))
+                                                     .c_str(),
+                                                 Neuzeichnen, dpr, bsp, klapp, pos)
+                        ->Unit(benchmark::kMillisecond);
+    }
+    // Three repetitions by default; the ratios use the fastest of each.
+    std::vector<char*> argumente(argv, argv + argc);
+    std::string wiederholungen = "--benchmark_repetitions=3";
+    if (std::none_of(argv + 1, argv + argc, [](const char* a) { return std::string(a).rfind("--benchmark_repetitions", 0) == 0; }))
+        argumente.push_back(wiederholungen.data());
+    int anzahl = static_cast<int>(argumente.size());
+    benchmark::Initialize(&anzahl, argumente.data());
+    Sammler sammler;
+    benchmark::RunSpecifiedBenchmarks(&sammler);
+    fenster().clear();
+
+    for (int dpr : {1, 2}) {
+        const std::string r = "ratio" + std::to_string(dpr);
+        double schlimmste = 0, loeschen = 0;
+        for (const auto& [name, zeit] : sammler.zeiten) {
+            if (name.rfind(r + "/redraw/", 0) == 0)
+                schlimmste = std::max(schlimmste, zeit);
+            if (name == r + "/clear")
+                loeschen = zeit;
+        }
+        if (loeschen > 0 && schlimmste > 0)
+            std::printf("worst redraw / clear at ratio %d: %.1f\n", dpr, schlimmste / loeschen);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
