@@ -2,12 +2,15 @@
 
 #include "Behandler.h"
 #include "Bildschirm.h"
+#include "Dateien.h"
 #include "Dialoge.h"
 #include "Laufzeitfehler.h"
 #include "Texte.h"
 #include "Zustand.h"
 
+#include <QKeySequence>
 #include <QPainter>
+#include <QShortcut>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -41,6 +44,13 @@ TForm1::TForm1(QWidget* parent, qreal pixelverhaeltnis) : QWidget(parent)
     connect(CB_bsp, &KlassikComboBox::geaendert, this, [this] { ausfuehren(&TForm1::CB_bspChange); });
     connect(RG_klapp, &KlassikRadioGroup::geklickt, this, [this] { ausfuehren(&TForm1::RG_klappClick); });
     connect(TB_zeit, &QSlider::valueChanged, this, [this] { ausfuehren(&TForm1::TB_zeit_change); });
+    connect(B_invert, &QPushButton::clicked, this, [this] { ausfuehren(&TForm1::B_invertClick); });
+    connect(B_bmp, &QPushButton::clicked, this, [this] { ausfuehren(&TForm1::B_bmpClick); });
+    // The two buttons stay hidden; the keys reach their handlers.
+    auto* speichern = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    connect(speichern, &QShortcut::activated, this, [this] { ausfuehren(&TForm1::B_bmpClick); });
+    auto* invertieren = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
+    connect(invertieren, &QShortcut::activated, this, [this] { ausfuehren(&TForm1::B_invertClick); });
 
     ausfuehren(&TForm1::formcreate);
 }
@@ -285,6 +295,71 @@ void TForm1::TB_zeit_change()
 {
     zeit_pos = TB_zeit->value();
     Neuzeichnen();
+}
+
+void TForm1::B_invertClick()
+{
+    struct Satz {
+        TColor e, g, produkt, a, raster, achse, hintergrund, text;
+    };
+    static const Satz hell{clRed, clAqua, clGreen, clPurple, clSilver, clBlack, clWhite, clBlack};
+    static const Satz dunkelSatz{clYellow, clAqua, clSilver, clFuchsia, clGray, clWhite, clBlack, clWhite};
+    const Satz& neu = dunkel ? hell : dunkelSatz;
+    farbe_e = neu.e;
+    farbe_g = neu.g;
+    farbe_produkt = neu.produkt;
+    farbe_a = neu.a;
+    farbe_raster = neu.raster;
+    farbe_achse = neu.achse;
+    farbe_hintergrund = neu.hintergrund;
+    farbe_text = neu.text;
+    RG_klapp->farbenSetzen(farbe_hintergrund, farbe_text);
+    dunkel = !dunkel;
+
+    fensterfarbeSetzen();
+    Canvas.Pen.Color = farbe_text;
+    Canvas.Font.Color = farbe_text;
+    // The immediate repaint paints the drawing area in the new background colour.
+    FormPaint();
+    Canvas.beenden();
+    repaint();
+    Neuzeichnen();
+}
+
+void TForm1::B_bmpClick()
+{
+    BildSpeichern();
+}
+
+void TForm1::BildSpeichern()
+{
+    if (MessageDlg(Speicherfrage, DialogArt::Bestaetigung, {Knopf::Ja, Knopf::Nein}, Knopf::Ja) == Knopf::Nein)
+        return;
+
+    // A name counts as taken when anything of that name exists, readable or not, so
+    // that no existing file is ever replaced.
+    QString dateiname;
+    for (int n = 1; n <= 99 && dateiname.isEmpty(); ++n) {
+        const QString name = QStringLiteral("KIVORA_2%1.BMP").arg(n, 2, 10, QLatin1Char('0'));
+        if (!namensbelegt(name))
+            dateiname = name;
+    }
+    if (dateiname.isEmpty()) {
+        MessageDlg(KeineNummerFrei, DialogArt::Warnung, {Knopf::OK}, Knopf::OK);
+        return;
+    }
+
+    {
+        struct Sanduhr {
+            Sanduhr() { mauszeigerSetzen(Mauszeiger::Sanduhr); }
+            ~Sanduhr() { mauszeigerSetzen(Mauszeiger::Standard); }
+        } sanduhr;
+        // What the client area shows, rendered from the window itself: wherever the
+        // window stands and whatever covers it.
+        Canvas.beenden();
+        exklusivSchreiben(dateiname, alsBmp(clientBild()));
+    }
+    MessageDlg(Speicherbericht(dateiname), DialogArt::Bestaetigung, {Knopf::OK}, Knopf::OK);
 }
 
 void TForm1::Neuzeichnen()

@@ -63,6 +63,11 @@ public:
     void CB_bspChange();
     void RG_klappClick();
     void TB_zeit_change();
+    void B_invertClick();
+    void B_bmpClick();
+    /// Saves what the client area shows as the lowest free KIVORA_201.BMP … KIVORA_299.BMP
+    /// in the working directory, after confirmation.
+    void BildSpeichern();
 
     /// Runs `handler` as an event handler: a run-time error ends it with the default
     /// error report; afterwards the surface is shown.

@@ -22,6 +22,21 @@ const QString Bildschirmhinweis = QStringLiteral("Für den optimalen Betrieb des
     + QStringLiteral("ist die folgende Eistellung für die Anzeige erforderlich:") + QStringLiteral("\r\r")
     + QStringLiteral("  +  Minimalauflösung   1024 pixel * 768 pixel ") + QStringLiteral("\r\r");
 
+const QString Speicherfrage = QStringLiteral("Möchten Sie die aktuelle Bildschirm- Anzeige") + QStringLiteral("\r\r")
+    + QStringLiteral("  wirklich als  BITMAP- DATEI  abspeichern ?") + QStringLiteral("\r\r")
+    + QStringLiteral("  [ Dateigröße je nach Display ca. 3-10 MB ] ") + QStringLiteral("\r\r");
+
+const QString KeineNummerFrei = QStringLiteral("     Keine freie Nummner für  BITMAP- DATEI  vorhanden.") + QLatin1Char('\r')
+    + QStringLiteral("      Alle Nummern von 01 mit 99 sind bereits belegt.") + QStringLiteral("\r\r")
+    + QStringLiteral(" Die Bildschirm- Anzeige kann  N I C H T  gespeichert werden.") + QStringLiteral("\r\r")
+    + QStringLiteral("    Abhilfe: Löschen Sie eine nicht mehr benötigte Datei.");
+
+QString Speicherbericht(const QString& dateiname)
+{
+    return QStringLiteral("Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit KIVORA_2") + QStringLiteral("\r\r")
+        + QStringLiteral("als Datei  >>") + dateiname + QStringLiteral("<<  abgespeichert.");
+}
+
 const QStringList Beispieltext1 = {
     QStringLiteral("Text zum Beispiel Nr. 1:"),
     QString(),

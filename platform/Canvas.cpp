@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <cmath>
 #include <cstdlib>
@@ -82,16 +83,12 @@ const std::vector<int>& spitze(int w)
     return t;
 }
 
-/// Writes pixels straight into an RGB32 image at a whole-number pixel ratio. Holds up
-/// to a few rectangles of the current colour and merges a new one of that colour into
-/// a held one that it continues in the same row or column: everything held has one
-/// colour and nothing else was painted since, so painting their union later gives the
-/// same pixels as painting each at once.
-class BildSenke : public PixelSenke {
+/// Holds up to a few rectangles of the current colour and merges a new one of that
+/// colour into a held one that it continues in the same row or column: everything
+/// held has one colour and nothing else was painted since, so painting their union
+/// later gives the same pixels as painting each at once.
+class ZusammenfassendeSenke : public PixelSenke {
 public:
-    BildSenke(QImage& bild, int faktor) : bild_(bild), faktor_(faktor) {}
-    ~BildSenke() override { leeren(); }
-
     void fuellen(const QRect& q, const TColor& farbe) override
     {
         const QRgb rgb = farbe.rgb();
@@ -112,7 +109,7 @@ public:
             }
         }
         if (anzahl_ == maxOffen) {
-            malen(offen_[0]);
+            malen(offen_[0], farbe_);
             std::move(offen_ + 1, offen_ + anzahl_, offen_);
             --anzahl_;
         }
@@ -122,9 +119,44 @@ public:
     void leeren() override
     {
         for (int i = 0; i < anzahl_; ++i)
-            malen(offen_[i]);
+            malen(offen_[i], farbe_);
         anzahl_ = 0;
     }
+
+protected:
+    struct Spanne {
+        int x0, y0, x1, y1; ///< inclusive, logical pixels
+    };
+    virtual void malen(const Spanne& s, QRgb farbe) = 0;
+
+private:
+    static constexpr int maxOffen = 8;
+    QRgb farbe_ = 0;
+    Spanne offen_[maxOffen];
+    int anzahl_ = 0;
+};
+
+/// Fills the merged rectangles through a painter: any device, vector ones included.
+class MalerSenke : public ZusammenfassendeSenke {
+public:
+    explicit MalerSenke(std::function<QPainter&()> maler) : maler_(std::move(maler)) {}
+
+protected:
+    void malen(const Spanne& s, QRgb farbe) override
+    {
+        maler_().fillRect(QRect(QPoint(s.x0, s.y0), QPoint(s.x1, s.y1)), QColor(farbe));
+    }
+
+private:
+    std::function<QPainter&()> maler_;
+};
+
+} // namespace
+
+/// Writes pixels straight into an RGB32 image at a whole-number pixel ratio.
+class BildSenke : public ZusammenfassendeSenke {
+public:
+    BildSenke(QImage& bild, int faktor) : bild_(bild), faktor_(faktor) {}
 
     bool punktiert(QPoint von, QPoint schritt, int schritte, const TColor& farbe, const TColor* luecke) override
     {
@@ -179,13 +211,8 @@ public:
         }
     }
 
-private:
-    struct Spanne {
-        int x0, y0, x1, y1; ///< inclusive, logical pixels
-    };
-    static constexpr int maxOffen = 8;
-
-    void malen(const Spanne& s)
+protected:
+    void malen(const Spanne& s, QRgb farbe) override
     {
         const int x0 = std::max(0, s.x0 * faktor_), y0 = std::max(0, s.y0 * faktor_);
         const int x1 = std::min(bild_.width(), (s.x1 + 1) * faktor_);
@@ -193,16 +220,18 @@ private:
         if (x0 >= x1 || y0 >= y1)
             return;
         if (x0 == 0 && y0 == 0 && x1 == bild_.width() && y1 == bild_.height()) {
-            bild_.fill(farbe_); // the background: the image's own fill is the fastest
+            bild_.fill(farbe); // the background: the image's own fill is the fastest
             return;
         }
         uchar* bits = bild_.bits(); // detaches a shared copy before writing
         const qsizetype zeilenlaenge = bild_.bytesPerLine();
         for (int y = y0; y < y1; ++y) {
             auto* zeile = reinterpret_cast<QRgb*>(bits + y * zeilenlaenge);
-            std::fill(zeile + x0, zeile + x1, farbe_);
+            std::fill(zeile + x0, zeile + x1, farbe);
         }
     }
+
+private:
 
     struct Textmaske {
         std::vector<QPoint> pixel; ///< device pixels set, relative to the baseline's start
@@ -238,11 +267,10 @@ private:
 
     QImage& bild_;
     int faktor_;
-    QRgb farbe_ = 0;
-    Spanne offen_[maxOffen];
-    int anzahl_ = 0;
     std::map<QString, Textmaske> masken_;
 };
+
+namespace {
 
 /// The pixels from a to b, both included, in whichever order they are given.
 QRect zwischen(QPoint a, QPoint b)
@@ -360,16 +388,22 @@ void Canvas::direktSchreiben(bool an)
 void Canvas::senkeWaehlen()
 {
     bildSenke_.reset();
+    eigeneSenke_.reset();
     senke_ = fremdeSenke_;
-    if (senke_ || !direkt_ || !geraet_ || geraet_->devType() != QInternal::Image)
+    if (senke_ || !direkt_ || !geraet_)
         return;
-    auto* bild = static_cast<QImage*>(geraet_);
-    const qreal dpr = bild->devicePixelRatio();
-    const int faktor = static_cast<int>(std::lround(dpr));
-    if (bild->format() != QImage::Format_RGB32 || faktor < 1 || dpr != faktor)
-        return;
-    bildSenke_ = std::make_unique<BildSenke>(*bild, faktor);
-    senke_ = bildSenke_.get();
+    if (geraet_->devType() == QInternal::Image) {
+        auto* bild = static_cast<QImage*>(geraet_);
+        const qreal dpr = bild->devicePixelRatio();
+        const int faktor = static_cast<int>(std::lround(dpr));
+        if (bild->format() == QImage::Format_RGB32 && faktor >= 1 && dpr == faktor) {
+            bildSenke_ = std::make_unique<BildSenke>(*bild, faktor);
+            senke_ = bildSenke_.get();
+            return;
+        }
+    }
+    eigeneSenke_ = std::make_unique<MalerSenke>([this]() -> QPainter& { return maler(); });
+    senke_ = eigeneSenke_.get();
 }
 
 void Canvas::beenden()
@@ -425,10 +459,10 @@ void Canvas::LineTo(int x, int y)
 
 bool Canvas::anhaengen(QPoint von, QPoint bis)
 {
-    // Only where the canvas writes pixels itself, and only for wide pens, whose strokes
+    // Only on the direct way, and only for wide pens, whose strokes
     // paint both end points: two such strokes that meet or overlap on one row (or one
     // column) paint exactly the stroke over their union.
-    if (!bildSenke_ || Pen.Width <= 1 || (von.x() != bis.x() && von.y() != bis.y()))
+    if (!(bildSenke_ || eigeneSenke_) || Pen.Width <= 1 || (von.x() != bis.x() && von.y() != bis.y()))
         return false;
     const QPoint a = {std::min(von.x(), bis.x()), std::min(von.y(), bis.y())};
     const QPoint b = {std::max(von.x(), bis.x()), std::max(von.y(), bis.y())};
@@ -494,7 +528,7 @@ void Canvas::TextOut(int x, int y, const QString& text)
     if (Brush.Style == bsSolid)
         fuellen(QRect(x, y, breite, zelle.oben + zelle.unten), Brush.Color);
     if (bildSenke_) {
-        static_cast<BildSenke*>(bildSenke_.get())->text({x, y + zelle.oben}, gezeigt, schrift, Font.Color.rgb());
+        bildSenke_->text({x, y + zelle.oben}, gezeigt, schrift, Font.Color.rgb());
     } else if (geraet_) {
         if (senke_)
             senke_->leeren(); // the text goes over what the sink still holds

@@ -159,7 +159,8 @@ private:
     Aufzeichnung* aufzeichnung_ = nullptr;
     PixelSenke* senke_ = nullptr;
     PixelSenke* fremdeSenke_ = nullptr;
-    std::unique_ptr<PixelSenke> bildSenke_;
+    std::unique_ptr<class BildSenke> bildSenke_;     ///< direct writing into an image
+    std::unique_ptr<PixelSenke> eigeneSenke_;        ///< merged rectangles through the painter
     bool direkt_ = true;
     /// A wide axis-aligned stroke not yet rasterised: the next stroke in the same pen
     /// that continues it on its row or column is merged into it (direct writing only).

@@ -5,10 +5,13 @@
 #include "Behandler.h"
 #include "Canvas.h"
 #include "Dialoge.h"
+#include "Dateien.h"
+#include "SvgExport.h"
 #include "TForm1.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -27,8 +30,12 @@ struct Auftrag {
     enum { Keins, E, G } klappen = Keins;
     int position = 0;
     bool nurBild = false;
+    bool dunkel = false;
+    qreal massstab = 1;
+    int schrittweite = 0; ///< 0: one picture; else one per track-bar position
     QString spur;
     QString ausgabe;
+    QString format; ///< png, bmp or svg
 };
 
 [[noreturn]] void abbrechen(const QString& meldung)
@@ -61,10 +68,19 @@ Auftrag auswerten(const QCoreApplication& app)
     p.addOption({QStringLiteral("position"), QStringLiteral("Track-bar position, the time t in 1/50 s."),
                  QStringLiteral("-250..250"), QStringLiteral("0")});
     p.addOption({QStringLiteral("picture"), QStringLiteral("Write only the drawing area (x 0..629, y 0..709).")});
+    p.addOption({QStringLiteral("dark"), QStringLiteral("Switch to the dark colours once after start-up, before the choices.")});
+    p.addOption({QStringLiteral("scale"), QStringLiteral("Device pixel ratio of the picture: 1, 1.5, 2 or 3."),
+                 QStringLiteral("S"), QStringLiteral("1")});
+    p.addOption({QStringLiteral("sweep"),
+                 QStringLiteral("Write one file per track-bar position from -250 to 250 in steps of STEP, "
+                                "numbered FILE-0001.png, FILE-0002.png, ..."),
+                 QStringLiteral("STEP")});
     p.addOption({QStringLiteral("trace"),
                  QStringLiteral("Also write the canvas operations of the last redraw, one per line."),
                  QStringLiteral("TRACE")});
-    p.addOption({QStringLiteral("output"), QStringLiteral("Output file; the format follows the extension (.png, .bmp)."),
+    p.addOption({QStringLiteral("output"),
+                 QStringLiteral("Output file; the format follows the extension: .png, .bmp, or .svg (the drawing area "
+                                "as vector graphics)."),
                  QStringLiteral("FILE")});
     if (!p.parse(app.arguments()))
         abbrechen(p.errorText());
@@ -95,13 +111,25 @@ Auftrag auswerten(const QCoreApplication& app)
                       .arg(p.value(QStringLiteral("position"))));
     a.position = *pos;
     a.nurBild = p.isSet(QStringLiteral("picture"));
+    a.dunkel = p.isSet(QStringLiteral("dark"));
+    const QString massstab = p.value(QStringLiteral("scale"));
+    const QStringList massstaebe = {QStringLiteral("1"), QStringLiteral("1.5"), QStringLiteral("2"), QStringLiteral("3")};
+    if (!massstaebe.contains(massstab))
+        abbrechen(QStringLiteral("--scale must be 1, 1.5, 2 or 3, not '%1'").arg(massstab));
+    a.massstab = massstab.toDouble();
+    if (p.isSet(QStringLiteral("sweep"))) {
+        const auto schritt = ganzzahl(p.value(QStringLiteral("sweep")), 1, 500);
+        if (!schritt)
+            abbrechen(QStringLiteral("--sweep must be a whole number from 1 to 500, not '%1'").arg(p.value(QStringLiteral("sweep"))));
+        a.schrittweite = *schritt;
+    }
     a.spur = p.value(QStringLiteral("trace"));
     a.ausgabe = p.value(QStringLiteral("output"));
     if (a.ausgabe.isEmpty())
         abbrechen(QStringLiteral("--output FILE is required"));
-    const QString endung = QFileInfo(a.ausgabe).suffix().toLower();
-    if (endung != QLatin1String("png") && endung != QLatin1String("bmp"))
-        abbrechen(QStringLiteral("the output must end in .png or .bmp: %1").arg(a.ausgabe));
+    a.format = QFileInfo(a.ausgabe).suffix().toLower();
+    if (a.format != QLatin1String("png") && a.format != QLatin1String("bmp") && a.format != QLatin1String("svg"))
+        abbrechen(QStringLiteral("the output must end in .png, .bmp or .svg: %1").arg(a.ausgabe));
     return a;
 }
 
@@ -119,6 +147,12 @@ void schreiben(const QString& pfad, const std::function<bool(QIODevice&)>& inhal
 
 int main(int argc, char* argv[])
 {
+    // stderr carries this tool's own messages only; the toolkit's notes about the
+    // platform without a screen are not for the user.
+    qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
+        if (typ == QtCriticalMsg || typ == QtFatalMsg)
+            QTextStream(stderr) << text << '\n';
+    });
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -135,11 +169,13 @@ int main(int argc, char* argv[])
         return d.standard;
     });
 
-    app::TForm1 form;
+    app::TForm1 form(nullptr, auftrag.massstab);
     form.ersteDarstellung();
     platform::Aufzeichnung spur;
     form.spurAufzeichnen(&spur);
 
+    if (auftrag.dunkel)
+        form.ausfuehren(&app::TForm1::B_invertClick);
     if (auftrag.beispiel == 0)
         form.CB_bsp->tippen(QStringLiteral("?"));
     else
@@ -148,15 +184,37 @@ int main(int argc, char* argv[])
         form.RG_klapp->waehlen(0);
     else if (auftrag.klappen == Auftrag::G)
         form.RG_klapp->waehlen(1);
-    form.TB_zeit->setValue(auftrag.position);
-    form.spurAufzeichnen(nullptr);
 
-    QImage bild = auftrag.nurBild ? form.flaeche().copy(QRect(app::TForm1::zeichenflaeche.topLeft() * form.flaeche().devicePixelRatio(),
-                                                             app::TForm1::zeichenflaeche.size() * form.flaeche().devicePixelRatio()))
-                                  : form.clientBild();
-    const QByteArray format = QFileInfo(auftrag.ausgabe).suffix().toLower().toLatin1();
+    const auto ausgeben = [&](const QString& pfad) {
+        if (auftrag.format == QLatin1String("svg")) {
+            schreiben(pfad, [&spur](QIODevice& d) { return export_::alsSvg(spur, d); });
+            return;
+        }
+        const qreal s = auftrag.massstab;
+        const QImage bild = auftrag.nurBild
+            ? form.flaeche().copy(QRect(app::TForm1::zeichenflaeche.topLeft() * s, app::TForm1::zeichenflaeche.size() * s))
+            : form.clientBild(s);
+        if (auftrag.format == QLatin1String("bmp")) {
+            const QByteArray daten = platform::alsBmp(bild); // as the window's capture encodes it
+            schreiben(pfad, [&daten](QIODevice& d) { return d.write(daten) == daten.size(); });
+        } else {
+            schreiben(pfad, [&bild](QIODevice& d) { return bild.save(&d, "PNG"); });
+        }
+    };
+
+    if (auftrag.schrittweite > 0) {
+        const QFileInfo info(auftrag.ausgabe);
+        int nummer = 1;
+        for (int pos = -250; pos <= 250; pos += auftrag.schrittweite, ++nummer) {
+            form.TB_zeit->setValue(pos);
+            ausgeben(info.dir().filePath(QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(nummer, 4, 10, QLatin1Char('0')).arg(info.suffix())));
+        }
+    } else {
+        form.TB_zeit->setValue(auftrag.position);
+        ausgeben(auftrag.ausgabe);
+    }
+    form.spurAufzeichnen(nullptr);
     if (!auftrag.spur.isEmpty())
         schreiben(auftrag.spur, [&spur](QIODevice& d) { return d.write(spur.alsText().toUtf8()) >= 0; });
-    schreiben(auftrag.ausgabe, [&bild, &format](QIODevice& d) { return bild.save(&d, format.constData()); });
     return fehler == 0 ? 0 : 1;
 }
