@@ -137,18 +137,42 @@ private:
 };
 
 /// Fills the merged rectangles through a painter: any device, vector ones included.
+/// Rectangles of one colour go to the painter together, so that a vector file
+/// groups them.
 class MalerSenke : public ZusammenfassendeSenke {
 public:
     explicit MalerSenke(std::function<QPainter&()> maler) : maler_(std::move(maler)) {}
 
+    void leeren() override
+    {
+        ZusammenfassendeSenke::leeren();
+        abgeben();
+    }
+
 protected:
     void malen(const Spanne& s, QRgb farbe) override
     {
-        maler_().fillRect(QRect(QPoint(s.x0, s.y0), QPoint(s.x1, s.y1)), QColor(farbe));
+        if (!rechtecke_.isEmpty() && farbe != farbe_)
+            abgeben();
+        farbe_ = farbe;
+        rechtecke_.append(QRect(QPoint(s.x0, s.y0), QPoint(s.x1, s.y1)));
     }
 
 private:
+    void abgeben()
+    {
+        if (rechtecke_.isEmpty())
+            return;
+        QPainter& p = maler_();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(farbe_));
+        p.drawRects(rechtecke_);
+        rechtecke_.clear();
+    }
+
     std::function<QPainter&()> maler_;
+    QRgb farbe_ = 0;
+    QList<QRect> rechtecke_;
 };
 
 } // namespace

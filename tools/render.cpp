@@ -19,6 +19,8 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 #include <optional>
 
 using namespace kivora;
@@ -38,9 +40,12 @@ struct Auftrag {
     QString format; ///< png, bmp or svg
 };
 
+std::vector<std::unique_ptr<QSaveFile>>& ausstehend();
+
 [[noreturn]] void abbrechen(const QString& meldung)
 {
     QTextStream(stderr) << "kivora2-render: " << meldung << '\n';
+    ausstehend().clear(); // discards the temporary files
     std::exit(2);
 }
 
@@ -133,14 +138,29 @@ Auftrag auswerten(const QCoreApplication& app)
     return a;
 }
 
-/// Writes through a temporary file, so that a failed write leaves no file behind.
+/// Files written so far, each still a temporary one beside its place; `festschreiben`
+/// moves them all into place once everything has been written, so that a failure
+/// leaves no file behind.
+std::vector<std::unique_ptr<QSaveFile>>& ausstehend()
+{
+    static std::vector<std::unique_ptr<QSaveFile>> dateien;
+    return dateien;
+}
+
 void schreiben(const QString& pfad, const std::function<bool(QIODevice&)>& inhalt)
 {
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
-        abbrechen(QStringLiteral("cannot write %1: %2").arg(pfad, datei.errorString()));
-    if (!inhalt(datei) || !datei.commit())
-        abbrechen(QStringLiteral("cannot write %1: %2").arg(pfad, datei.errorString()));
+    auto datei = std::make_unique<QSaveFile>(pfad);
+    if (!datei->open(QIODevice::WriteOnly) || !inhalt(*datei))
+        abbrechen(QStringLiteral("cannot write %1: %2").arg(pfad, datei->errorString()));
+    ausstehend().push_back(std::move(datei));
+}
+
+void festschreiben()
+{
+    for (auto& datei : ausstehend())
+        if (!datei->commit())
+            abbrechen(QStringLiteral("cannot write %1: %2").arg(datei->fileName(), datei->errorString()));
+    ausstehend().clear();
 }
 
 } // namespace
@@ -216,5 +236,6 @@ int main(int argc, char* argv[])
     form.spurAufzeichnen(nullptr);
     if (!auftrag.spur.isEmpty())
         schreiben(auftrag.spur, [&spur](QIODevice& d) { return d.write(spur.alsText().toUtf8()) >= 0; });
+    festschreiben();
     return fehler == 0 ? 0 : 1;
 }
