@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
@@ -63,6 +64,7 @@ const QFont& qtSchrift(const TFont& f)
         q.setPixelSize(hoehe);
         q.setStyleStrategy(QFont::NoAntialias);
         q.setHintingPreference(QFont::PreferFullHinting);
+        q.setFamily(QFontInfo(q).family()); // the face actually used, as vector output names it
         it = schriften.insert({name, hoehe}, q);
     }
     return *it;
