@@ -28,6 +28,7 @@ using namespace kivora;
 namespace {
 
 struct Auftrag {
+    bool hilfe = false;
     int beispiel = 1;
     enum { Keins, E, G } klappen = Keins;
     int position = 0;
@@ -42,11 +43,14 @@ struct Auftrag {
 
 std::vector<std::unique_ptr<QSaveFile>>& ausstehend();
 
+/// Ends the run with exit code 2; main reports it after everything is unwound.
+struct Abbruch {
+    QString meldung;
+};
+
 [[noreturn]] void abbrechen(const QString& meldung)
 {
-    QTextStream(stderr) << "kivora2-render: " << meldung << '\n';
-    ausstehend().clear(); // discards the temporary files
-    std::exit(2);
+    throw Abbruch{meldung};
 }
 
 std::optional<int> ganzzahl(const QString& text, int von, int bis)
@@ -91,7 +95,9 @@ Auftrag auswerten(const QCoreApplication& app)
         abbrechen(p.errorText());
     if (p.isSet(QStringLiteral("help"))) {
         QTextStream(stdout) << p.helpText();
-        std::exit(0);
+        Auftrag hilfe;
+        hilfe.hilfe = true;
+        return hilfe;
     }
     if (!p.positionalArguments().isEmpty())
         abbrechen(QStringLiteral("unexpected argument: %1").arg(p.positionalArguments().first()));
@@ -163,6 +169,8 @@ void festschreiben()
     ausstehend().clear();
 }
 
+int ausfuehren(QApplication& app);
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -176,12 +184,27 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    try {
+        return ausfuehren(app);
+    } catch (const Abbruch& a) {
+        ausstehend().clear(); // discards the temporary files
+        QTextStream(stderr) << "kivora2-render: " << a.meldung << '\n';
+        return 2;
+    }
+}
+
+namespace {
+
+int ausfuehren(QApplication& app)
+{
     const Auftrag auftrag = auswerten(app);
+    if (auftrag.hilfe)
+        return 0;
 
     // No person is there to answer a dialog: each is answered with its default button,
     // and an error report is passed on.
-    int fehler = 0;
-    platform::antworterSetzen([&fehler](const platform::DialogAnfrage& d) {
+    static int fehler = 0;
+    platform::antworterSetzen([](const platform::DialogAnfrage& d) {
         if (d.art == platform::DialogArt::Fehler) {
             QTextStream(stderr) << "kivora2-render: " << d.text << '\n';
             ++fehler;
@@ -239,3 +262,5 @@ int main(int argc, char* argv[])
     festschreiben();
     return fehler == 0 ? 0 : 1;
 }
+
+} // namespace
