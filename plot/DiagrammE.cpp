@@ -49,18 +49,7 @@ void ZeichneE(Canvas& c, bool geklappt)
     if (bsp_nr < 1 || bsp_nr > 3)
         return;
 
-    struct Beispiel {
-        int grundlinie;
-        Extended unten, oben;
-    };
-    static constexpr Beispiel beispiele[] = {{170, 0.0L, 1.0L}, {105, -2.0L, 2.0L}, {170, 0.0L, 5.0L}};
-    const Beispiel& b = beispiele[bsp_nr - 1];
-    grundlinie = b.grundlinie;
-    hoehe = 130;
-    stufen_zahl[bsp_nr] = 2;
-    stufen[1] = b.unten;
-    stufen[2] = b.oben;
-    StufenAuswerten();
+    BeispielStufen({Stufenbeispiel{170, 0.0L, 1.0L}, Stufenbeispiel{105, -2.0L, 2.0L}, Stufenbeispiel{170, 0.0L, 5.0L}});
     c.Pen.Style = psSolid;
     c.Pen.Color = farbe_achse;
     StufenE(c);

@@ -49,18 +49,7 @@ void ZeichneG(Canvas& c, bool geklappt)
         return;
     }
 
-    struct Beispiel {
-        int grundlinie;
-        Extended unten, oben;
-    };
-    static constexpr Beispiel beispiele[] = {{340, 0.0L, 1.0L}, {297, -1.0L, 2.0L}, {340, 0.0L, 3.0L}};
-    const Beispiel& b = beispiele[bsp_nr - 1];
-    grundlinie = b.grundlinie;
-    hoehe = 130;
-    stufen_zahl[bsp_nr] = 2;
-    stufen[1] = b.unten;
-    stufen[2] = b.oben;
-    StufenAuswerten();
+    BeispielStufen({Stufenbeispiel{340, 0.0L, 1.0L}, Stufenbeispiel{297, -1.0L, 2.0L}, Stufenbeispiel{340, 0.0L, 3.0L}});
     c.Pen.Style = psSolid;
     c.Pen.Color = farbe_achse;
     StufenG(c);

@@ -60,18 +60,7 @@ void ZeichneProdukt(Canvas& c, Zeitregler& regler)
     if (bsp_nr < 1 || bsp_nr > 3)
         return;
 
-    struct Beispiel {
-        int grundlinie;
-        Extended unten, oben;
-    };
-    static constexpr Beispiel beispiele[] = {{510, 0.0L, 1.0L}, {445, -4.0L, 4.0L}, {510, 0.0L, 15.0L}};
-    const Beispiel& b = beispiele[bsp_nr - 1];
-    grundlinie = b.grundlinie;
-    hoehe = 130;
-    stufen_zahl[bsp_nr] = 2;
-    stufen[1] = b.unten;
-    stufen[2] = b.oben;
-    StufenAuswerten();
+    BeispielStufen({Stufenbeispiel{510, 0.0L, 1.0L}, Stufenbeispiel{445, -4.0L, 4.0L}, Stufenbeispiel{510, 0.0L, 15.0L}});
     c.Pen.Style = psSolid;
     c.Pen.Color = farbe_achse;
     StufenProdukt(c);

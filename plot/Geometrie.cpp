@@ -93,6 +93,17 @@ void StufenAuswerten()
     }
 }
 
+void BeispielStufen(const std::array<Stufenbeispiel, 3>& beispiele)
+{
+    const Stufenbeispiel& b = beispiele.at(static_cast<std::size_t>(bsp_nr - 1));
+    grundlinie = b.grundlinie;
+    hoehe = 130;
+    stufen_zahl[bsp_nr] = 2;
+    stufen[1] = b.unten;
+    stufen[2] = b.oben;
+    StufenAuswerten();
+}
+
 void ZeichneWertachse(Canvas& c, int x, int y_oben, int y_unten)
 {
     c.MoveTo(x, y_oben);

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <array>
+
 #include <cstdint>
 
 namespace kivora::plot {
@@ -49,6 +51,15 @@ std::int32_t YAusWert(Extended v, Reihenfolge reihenfolge);
 std::int32_t YAusWertBerechnen(Extended v, Reihenfolge reihenfolge);
 /// y_min, y_max := smallest and largest of the first stufen_zahl[bsp_nr] levels.
 void StufenAuswerten();
+
+/// Baseline and lowest and highest level of a diagram in one example.
+struct Stufenbeispiel {
+    std::int32_t grundlinie;
+    Extended unten, oben;
+};
+/// For the current example (1..3): its baseline, the height of 130 rows, its two
+/// levels in the level table, and the scan that gives y_min and y_max.
+void BeispielStufen(const std::array<Stufenbeispiel, 3>& beispiele);
 
 /// Vertical axis with an upward arrowhead, in the current pen.
 void ZeichneWertachse(Canvas& c, int x, int y_oben, int y_unten);

@@ -47,13 +47,18 @@ std::vector<Text> texteZwischen(const Aufzeichnung& a, int oben, int unten)
     return t;
 }
 
-Aufzeichnung zeichne(const Lage& lage, FalscherRegler* regler)
+void lageSetzen(const Lage& lage)
 {
     plot::zustandZuruecksetzen();
     plot::bsp_nr = static_cast<std::uint8_t>(lage.bsp);
     plot::klapp_e = lage.klapp == 'e';
     plot::klapp_g = lage.klapp == 'g';
     plot::zeit_pos = lage.zeit;
+}
+
+Aufzeichnung zeichne(const Lage& lage, FalscherRegler* regler)
+{
+    lageSetzen(lage);
     FalscherRegler eigener;
     FalscherRegler& r = regler ? *regler : eigener;
     r.position = lage.zeit;

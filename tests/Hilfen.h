@@ -50,6 +50,9 @@ struct Lage {
     int zeit;
 };
 
+/// The drawing state of `lage`, everything else as at start.
+void lageSetzen(const Lage& lage);
+
 /// Sets the drawing state to `lage` and records one redraw (no pixels are painted).
 Aufzeichnung zeichne(const Lage& lage, FalscherRegler* regler = nullptr);
 

@@ -15,11 +15,7 @@ namespace {
 
 QImage zeichneBild(const Lage& lage, bool direkt, qreal dpr)
 {
-    plot::zustandZuruecksetzen();
-    plot::bsp_nr = static_cast<std::uint8_t>(lage.bsp);
-    plot::klapp_e = lage.klapp == 'e';
-    plot::klapp_g = lage.klapp == 'g';
-    plot::zeit_pos = lage.zeit;
+    lageSetzen(lage);
     FalscherRegler regler;
     regler.position = lage.zeit;
     QImage bild(QSize(1018, 740) * dpr, QImage::Format_RGB32);
