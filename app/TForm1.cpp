@@ -186,25 +186,28 @@ void TForm1::formcreate()
     if (bildschirm.width() < 1024 || bildschirm.height() < 768)
         MessageDlg(Bildschirmhinweis, DialogArt::Information, {Knopf::OK}, Knopf::OK);
 
-    for (int durchgang = 0; durchgang < 2; ++durchgang) {
-        SchriftSetzen(Canvas.Font, QStringLiteral("Courier New"), fpFixed, farbe_text, -13);
-        SchriftSetzen(fensterschrift_, QStringLiteral("Courier New"), fpFixed, farbe_text, -13);
-        fensterschriftAnwenden();
-        show();
-        raise();
-        if (durchgang == 1)
-            break;
-
-        Canvas.Pen.Style = psSolid;
-        Canvas.Pen.Width = 1;
-        Canvas.Pen.Color = clBlack;
-        zeit_pos = 0;
-        TB_zeit->setGeometry(35, 5, 525, TB_zeit->height());
-        TB_zeit_PositionSetzen(zeit_pos);
-        TB_zeit->setVisible(true);
-    }
+    schriftenSetzenUndZeigen();
+    Canvas.Pen.Style = psSolid;
+    Canvas.Pen.Width = 1;
+    Canvas.Pen.Color = clBlack;
+    // The stored position differs, so this raises the track bar's change event: a
+    // nested redraw. It runs before the track bar is made visible.
+    zeit_pos = 0;
+    TB_zeit->setGeometry(35, 5, 525, TB_zeit->height());
+    TB_zeit_PositionSetzen(zeit_pos);
+    TB_zeit->setVisible(true);
+    schriftenSetzenUndZeigen();
     B_beenden->setFocus();
     Neuzeichnen();
+}
+
+void TForm1::schriftenSetzenUndZeigen()
+{
+    SchriftSetzen(Canvas.Font, QStringLiteral("Courier New"), fpFixed, farbe_text, -13);
+    SchriftSetzen(fensterschrift_, QStringLiteral("Courier New"), fpFixed, farbe_text, -13);
+    fensterschriftAnwenden();
+    show();
+    raise();
 }
 
 void TForm1::FormPaint()

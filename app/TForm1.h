@@ -113,6 +113,7 @@ private:
     void SchriftSetzen(platform::TFont& font, const QString& name, platform::TFontPitch pitch,
                        const platform::TColor& farbe, int hoehe);
     void fensterschriftAnwenden();
+    void schriftenSetzenUndZeigen();
 
     QImage flaeche_;
     Regler regler_{*this};

@@ -13,11 +13,6 @@ int tiefe = 0;
 std::exception_ptr ausstehend;
 } // namespace
 
-bool imBehandler()
-{
-    return tiefe > 0;
-}
-
 void ausstehendenFehlerWeitergeben()
 {
     if (ausstehend) {

@@ -19,7 +19,4 @@ void behandeln(const std::function<void()>& handler, const std::function<void()>
 /// Rethrows the error that a nested handler stored, if any.
 void ausstehendenFehlerWeitergeben();
 
-/// True while a handler runs.
-bool imBehandler();
-
 } // namespace kivora::platform

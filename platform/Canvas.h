@@ -124,15 +124,11 @@ public:
     /// Binds the canvas to a paint device (or to none). Painting opens lazily at the
     /// first operation and lasts until `beenden` or the next binding.
     void binden(QPaintDevice* geraet);
-    QPaintDevice* geraet() const { return geraet_; }
     /// Ends the open paint pass, so that the device can be shown or saved.
     void beenden();
 
     /// Attaches a recorder (or detaches with nullptr); it sees every operation.
     void aufzeichnen(Aufzeichnung* a) { aufzeichnung_ = a; }
-
-    /// Pixel rectangles go to this sink instead of the device (nullptr: the device).
-    void senkeSetzen(PixelSenke* s);
 
     /// On an RGB32 image at a whole-number pixel ratio the canvas writes pixels itself,
     /// merges consecutive wide strokes of one pen that continue each other on a row or
@@ -158,7 +154,6 @@ private:
     std::unique_ptr<QPainter> maler_;
     Aufzeichnung* aufzeichnung_ = nullptr;
     PixelSenke* senke_ = nullptr;
-    PixelSenke* fremdeSenke_ = nullptr;
     std::unique_ptr<class BildSenke> bildSenke_;     ///< direct writing into an image
     std::unique_ptr<PixelSenke> eigeneSenke_;        ///< merged rectangles through the painter
     bool direkt_ = true;
