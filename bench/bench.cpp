@@ -95,11 +95,18 @@ int main(int argc, char* argv[])
                                                  Neuzeichnen, dpr, bsp, klapp, pos)
                         ->Unit(benchmark::kMillisecond);
     }
-    // Three repetitions by default; the ratios use the fastest of each.
+    // Five short repetitions by default; the ratios use the fastest of each, the one
+    // least disturbed by whatever else the machine does.
     std::vector<char*> argumente(argv, argv + argc);
-    std::string wiederholungen = "--benchmark_repetitions=3";
-    if (std::none_of(argv + 1, argv + argc, [](const char* a) { return std::string(a).rfind("--benchmark_repetitions", 0) == 0; }))
+    std::string wiederholungen = "--benchmark_repetitions=5";
+    std::string mindestzeit = "--benchmark_min_time=0.1";
+    const auto gesetzt = [&](const char* option) {
+        return std::any_of(argv + 1, argv + argc, [option](const char* a) { return std::string(a).rfind(option, 0) == 0; });
+    };
+    if (!gesetzt("--benchmark_repetitions"))
         argumente.push_back(wiederholungen.data());
+    if (!gesetzt("--benchmark_min_time"))
+        argumente.push_back(mindestzeit.data());
     int anzahl = static_cast<int>(argumente.size());
     benchmark::Initialize(&anzahl, argumente.data());
     Sammler sammler;

@@ -48,12 +48,12 @@ Zellmass zellmass(const TFont& f)
     return {static_cast<int>(std::lround(1705.0 * h / 2048.0)), unten};
 }
 
-const QFont& qtSchrift(const TFont& f)
+Schriftart& schriftart(const TFont& f)
 {
     // "Symbol" shows Latin letters as Greek ones; we draw the Greek letter itself in
-    // the monospaced face, which carries the Greek block. Fonts are resolved once per
-    // face and size: a redraw writes some seventy texts.
-    static QHash<QPair<QString, int>, QFont> schriften;
+    // the monospaced face, which carries the Greek block. Faces are resolved once per
+    // name and size, and each text's width once: a redraw writes some seventy texts.
+    static std::map<std::pair<QString, int>, Schriftart> schriften;
     const QString name = istSymbol(f) ? QStringLiteral("Courier New") : f.Name;
     const int hoehe = pixelHoehe(f);
     auto it = schriften.find({name, hoehe});
@@ -63,9 +63,9 @@ const QFont& qtSchrift(const TFont& f)
         q.setStyleStrategy(QFont::NoAntialias);
         q.setHintingPreference(QFont::PreferFullHinting);
         q.setFamily(QFontInfo(q).family()); // the face actually used, as vector output names it
-        it = schriften.insert({name, hoehe}, q);
+        it = schriften.emplace(std::pair{name, hoehe}, Schriftart{q, static_cast<int>(schriften.size()), {}}).first;
     }
-    return *it;
+    return it->second;
 }
 
 /// Half widths of the round tip of a pen of width w, for the offsets −h..h from its
@@ -317,7 +317,7 @@ void Canvas::Rectangle(int l, int t, int r, int b)
 int Canvas::TextWidth(const QString& text) const
 {
     const QString gezeigt = istSymbol(Font) ? symbolZeichen(text) : text;
-    return QFontMetrics(qtSchrift(Font)).horizontalAdvance(gezeigt);
+    return schriftart(Font).breite(gezeigt);
 }
 
 void Canvas::TextOut(int x, int y, const QString& text)
@@ -326,8 +326,8 @@ void Canvas::TextOut(int x, int y, const QString& text)
         aufzeichnung_->hinzufuegen({Operation::TextOut, x, y, 0, 0, Pen, Brush, Font, text});
     ausstehendZeichnen();
     const QString gezeigt = istSymbol(Font) ? symbolZeichen(text) : text;
-    const QFont& schrift = qtSchrift(Font);
-    const int breite = QFontMetrics(schrift).horizontalAdvance(gezeigt);
+    Schriftart& schrift = schriftart(Font);
+    const int breite = schrift.breite(gezeigt);
     const Zellmass zelle = zellmass(Font);
     if (Brush.Style == bsSolid)
         fuellen(QRect(x, y, breite, zelle.oben + zelle.unten), Brush.Color);
@@ -337,7 +337,7 @@ void Canvas::TextOut(int x, int y, const QString& text)
         if (senke_)
             senke_->leeren(); // the text goes over what the sink still holds
         QPainter& p = maler();
-        p.setFont(schrift);
+        p.setFont(schrift.font);
         p.setPen(Font.Color);
         p.drawText(QPoint(x, y + zelle.oben), gezeigt);
     }

@@ -22,6 +22,7 @@
 #include <QRect>
 #include <QString>
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,11 +37,18 @@ enum TPenStyle { psSolid, psDot };
 enum TBrushStyle { bsSolid, bsClear };
 enum TFontPitch { fpDefault, fpVariable, fpFixed };
 
+/// Equal colours; the bitwise comparison answers the common case without a call
+/// into the toolkit (every stroke of a redraw compares its pen).
+inline bool gleicheFarbe(const TColor& a, const TColor& b)
+{
+    return std::memcmp(&a, &b, sizeof(TColor)) == 0 || a == b;
+}
+
 struct TPen {
     TColor Color = clBlack;
     int Width = 1;
     TPenStyle Style = psSolid;
-    bool operator==(const TPen&) const = default;
+    bool operator==(const TPen& o) const { return Width == o.Width && Style == o.Style && gleicheFarbe(Color, o.Color); }
 };
 
 struct TBrush {

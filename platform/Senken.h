@@ -5,15 +5,34 @@
 #include "Canvas.h"
 
 #include <QImage>
+#include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QList>
 #include <QPainter>
 
 #include <functional>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace kivora::platform {
+
+/// A classic font resolved to the face that draws it, with the widths of the texts
+/// drawn in it so far.
+struct Schriftart {
+    QFont font;
+    int nummer; ///< distinct for each face and size
+    QHash<QString, int> breiten;
+
+    int breite(const QString& text)
+    {
+        auto it = breiten.find(text);
+        if (it == breiten.end())
+            it = breiten.insert(text, QFontMetrics(font).horizontalAdvance(text));
+        return *it;
+    }
+};
 
 /// Pen pattern of a dotted 1-px pen, in pixels along the major axis.
 inline constexpr int punktAn = 3;
@@ -116,55 +135,52 @@ class BildSenke final : public ZusammenfassendeSenke {
 public:
     BildSenke(QImage& bild, int faktor) : bild_(bild), faktor_(faktor) {}
 
+    void fuellen(const QRect& q, const TColor& farbe) override
+    {
+        punkteZeichnen();
+        ZusammenfassendeSenke::fuellen(q, farbe);
+    }
+
+    void leeren() override
+    {
+        punkteZeichnen();
+        ZusammenfassendeSenke::leeren();
+    }
+
+    /// Dotted lines with transparent gaps do not depend on their order among each
+    /// other: they are collected, those of equal rows and pattern together, and
+    /// written row by row once anything else is drawn.
     bool punktiert(QPoint von, QPoint schritt, int schritte, const TColor& farbe, const TColor* luecke) override
     {
-        leeren();
+        ZusammenfassendeSenke::leeren();
         if (schritte <= 0)
             return true;
         const QPoint ende = von + schritt * (schritte - 1);
         const QRect innen(0, 0, bild_.width() / faktor_, bild_.height() / faktor_);
-        if (!innen.contains(von) || !innen.contains(ende))
-            return false; // partly outside: the canvas clips run by run
-        const QRgb an = farbe.rgb();
-        const QRgb aus = luecke ? luecke->rgb() : 0;
-        const qsizetype zeilenlaenge = bild_.bytesPerLine();
-        uchar* bits = bild_.bits();
-        uchar* p = bits + von.y() * faktor_ * zeilenlaenge + von.x() * faktor_ * qsizetype(sizeof(QRgb));
-        const qsizetype weiter = (schritt.y() * zeilenlaenge + schritt.x() * qsizetype(sizeof(QRgb))) * faktor_;
-        int phase = 0;
-        for (int i = 0; i < schritte; ++i, p += weiter) {
-            const bool ein = phase < punktAn;
-            if (++phase == punktPeriode)
-                phase = 0;
-            if (!ein && !luecke)
-                continue;
-            const QRgb f = ein ? an : aus;
-            if (faktor_ == 1) {
-                *reinterpret_cast<QRgb*>(p) = f;
-                continue;
-            }
-            for (int dy = 0; dy < faktor_; ++dy) {
-                auto* zeile = reinterpret_cast<QRgb*>(p + dy * zeilenlaenge);
-                for (int dx = 0; dx < faktor_; ++dx)
-                    zeile[dx] = f;
-            }
-        }
+        if (luecke || schritt.x() != 0 || !innen.contains(von) || !innen.contains(ende))
+            return false; // the canvas fills the runs one by one
+        const QRgb rgb = farbe.rgb();
+        if (!punkte_.empty() && rgb != punktfarbe_)
+            punkteZeichnen();
+        punktfarbe_ = rgb;
+        punkte_[{von.y(), schritt.y(), schritte}].push_back(von.x());
         return true;
     }
 
     /// Text through a cache of the pixels each string sets in its font: a glyph drawn
     /// without antialiasing sets whole pixels, and moving it by whole pixels moves
     /// them, so the text is painted exactly as the painter would paint it.
-    void text(QPoint grundlinie, const QString& text, const QFont& schrift, QRgb farbe)
+    void text(QPoint grundlinie, const QString& text, const Schriftart& schrift, QRgb farbe)
     {
         leeren();
         const Textmaske& maske = maskeFuer(text, schrift);
         uchar* bits = bild_.bits();
         const qsizetype zeilenlaenge = bild_.bytesPerLine();
         const QPoint o = grundlinie * faktor_;
+        const bool innen = QRect(QPoint(0, 0), bild_.size()).contains(maske.umriss.translated(o));
         for (const QPoint& d : maske.pixel) {
             const QPoint p = o + d;
-            if (p.x() >= 0 && p.y() >= 0 && p.x() < bild_.width() && p.y() < bild_.height())
+            if (innen || (p.x() >= 0 && p.y() >= 0 && p.x() < bild_.width() && p.y() < bild_.height()))
                 reinterpret_cast<QRgb*>(bits + p.y() * zeilenlaenge)[p.x()] = farbe;
         }
     }
@@ -191,16 +207,39 @@ protected:
 
 private:
 
+    void punkteZeichnen()
+    {
+        if (punkte_.empty())
+            return;
+        uchar* bits = bild_.bits();
+        const qsizetype zeilenlaenge = bild_.bytesPerLine();
+        for (const auto& [linie, spalten] : punkte_) {
+            const auto [y0, richtung, schritte] = linie;
+            for (int i = 0; i < schritte; ++i) {
+                if (i % punktPeriode >= punktAn)
+                    continue;
+                for (int dy = 0; dy < faktor_; ++dy) {
+                    auto* zeile = reinterpret_cast<QRgb*>(bits + ((y0 + richtung * i) * faktor_ + dy) * zeilenlaenge);
+                    for (const int x : spalten)
+                        std::fill_n(zeile + x * faktor_, faktor_, punktfarbe_);
+                }
+            }
+        }
+        punkte_.clear();
+    }
+
     struct Textmaske {
         std::vector<QPoint> pixel; ///< device pixels set, relative to the baseline's start
+        QRect umriss;              ///< their bounding rectangle
     };
 
-    const Textmaske& maskeFuer(const QString& text, const QFont& schrift)
+    const Textmaske& maskeFuer(const QString& text, const Schriftart& schriftart)
     {
-        const QString schluessel = schrift.key() + QLatin1Char('\x1f') + text;
+        const std::pair<int, QString> schluessel{schriftart.nummer, text};
         auto it = masken_.find(schluessel);
         if (it != masken_.end())
             return it->second;
+        const QFont& schrift = schriftart.font;
         const QFontMetrics fm(schrift);
         const int rand = schrift.pixelSize() > 0 ? 2 * schrift.pixelSize() : 32;
         const QPoint ursprung(rand, 2 * rand); // logical
@@ -218,14 +257,19 @@ private:
         Textmaske maske;
         for (int y = 0; y < bild.height(); ++y)
             for (int x = 0; x < bild.width(); ++x)
-                if (qAlpha(bild.pixel(x, y)) != 0)
+                if (qAlpha(bild.pixel(x, y)) != 0) {
                     maske.pixel.push_back(QPoint(x, y) - ursprung * faktor_);
+                    maske.umriss |= QRect(maske.pixel.back(), QSize(1, 1));
+                }
         return masken_.emplace(schluessel, std::move(maske)).first->second;
     }
 
     QImage& bild_;
     int faktor_;
-    std::map<QString, Textmaske> masken_;
+    std::map<std::pair<int, QString>, Textmaske> masken_;
+    /// Collected dotted lines: (first row, direction, length) → their columns.
+    std::map<std::tuple<int, int, int>, std::vector<int>> punkte_;
+    QRgb punktfarbe_ = 0;
 };
 
 } // namespace kivora::platform
