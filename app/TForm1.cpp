@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QWindow>
 
 namespace kivora::app {
 
@@ -198,6 +199,8 @@ void TForm1::formcreate()
     TB_zeit->setVisible(true);
     schriftenSetzenUndZeigen();
     B_beenden->setFocus();
+    if (QWindow* fenster = windowHandle())
+        connect(fenster, &QWindow::screenChanged, this, [this] { pixelverhaeltnisAnpassen(devicePixelRatioF()); });
     Neuzeichnen();
 }
 
@@ -227,6 +230,26 @@ void TForm1::ersteDarstellung()
         return;
     erstmalsGezeigt_ = true;
     ausfuehren(&TForm1::FormPaint);
+}
+
+void TForm1::pixelverhaeltnisAnpassen(qreal dpr)
+{
+    if (dpr <= 0 || qFuzzyCompare(dpr, flaeche_.devicePixelRatio()))
+        return;
+    Canvas.beenden();
+    QImage neu(clientGroesse * dpr, QImage::Format_RGB32);
+    neu.setDevicePixelRatio(dpr);
+    {
+        QPainter p(&neu);
+        p.drawImage(QRect(QPoint(0, 0), clientGroesse), flaeche_);
+    }
+    flaeche_ = std::move(neu);
+    Canvas.binden(&flaeche_);
+    // The start-up picture is only background, which the scaled copy shows as it is;
+    // a drawn picture is drawn again at the new resolution.
+    if (nachStartGezeichnet_)
+        ausfuehren(&TForm1::Neuzeichnen);
+    update();
 }
 
 void TForm1::paintEvent(QPaintEvent*)
@@ -368,6 +391,7 @@ void TForm1::BildSpeichern()
 void TForm1::Neuzeichnen()
 {
     ++neuzeichnungen_;
+    nachStartGezeichnet_ = erstmalsGezeigt_;
     if (spur_) {
         spur_->leeren();
         Canvas.aufzeichnen(spur_);

@@ -80,6 +80,10 @@ public:
     /// What the client area shows, controls included, at device pixel ratio `dpr`.
     QImage clientBild(qreal dpr = 1) const;
 
+    /// Gives the surface another device pixel ratio (the window moved to a screen of
+    /// another scale) and draws the picture anew at it.
+    void pixelverhaeltnisAnpassen(qreal dpr);
+
     /// The retained surface: what the drawing area shows.
     const QImage& flaeche() const { return flaeche_; }
 
@@ -121,6 +125,7 @@ private:
     platform::Aufzeichnung* spur_ = nullptr;
     int neuzeichnungen_ = 0;
     bool erstmalsGezeigt_ = false;
+    bool nachStartGezeichnet_ = false; ///< a redraw since the first display
 };
 
 } // namespace kivora::app

@@ -224,6 +224,24 @@ TEST(Fenster, PictureSurvivesRepaintsAndActivation)
     EXPECT_EQ(p->flaeche().pixel(320, 73), qRgb(255, 0, 0)); // e = 1 of example 2 at 0 ≤ t < 1 s
 }
 
+TEST(Fenster, MovedToAScreenOfAnotherScaleTheSurfaceFollows)
+{
+    Programm p;
+    p->pixelverhaeltnisAnpassen(2); // before any choice: still only the background
+    EXPECT_EQ(p->flaeche().devicePixelRatio(), 2);
+    EXPECT_TRUE(nurHintergrund(p->flaeche(), QRect(4, 4, 1250, 1410), qRgb(255, 255, 255)));
+
+    p->CB_bsp->waehlen(1);
+    p->RG_klapp->waehlen(1);
+    const QImage eins = p->flaeche();
+    p->pixelverhaeltnisAnpassen(1);
+    const QImage zurueck = p->flaeche();
+    EXPECT_EQ(zurueck.devicePixelRatio(), 1);
+    // Strokes drawn anew: each logical pixel at ratio 2 was 2 × 2 of the same colour.
+    for (QPoint q : {QPoint(100, 105), QPoint(305, 163), QPoint(450, 550), QPoint(175, 340), QPoint(300, 100)})
+        EXPECT_EQ(zurueck.pixel(q), eins.pixel(2 * q.x() + 1, 2 * q.y() + 1)) << q.x() << "," << q.y();
+}
+
 TEST(Fenster, RangeErrorEndsTheRedrawKeepsWhatWasDrawnAndTheProgramGoesOn)
 {
     Programm p;
