@@ -2,6 +2,11 @@
 // whole picture into the window's surface) for every example, folding and some
 // positions, at device pixel ratio 1 and 2, beside the cost of clearing a surface of
 // the same size. It ends with the worst redraw as a multiple of a clear, per ratio.
+//
+// The machine's speed drifts (other load, frequency, a virtual machine's neighbours),
+// so each redraw benchmark also clears a surface of the same size between its
+// redraws, timed apart: the ratio of a state compares a redraw with clears measured in
+// the same moments. Of several repetitions, the fastest of each is taken.
 
 #include "Dialoge.h"
 #include "TForm1.h"
@@ -11,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -37,14 +43,33 @@ app::TForm1& fensterMit(qreal dpr)
     return *f;
 }
 
+using Uhr = std::chrono::steady_clock;
+
+double sekunden(Uhr::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
 void Neuzeichnen(benchmark::State& state, qreal dpr, int bsp, int klapp, int position)
 {
     app::TForm1& f = fensterMit(dpr);
     f.CB_bsp->waehlen(bsp - 1);
     f.RG_klapp->waehlen(klapp);
     f.TB_zeit->setValue(position);
-    for (auto _ : state)
+    QImage leer(app::TForm1::clientGroesse * dpr, QImage::Format_RGB32);
+    leer.setDevicePixelRatio(dpr);
+    double loeschen = 0;
+    for (auto _ : state) {
+        const auto a = Uhr::now();
         f.ausfuehren(&app::TForm1::TB_zeit_change);
+        const auto b = Uhr::now();
+        leer.fill(Qt::white);
+        benchmark::DoNotOptimize(leer.constBits());
+        const auto c = Uhr::now();
+        state.SetIterationTime(sekunden(b - a));
+        loeschen += sekunden(c - b);
+    }
+    state.counters["clear_ms"] = benchmark::Counter(loeschen * 1000.0, benchmark::Counter::kAvgIterations);
 }
 
 void Loeschen(benchmark::State& state, qreal dpr)
@@ -57,19 +82,26 @@ void Loeschen(benchmark::State& state, qreal dpr)
     }
 }
 
-/// Passes everything on to the console and keeps each run's time per iteration.
+/// Passes everything on to the console and keeps, per benchmark, the fastest
+/// repetition's redraw and clear times (seconds).
 class Sammler : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> zeiten;
+    struct Zeiten {
+        double neuzeichnen = 1e9, loeschen = 1e9;
+    };
+    std::map<std::string, Zeiten> zeiten;
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
-                // The fastest repetition: the least disturbed by the rest of the machine.
-                const double t = r.real_accumulated_time / static_cast<double>(r.iterations);
-                const auto it = zeiten.find(r.run_name.str());
-                zeiten[r.run_name.str()] = it == zeiten.end() ? t : std::min(it->second, t);
-            }
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration || r.iterations <= 0)
+                continue;
+            Zeiten& z = zeiten[r.run_name.str()];
+            z.neuzeichnen = std::min(z.neuzeichnen, r.real_accumulated_time / static_cast<double>(r.iterations));
+            const auto c = r.counters.find("clear_ms");
+            if (c != r.counters.end())
+                z.loeschen = std::min(z.loeschen, c->second.value / 1000.0);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -93,7 +125,8 @@ int main(int argc, char* argv[])
                                                   + "/" + std::to_string(pos))
                                                      .c_str(),
                                                  Neuzeichnen, dpr, bsp, klapp, pos)
-                        ->Unit(benchmark::kMillisecond);
+                        ->Unit(benchmark::kMillisecond)
+                        ->UseManualTime();
     }
     // Five short repetitions by default; the ratios use the fastest of each, the one
     // least disturbed by whatever else the machine does.
@@ -115,15 +148,12 @@ int main(int argc, char* argv[])
 
     for (int dpr : {1, 2}) {
         const std::string r = "ratio" + std::to_string(dpr);
-        double schlimmste = 0, loeschen = 0;
-        for (const auto& [name, zeit] : sammler.zeiten) {
-            if (name.rfind(r + "/redraw/", 0) == 0)
-                schlimmste = std::max(schlimmste, zeit);
-            if (name == r + "/clear")
-                loeschen = zeit;
-        }
-        if (loeschen > 0 && schlimmste > 0)
-            std::printf("worst redraw / clear at ratio %d: %.1f\n", dpr, schlimmste / loeschen);
+        double schlimmste = 0;
+        for (const auto& [name, z] : sammler.zeiten)
+            if (name.rfind(r + "/redraw/", 0) == 0 && z.loeschen < 1e9)
+                schlimmste = std::max(schlimmste, z.neuzeichnen / z.loeschen);
+        if (schlimmste > 0)
+            std::printf("worst redraw / clear at ratio %d: %.1f\n", dpr, schlimmste);
     }
     benchmark::Shutdown();
     return 0;
