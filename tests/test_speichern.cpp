@@ -165,10 +165,8 @@ TEST(SpeichernText, ReportForNumberSeven)
                              "als Datei  >>KIVORA_207.BMP<<  abgespeichert."));
 }
 
-TEST(SpeichernText, ExclusiveWriteRemovesWhatItCouldNotFinish)
+TEST(SpeichernText, ExclusiveWriteNeverReplacesAFile)
 {
-    // /dev/full accepts the creation of nothing new, but a file in a full file system
-    // is what a failed write leaves; emulate it through the reported reason.
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("a.bmp"));
     platform::exklusivSchreiben(pfad, "abc");
