@@ -259,12 +259,12 @@ void TForm1::paintEvent(QPaintEvent*)
     p.drawImage(QPoint(0, 0), flaeche_);
 }
 
-QImage TForm1::clientBild(qreal dpr) const
+QImage TForm1::clientBild(qreal dpr)
 {
     QImage bild(clientGroesse * dpr, QImage::Format_RGB32);
     bild.setDevicePixelRatio(dpr);
     bild.fill(farbe_hintergrund);
-    const_cast<TForm1*>(this)->render(&bild);
+    render(&bild);
     return bild;
 }
 

@@ -78,7 +78,7 @@ public:
     void ersteDarstellung();
 
     /// What the client area shows, controls included, at device pixel ratio `dpr`.
-    QImage clientBild(qreal dpr = 1) const;
+    QImage clientBild(qreal dpr = 1);
 
     /// Gives the surface another device pixel ratio (the window moved to a screen of
     /// another scale) and draws the picture anew at it.

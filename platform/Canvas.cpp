@@ -263,10 +263,10 @@ void Canvas::LineTo(int x, int y)
 
 bool Canvas::anhaengen(QPoint von, QPoint bis)
 {
-    // Only on the direct way, and only for wide pens, whose strokes
-    // paint both end points: two such strokes that meet or overlap on one row (or one
-    // column) paint exactly the stroke over their union.
-    if (!(bildSenke_ || eigeneSenke_) || Pen.Width <= 1 || (von.x() != bis.x() && von.y() != bis.y()))
+    // Only on the direct way (where a sink is chosen), and only for wide pens, whose
+    // strokes paint both end points: two such strokes that meet or overlap on one row
+    // (or one column) paint exactly the stroke over their union.
+    if (!senke_ || Pen.Width <= 1 || (von.x() != bis.x() && von.y() != bis.y()))
         return false;
     const QPoint a = {std::min(von.x(), bis.x()), std::min(von.y(), bis.y())};
     const QPoint b = {std::max(von.x(), bis.x()), std::max(von.y(), bis.y())};

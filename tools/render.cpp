@@ -18,7 +18,6 @@
 #include <QSlider>
 #include <QTextStream>
 
-#include <cstdio>
 #include <memory>
 #include <vector>
 #include <optional>
@@ -40,8 +39,6 @@ struct Auftrag {
     QString ausgabe;
     QString format; ///< png, bmp or svg
 };
-
-std::vector<std::unique_ptr<QSaveFile>>& ausstehend();
 
 /// Ends the run with exit code 2; main reports it after everything is unwound.
 struct Abbruch {
