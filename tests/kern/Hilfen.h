@@ -1,31 +1,34 @@
 #pragma once
-// Helpers shared by the suites: the strokes and texts of a recording, a redraw of a
-// given state into a recorder, and a fake track bar.
+// Helpers shared by the core's suites: the strokes and texts of a recording, a redraw of
+// a given state into a recorder or a pixel buffer, a fake track bar, the decimal
+// separator for a test's scope, and short printed names of the core's values.
 
-#include "Canvas.h"
-#include "Neuzeichnen.h"
+#include "core/basis/Zahlenformat.h"
+#include "core/canvas/Aufzeichnung.h"
+#include "core/canvas/Pixelpuffer.h"
+#include "core/plot/Neuzeichnen.h"
 
-#include <QImage>
-#include <QLocale>
-
+#include <cstdint>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace kivora::test {
 
-using platform::Aufzeichnung;
-using platform::TColor;
+using basis::Punkt;
+using basis::TColor;
+using canvas::Aufzeichnung;
 
 /// One LineTo with the point it started from.
 struct Strich {
-    QPoint von, bis;
-    platform::TPen pen;
+    Punkt von, bis;
+    canvas::TPen pen;
 };
 
 struct Text {
-    QPoint pos;
-    QString text;
-    QString schrift;
+    Punkt pos;
+    std::string text;
+    std::string schrift;
     TColor farbe;
 };
 
@@ -49,6 +52,7 @@ struct Lage {
     char klapp; ///< 'n' none, 'e', 'g'
     int zeit;
 };
+void PrintTo(const Lage& l, std::ostream* os);
 
 /// The drawing state of `lage`, everything else as at start.
 void lageSetzen(const Lage& lage);
@@ -56,29 +60,37 @@ void lageSetzen(const Lage& lage);
 /// Sets the drawing state to `lage` and records one redraw (no pixels are painted).
 Aufzeichnung zeichne(const Lage& lage, FalscherRegler* regler = nullptr);
 
-/// Sets and restores the default locale for a test's scope.
+/// Sets the drawing state to `lage` and draws it twice (as a user's second step: the
+/// background's outline takes the pen the first redraw left) into a buffer of the
+/// client area at ratio `faktor`, the direct way or the simple one.
+canvas::Pixelpuffer zeichneBild(const Lage& lage, int faktor, bool direkt = true);
+
+/// FNV-1a 64 of bytes, and of a buffer's picture: the drawing area's pixels (630 × 710
+/// logical) as R, G, B bytes row by row.
+std::uint64_t fnv1a(const void* daten, std::size_t laenge, std::uint64_t h = 1469598103934665603ULL);
+std::uint64_t bildDigest(const canvas::Pixelpuffer& p);
+
+/// Sets the decimal separator for a test's scope.
 class LocaleScope {
 public:
-    explicit LocaleScope(const QLocale& l) : vorher_(QLocale()) { QLocale::setDefault(l); }
-    ~LocaleScope() { QLocale::setDefault(vorher_); }
+    explicit LocaleScope(std::string trenner) : vorher_(basis::dezimaltrenner) { basis::dezimaltrenner = std::move(trenner); }
+    ~LocaleScope() { basis::dezimaltrenner = vorher_; }
+    LocaleScope(const LocaleScope&) = delete;
+    LocaleScope& operator=(const LocaleScope&) = delete;
 
 private:
-    QLocale vorher_;
+    std::string vorher_;
 };
 
 } // namespace kivora::test
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os)
+namespace kivora::basis {
+inline void PrintTo(const Punkt& p, std::ostream* os)
 {
-    *os << '"' << s.toStdString() << '"';
+    *os << '(' << p.x << ", " << p.y << ')';
 }
-inline void PrintTo(const QPoint& p, std::ostream* os)
+inline void PrintTo(const TColor& c, std::ostream* os)
 {
-    *os << '(' << p.x() << ", " << p.y() << ')';
+    *os << farbText(c);
 }
-inline void PrintTo(const QColor& c, std::ostream* os)
-{
-    *os << c.name().toStdString();
-}
-QT_END_NAMESPACE
+} // namespace kivora::basis

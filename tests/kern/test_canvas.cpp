@@ -1,22 +1,22 @@
 // The classic canvas semantics that the picture depends on, checked on pixels.
 
-#include "Canvas.h"
-#include "Hilfen.h"
+#include "core/canvas/Canvas.h"
+#include "core/canvas/Schrift.h"
+#include "tests/kern/Hilfen.h"
 
-#include <QImage>
 #include <gtest/gtest.h>
 
-using namespace kivora::platform;
+using namespace kivora::basis;
+using namespace kivora::canvas;
 
 namespace {
 
 class CanvasTest : public ::testing::Test {
 protected:
-    CanvasTest() : bild(48, 48, QImage::Format_RGB32)
+    CanvasTest()
     {
-        bild.fill(Qt::white);
-        c.binden(&bild);
-        c.Font.Name = QStringLiteral("Courier New");
+        c.binden(&senke);
+        c.Font.Name = std::string("Courier New");
         c.Font.Height = -13;
         c.Font.Color = clBlack;
         c.Brush.Style = bsClear;
@@ -25,21 +25,21 @@ protected:
     bool schwarz(int x, int y)
     {
         c.beenden();
-        return bild.pixel(x, y) == qRgb(0, 0, 0);
+        return bild.farbe(x, y) == clBlack;
     }
-    QRgb pixel(int x, int y)
+    TColor pixel(int x, int y)
     {
         c.beenden();
-        return bild.pixel(x, y);
+        return bild.farbe(x, y);
     }
     /// Rows that hold any pixel darker than mid grey.
     std::pair<int, int> dunkleZeilen()
     {
         c.beenden();
         int oben = -1, unten = -1;
-        for (int y = 0; y < bild.height(); ++y)
-            for (int x = 0; x < bild.width(); ++x)
-                if (qGray(bild.pixel(x, y)) < 128) {
+        for (int y = 0; y < bild.hoehe(); ++y)
+            for (int x = 0; x < bild.breite(); ++x)
+                if (const TColor f = bild.farbe(x, y); f.r + f.g + f.b < 3 * 128) {
                     if (oben < 0)
                         oben = y;
                     unten = y;
@@ -47,7 +47,8 @@ protected:
         return {oben, unten};
     }
 
-    QImage bild;
+    Pixelpuffer bild{48, 48, 1, Pixelformat::XRGB32};
+    PufferSenke senke{bild};
     Canvas c;
 };
 
@@ -59,7 +60,7 @@ TEST_F(CanvasTest, ThinLineLeavesOutItsEndPoint)
         EXPECT_TRUE(schwarz(x, 5)) << x;
     EXPECT_FALSE(schwarz(7, 5));
     EXPECT_FALSE(schwarz(1, 5));
-    EXPECT_EQ(c.PenPos(), QPoint(7, 5));
+    EXPECT_EQ(c.PenPos(), (Punkt{7, 5}));
 }
 
 TEST_F(CanvasTest, ThinDiagonalLineLeavesOutItsEndPoint)
@@ -90,8 +91,8 @@ TEST_F(CanvasTest, WidePenHasRoundCapsAtBothEnds)
         EXPECT_TRUE(schwarz(x, 11)) << x;
     }
     // The caps are round: the corners beside the end points stay free.
-    for (QPoint p : {QPoint(9, 9), QPoint(9, 11), QPoint(16, 9), QPoint(16, 11), QPoint(17, 10)})
-        EXPECT_FALSE(schwarz(p.x(), p.y())) << p.x() << "," << p.y();
+    for (Punkt p : {Punkt{9, 9}, Punkt{9, 11}, Punkt{16, 9}, Punkt{16, 11}, Punkt{17, 10}})
+        EXPECT_FALSE(schwarz(p.x, p.y)) << p.x << "," << p.y;
 }
 
 TEST_F(CanvasTest, ZeroLengthWideStrokeLeavesAPlusSign)
@@ -99,10 +100,10 @@ TEST_F(CanvasTest, ZeroLengthWideStrokeLeavesAPlusSign)
     c.Pen.Width = 3;
     c.MoveTo(20, 20);
     c.LineTo(20, 20);
-    for (QPoint p : {QPoint(20, 20), QPoint(19, 20), QPoint(21, 20), QPoint(20, 19), QPoint(20, 21)})
-        EXPECT_TRUE(schwarz(p.x(), p.y()));
-    for (QPoint p : {QPoint(19, 19), QPoint(21, 21), QPoint(22, 20)})
-        EXPECT_FALSE(schwarz(p.x(), p.y()));
+    for (Punkt p : {Punkt{20, 20}, Punkt{19, 20}, Punkt{21, 20}, Punkt{20, 19}, Punkt{20, 21}})
+        EXPECT_TRUE(schwarz(p.x, p.y));
+    for (Punkt p : {Punkt{19, 19}, Punkt{21, 21}, Punkt{22, 20}})
+        EXPECT_FALSE(schwarz(p.x, p.y));
 }
 
 TEST_F(CanvasTest, DottedPenIsThreeOnThreeOffRestartingAtEveryStroke)
@@ -131,9 +132,9 @@ TEST_F(CanvasTest, DottedGapsTakeASolidBrushAndAWideDottedPenIsSolid)
     c.Brush.Color = clRed;
     c.MoveTo(2, 2);
     c.LineTo(14, 2);
-    EXPECT_EQ(pixel(2, 2), qRgb(0, 0, 0));
-    EXPECT_EQ(pixel(5, 2), qRgb(255, 0, 0));
-    EXPECT_EQ(pixel(14, 2), qRgb(255, 255, 255));
+    EXPECT_EQ(pixel(2, 2), clBlack);
+    EXPECT_EQ(pixel(5, 2), clRed);
+    EXPECT_EQ(pixel(14, 2), clWhite);
 
     c.Brush.Style = bsClear;
     c.Pen.Width = 3;
@@ -148,59 +149,59 @@ TEST_F(CanvasTest, RectangleEdgesAreExclusiveAndTheBrushFillsTheInside)
     c.Brush.Style = bsSolid;
     c.Brush.Color = clRed;
     c.Rectangle(2, 2, 8, 6);
-    for (QPoint p : {QPoint(2, 2), QPoint(7, 2), QPoint(2, 5), QPoint(7, 5), QPoint(4, 2), QPoint(7, 4)})
-        EXPECT_EQ(pixel(p.x(), p.y()), qRgb(0, 0, 0)) << p.x() << "," << p.y();
-    EXPECT_EQ(pixel(4, 3), qRgb(255, 0, 0));
-    EXPECT_EQ(pixel(8, 3), qRgb(255, 255, 255));
-    EXPECT_EQ(pixel(4, 6), qRgb(255, 255, 255));
+    for (Punkt p : {Punkt{2, 2}, Punkt{7, 2}, Punkt{2, 5}, Punkt{7, 5}, Punkt{4, 2}, Punkt{7, 4}})
+        EXPECT_EQ(pixel(p.x, p.y), clBlack) << p.x << "," << p.y;
+    EXPECT_EQ(pixel(4, 3), clRed);
+    EXPECT_EQ(pixel(8, 3), clWhite);
+    EXPECT_EQ(pixel(4, 6), clWhite);
 }
 
 TEST_F(CanvasTest, WideRectangleOutlineLeavesOutTheOuterCorners)
 {
     c.Pen.Width = 3;
     c.Rectangle(10, 10, 15, 15); // outline through 10 and 14
-    for (QPoint p : {QPoint(9, 10), QPoint(10, 9), QPoint(15, 14), QPoint(14, 15), QPoint(11, 11), QPoint(13, 13)})
-        EXPECT_TRUE(schwarz(p.x(), p.y())) << p.x() << "," << p.y();
-    for (QPoint p : {QPoint(9, 9), QPoint(15, 9), QPoint(9, 15), QPoint(15, 15), QPoint(12, 12)})
-        EXPECT_FALSE(schwarz(p.x(), p.y())) << p.x() << "," << p.y();
+    for (Punkt p : {Punkt{9, 10}, Punkt{10, 9}, Punkt{15, 14}, Punkt{14, 15}, Punkt{11, 11}, Punkt{13, 13}})
+        EXPECT_TRUE(schwarz(p.x, p.y)) << p.x << "," << p.y;
+    for (Punkt p : {Punkt{9, 9}, Punkt{15, 9}, Punkt{9, 15}, Punkt{15, 15}, Punkt{12, 12}})
+        EXPECT_FALSE(schwarz(p.x, p.y)) << p.x << "," << p.y;
 }
 
 TEST_F(CanvasTest, TextIsPlacedByTheTopOfItsCell)
 {
-    c.TextOut(5, 5, QStringLiteral("H"));
+    c.TextOut(5, 5, std::string("H"));
     const auto [oben, unten] = dunkleZeilen();
     // Baseline at y + 11 for "Courier New" at 13 px: a capital ends on the row above it.
     EXPECT_EQ(unten, 5 + 11 - 1);
     EXPECT_GE(oben, 5);
-    EXPECT_EQ(c.PenPos(), QPoint(5 + c.TextWidth(QStringLiteral("H")), 5));
+    EXPECT_EQ(c.PenPos(), (Punkt{5 + c.TextWidth("H"), 5}));
 }
 
 TEST_F(CanvasTest, SolidBrushFillsTheTextCell)
 {
     c.Brush.Style = bsSolid;
     c.Brush.Color = clRed;
-    c.TextOut(5, 5, QStringLiteral("."));
-    EXPECT_EQ(pixel(5, 5), qRgb(255, 0, 0));
-    EXPECT_EQ(pixel(5, 5 + 14), qRgb(255, 0, 0));
-    EXPECT_EQ(pixel(5, 5 + 15), qRgb(255, 255, 255));
+    c.TextOut(5, 5, std::string("."));
+    EXPECT_EQ(pixel(5, 5), clRed);
+    EXPECT_EQ(pixel(5, 5 + 14), clRed);
+    EXPECT_EQ(pixel(5, 5 + 15), clWhite);
 }
 
 TEST_F(CanvasTest, SymbolFaceShowsTauForT)
 {
-    EXPECT_EQ(symbolZeichen(QStringLiteral("tabT")), QStringLiteral("ταβΤ"));
+    EXPECT_EQ(symbolZeichen(U"tabT"), U"ταβΤ");
 
     // Drawn in "Symbol", t is the Greek τ, whose cell stands its baseline 2 rows lower
     // than the Latin face's.
-    c.Font.Name = QStringLiteral("Symbol");
-    c.TextOut(5, 5, QStringLiteral("t"));
+    c.Font.Name = std::string("Symbol");
+    c.TextOut(5, 5, std::string("t"));
     c.beenden();
-    QImage symbol = bild.copy();
+    const std::vector<std::uint32_t> symbol(bild.daten(), bild.daten() + 48 * 48);
 
-    bild.fill(Qt::white);
-    c.Font.Name = QStringLiteral("Courier New");
-    c.TextOut(5, 7, QString(QChar(0x03C4)));
+    bild.fuellen(clWhite);
+    c.Font.Name = "Courier New";
+    c.TextOut(5, 7, "τ");
     c.beenden();
-    EXPECT_EQ(symbol, bild);
+    EXPECT_EQ(symbol, std::vector<std::uint32_t>(bild.daten(), bild.daten() + 48 * 48));
 }
 
 TEST_F(CanvasTest, RecorderListsOperationsWithTheStateInForce)
@@ -215,9 +216,9 @@ TEST_F(CanvasTest, RecorderListsOperationsWithTheStateInForce)
     c.Brush.Style = bsSolid;
     c.Brush.Color = clSkyBlue;
     c.Rectangle(0, 0, 10, 11);
-    c.Font.Name = QStringLiteral("Symbol");
-    c.TextOut(5, 6, QStringLiteral("t"));
-    EXPECT_EQ(a.alsText(), QStringLiteral("MoveTo\t1\t2\n"
+    c.Font.Name = std::string("Symbol");
+    c.TextOut(5, 6, std::string("t"));
+    EXPECT_EQ(a.alsText(), std::string("MoveTo\t1\t2\n"
                                           "LineTo\t3\t4\t#ff0000\t3\tsolid\n"
                                           "Rectangle\t0\t0\t10\t11\t#ff0000\t3\tdot\t#a6caf0\tsolid\n"
                                           "TextOut\t5\t6\tSymbol\t#000000\tt\n"));
@@ -234,16 +235,16 @@ TEST_F(CanvasTest, ReplayDrawsTheSamePixels)
     c.Pen.Width = 1;
     c.Pen.Style = psDot;
     c.LineTo(30, 40);
-    c.TextOut(4, 30, QStringLiteral("a(t)"));
+    c.TextOut(4, 30, std::string("a(t)"));
     c.beenden();
 
-    QImage kopie(bild.size(), QImage::Format_RGB32);
-    kopie.fill(Qt::white);
+    Pixelpuffer kopie(48, 48, 1, Pixelformat::XRGB32);
+    PufferSenke kopieSenke(kopie);
     Canvas zweite;
-    zweite.binden(&kopie);
+    zweite.binden(&kopieSenke);
     a.abspielen(zweite);
     zweite.beenden();
-    EXPECT_EQ(kopie, bild);
+    EXPECT_TRUE(std::equal(bild.daten(), bild.daten() + 48 * 48, kopie.daten()));
 }
 
 } // namespace

@@ -1,30 +1,31 @@
 // What the redraw draws, read from a recording of the canvas operations: the grid,
 // the four diagrams, their labels, curves and pens.
 
-#include "Geometrie.h"
-#include "Hilfen.h"
-#include "Tabellen.h"
-#include "Zustand.h"
+#include "core/plot/Geometrie.h"
+#include "tests/kern/Hilfen.h"
+#include "core/signale/Tabellen.h"
+#include "core/plot/Zustand.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 using namespace kivora;
 using namespace kivora::test;
-using platform::clBlack;
-using platform::clBlue;
-using platform::clGray;
-using platform::clGreen;
-using platform::clPurple;
-using platform::clRed;
-using platform::clSilver;
+using basis::clBlack;
+using basis::clBlue;
+using basis::clGray;
+using basis::clGreen;
+using basis::clPurple;
+using basis::clRed;
+using basis::clSilver;
 
 namespace {
 
-std::vector<QPoint> ecken(const std::vector<Strich>& s)
+std::vector<Punkt> ecken(const std::vector<Strich>& s)
 {
-    std::vector<QPoint> p;
+    std::vector<Punkt> p;
     for (const Strich& x : s)
         p.push_back(x.bis);
     return p;
@@ -35,21 +36,21 @@ std::vector<std::tuple<int, int, int>> kanten(const std::vector<Strich>& kurve)
 {
     std::vector<std::tuple<int, int, int>> k;
     for (const Strich& s : kurve)
-        if (s.von.x() == s.bis.x() && s.von.y() != s.bis.y())
-            k.emplace_back(s.von.x(), s.von.y(), s.bis.y());
+        if (s.von.x == s.bis.x && s.von.y != s.bis.y)
+            k.emplace_back(s.von.x, s.von.y, s.bis.y);
     return k;
 }
 
-std::vector<std::pair<QPoint, QString>> beschriftungen(const Aufzeichnung& a, int oben, int unten, int x)
+std::vector<std::pair<Punkt, std::string>> beschriftungen(const Aufzeichnung& a, int oben, int unten, int x)
 {
-    std::vector<std::pair<QPoint, QString>> b;
+    std::vector<std::pair<Punkt, std::string>> b;
     for (const Text& t : texteZwischen(a, oben, unten))
-        if (t.pos.x() == x)
+        if (t.pos.x == x)
             b.emplace_back(t.pos, t.text);
     return b;
 }
 
-bool hatText(const Aufzeichnung& a, QPoint pos, const QString& text, const QString& schrift = QStringLiteral("Courier New"))
+bool hatText(const Aufzeichnung& a, Punkt pos, const std::string& text, const std::string& schrift = std::string("Courier New"))
 {
     const auto t = texte(a);
     return std::any_of(t.begin(), t.end(),
@@ -58,7 +59,7 @@ bool hatText(const Aufzeichnung& a, QPoint pos, const QString& text, const QStri
 
 class Diagramme : public ::testing::Test {
 protected:
-    LocaleScope locale{QLocale::c()};
+    LocaleScope locale{"."};
 };
 
 // ---------------------------------------------------------------------------
@@ -69,22 +70,22 @@ TEST_F(Diagramme, GridHasDottedBandsWholeSecondLinesAndTimeLabels)
     const Aufzeichnung a = zeichne({1, 'n', 0});
     const auto& ops = a.operationen();
     ASSERT_FALSE(ops.empty());
-    EXPECT_EQ(ops[0].art, platform::Operation::Rectangle);
-    EXPECT_EQ(QRect(QPoint(ops[0].x, ops[0].y), QPoint(ops[0].r, ops[0].b)), QRect(QPoint(0, 0), QPoint(1023, 768)));
-    EXPECT_EQ(ops[0].brush.Style, platform::bsSolid);
-    EXPECT_EQ(ops[0].brush.Color, platform::clWhite);
+    EXPECT_EQ(ops[0].art, canvas::Operation::Rectangle);
+    EXPECT_EQ((std::array{ops[0].x, ops[0].y, ops[0].r, ops[0].b}), (std::array{0, 0, 1023, 768}));
+    EXPECT_EQ(ops[0].brush.Style, canvas::bsSolid);
+    EXPECT_EQ(ops[0].brush.Color, basis::clWhite);
 
     std::vector<Strich> punkte;
     for (const Strich& s : striche(a))
-        if (s.pen.Style == platform::psDot)
+        if (s.pen.Style == canvas::psDot)
             punkte.push_back(s);
     ASSERT_EQ(punkte.size(), 404u);
-    EXPECT_EQ(punkte[0].von, QPoint(50, 170));
-    EXPECT_EQ(punkte[0].bis, QPoint(50, 40));
-    EXPECT_EQ(punkte[1].von, QPoint(50, 210));
-    EXPECT_EQ(punkte[1].bis, QPoint(50, 340));
-    EXPECT_EQ(punkte[3].bis, QPoint(50, 680));
-    EXPECT_EQ(punkte[403].von, QPoint(550, 550));
+    EXPECT_EQ(punkte[0].von, (Punkt{50, 170}));
+    EXPECT_EQ(punkte[0].bis, (Punkt{50, 40}));
+    EXPECT_EQ(punkte[1].von, (Punkt{50, 210}));
+    EXPECT_EQ(punkte[1].bis, (Punkt{50, 340}));
+    EXPECT_EQ(punkte[3].bis, (Punkt{50, 680}));
+    EXPECT_EQ(punkte[403].von, (Punkt{550, 550}));
     for (const Strich& s : punkte) {
         EXPECT_EQ(s.pen.Color, clSilver);
         EXPECT_EQ(s.pen.Width, 1);
@@ -93,18 +94,18 @@ TEST_F(Diagramme, GridHasDottedBandsWholeSecondLinesAndTimeLabels)
     // 44 solid lines at whole seconds, after the dotted ones, in the axis colour.
     std::vector<Strich> sekunden;
     for (const Strich& s : striche(a, clGray, 1))
-        if (s.von.x() == s.bis.x() && (s.von.x() - 300) % 50 == 0 && (s.bis.y() == 40 || s.bis.y() == 345
-                                                                      || s.bis.y() == 515 || s.bis.y() == 695))
+        if (s.von.x == s.bis.x && (s.von.x - 300) % 50 == 0 && (s.bis.y == 40 || s.bis.y == 345
+                                                                      || s.bis.y == 515 || s.bis.y == 695))
             sekunden.push_back(s);
     ASSERT_EQ(sekunden.size(), 44u);
-    EXPECT_EQ(sekunden[0].von, QPoint(50, 175));
-    EXPECT_EQ(sekunden[3].bis, QPoint(50, 695));
+    EXPECT_EQ(sekunden[0].von, (Punkt{50, 175}));
+    EXPECT_EQ(sekunden[3].bis, (Punkt{50, 695}));
 
     const auto zeit = beschriftungen(a, 695, 695, 42);
     ASSERT_EQ(zeit.size(), 1u);
-    EXPECT_EQ(zeit[0].second, QStringLiteral("-5s"));
-    EXPECT_TRUE(hatText(a, {292, 695}, QStringLiteral("0s")));
-    EXPECT_TRUE(hatText(a, {542, 695}, QStringLiteral("5s")));
+    EXPECT_EQ(zeit[0].second, std::string("-5s"));
+    EXPECT_TRUE(hatText(a, {292, 695}, std::string("0s")));
+    EXPECT_TRUE(hatText(a, {542, 695}, std::string("5s")));
     EXPECT_EQ(texteZwischen(a, 695, 695).size(), 11u);
 }
 
@@ -115,7 +116,7 @@ struct KurvenFall {
     const char* name;
     Lage lage;
     bool e; ///< diagram 1 (else 2)
-    QPoint erster, letzter;
+    Punkt erster, letzter;
     std::vector<std::tuple<int, int, int>> kanten;
 };
 
@@ -128,7 +129,7 @@ TEST_P(Kurven, FirstAndLastPointsAndVerticalEdges)
     const auto kurve = striche(a, f.e ? clRed : clBlue, 3);
     ASSERT_EQ(kurve.size(), 5001u);
     EXPECT_EQ(kurve.front().von, f.erster);
-    EXPECT_EQ(kurve.front().bis.x(), 50);
+    EXPECT_EQ(kurve.front().bis.x, 50);
     EXPECT_EQ(kurve.back().bis, f.letzter);
     EXPECT_EQ(kanten(kurve), f.kanten);
 }
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Diagramme, LevelLabelsOfDiagramsOneAndTwo)
 {
-    using B = std::vector<std::pair<QPoint, QString>>;
+    using B = std::vector<std::pair<Punkt, std::string>>;
     const struct {
         int bsp;
         B e, g;
@@ -175,10 +176,10 @@ TEST_F(Diagramme, LevelLabelsOfDiagramsOneAndTwo)
 
 TEST_F(Diagramme, FixedPointLabelsUseTheLocaleSeparator)
 {
-    const LocaleScope de(QLocale(QLocale::German, QLocale::Germany));
+    const LocaleScope de(",");
     const Aufzeichnung a = zeichne({1, 'n', 0});
-    EXPECT_TRUE(hatText(a, {3, 332}, QStringLiteral("0,0/s")));
-    EXPECT_TRUE(hatText(a, {3, 202}, QStringLiteral("1,0/s")));
+    EXPECT_TRUE(hatText(a, {3, 332}, std::string("0,0/s")));
+    EXPECT_TRUE(hatText(a, {3, 202}, std::string("1,0/s")));
 }
 
 TEST_F(Diagramme, LevelLinesOfExampleTwo)
@@ -186,20 +187,20 @@ TEST_F(Diagramme, LevelLinesOfExampleTwo)
     const Aufzeichnung a = zeichne({2, 'g', 0});
     std::vector<int> zeilen;
     for (const Strich& s : striche(a, clGray, 1))
-        if (s.von.x() == 45 && s.bis.x() == 555)
-            zeilen.push_back(s.von.y());
+        if (s.von.x == 45 && s.bis.x == 555)
+            zeilen.push_back(s.von.y);
     // Diagram 1, then 2, then 3 (whose 2 V/s are 32.5 rows, ties to even).
     const std::vector<int> erwartet = {105, 40, 72, 138, 170, 297, 340, 254, 210, 380, 412, 445, 478, 510};
     EXPECT_EQ(zeilen, erwartet);
     EXPECT_EQ(beschriftungen(a, 372, 502, 3),
-              (std::vector<std::pair<QPoint, QString>>{{{3, 372}, "4V/s"}, {{3, 404}, "2V/s"}, {{3, 437}, "0V/s"},
+              (std::vector<std::pair<Punkt, std::string>>{{{3, 372}, "4V/s"}, {{3, 404}, "2V/s"}, {{3, 437}, "0V/s"},
                                                        {{3, 470}, "-2V/s"}, {{3, 502}, "-4V/s"}}));
 }
 
 struct NamensFall {
     const char* name;
     Lage lage;
-    std::vector<std::pair<QPoint, QString>> texte; ///< position, text ("Symbol" glyphs as "τ")
+    std::vector<std::pair<Punkt, std::string>> texte; ///< position, text ("Symbol" glyphs as "τ")
     int achseE, achseG;
 };
 
@@ -209,17 +210,17 @@ TEST_P(Namen, NamesTauGlyphsAndValueAxes)
 {
     const NamensFall& f = GetParam();
     const Aufzeichnung a = zeichne(f.lage);
-    std::vector<std::pair<QPoint, QString>> ist;
+    std::vector<std::pair<Punkt, std::string>> ist;
     for (const Text& t : texteZwischen(a, 0, 200))
-        if (t.pos.x() >= 100 && t.pos.x() < 570)
-            ist.emplace_back(t.pos, t.schrift == QLatin1String("Symbol") ? QStringLiteral("τ") : t.text);
+        if (t.pos.x >= 100 && t.pos.x < 570)
+            ist.emplace_back(t.pos, t.schrift == "Symbol" ? std::string("τ") : t.text);
     EXPECT_EQ(ist, f.texte);
     const auto achsen = striche(a, clGray, 3);
     EXPECT_TRUE(std::any_of(achsen.begin(), achsen.end(), [&](const Strich& s) {
-        return s.von == QPoint(f.achseE, 20) && s.bis == QPoint(f.achseE, 175);
+        return s.von == Punkt{f.achseE, 20} && s.bis == Punkt{f.achseE, 175};
     }));
     EXPECT_TRUE(std::any_of(achsen.begin(), achsen.end(), [&](const Strich& s) {
-        return s.von.x() == f.achseG && s.von.y() == 190 && (s.bis.y() == 342 || s.bis.y() == 345) && s.bis.x() == f.achseG;
+        return s.von.x == f.achseG && s.von.y == 190 && (s.bis.y == 342 || s.bis.y == 345) && s.bis.x == f.achseG;
     }));
 }
 
@@ -236,29 +237,29 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Diagramme, DiagramsLeaveThePenAsTheNextExpectsIt)
 {
     FalscherRegler r;
-    platform::Canvas c;
+    canvas::Canvas c;
     plot::zustandZuruecksetzen();
     plot::bsp_nr = 2;
     signale::EiaBerechnen(2, signale::g_tab);
     signale::EingangBerechnen(2, signale::e_tab);
     plot::ZeichneE(c, false);
-    EXPECT_EQ(c.Pen, (platform::TPen{clGray, 1, platform::psSolid}));
-    EXPECT_EQ(c.Font.Name, QStringLiteral("Courier New"));
+    EXPECT_EQ(c.Pen, (canvas::TPen{clGray, 1, canvas::psSolid}));
+    EXPECT_EQ(c.Font.Name, std::string("Courier New"));
     plot::ZeichneG(c, true);
-    EXPECT_EQ(c.Pen, (platform::TPen{clGray, 1, platform::psSolid}));
+    EXPECT_EQ(c.Pen, (canvas::TPen{clGray, 1, canvas::psSolid}));
     plot::klapp_g = true;
     plot::ZeichneProdukt(c, r);
-    EXPECT_EQ(c.Pen, (platform::TPen{clBlack, 1, platform::psSolid}));
+    EXPECT_EQ(c.Pen, (canvas::TPen{clBlack, 1, canvas::psSolid}));
     plot::ZeichneA(c, r);
-    EXPECT_EQ(c.Pen, (platform::TPen{clPurple, 3, platform::psSolid}));
+    EXPECT_EQ(c.Pen, (canvas::TPen{clPurple, 3, canvas::psSolid}));
 }
 
 TEST_F(Diagramme, NoExampleDrawsOnlyBackgroundAndGrid)
 {
     const Aufzeichnung ohne = zeichne({0, 'n', 0});
     const Aufzeichnung gitter = [] {
-        platform::Canvas c;
-        c.Font.Name = QStringLiteral("Courier New");
+        canvas::Canvas c;
+        c.Font.Name = std::string("Courier New");
         c.Font.Height = -13;
         Aufzeichnung a;
         c.aufzeichnen(&a);
@@ -286,14 +287,14 @@ TEST_F(Diagramme, ProductNameSwitchesSidesAtTwoPointFourSeconds)
     for (const auto& f : faelle) {
         for (char klapp : {'e', 'g'}) {
             const Aufzeichnung a = zeichne({1, klapp, f.zeit});
-            const QString name = klapp == 'g' ? QStringLiteral("e(  )·g(t -  )") : QStringLiteral("g(  )·e(t -  )");
+            const std::string name = klapp == 'g' ? std::string("e(  )·g(t -  )") : std::string("g(  )·e(t -  )");
             EXPECT_TRUE(hatText(a, {f.text, 359}, name)) << f.zeit << klapp;
-            EXPECT_TRUE(hatText(a, {f.tau1, 358}, QStringLiteral("t"), QStringLiteral("Symbol"))) << f.zeit;
-            EXPECT_TRUE(hatText(a, {f.tau2, 358}, QStringLiteral("t"), QStringLiteral("Symbol"))) << f.zeit;
+            EXPECT_TRUE(hatText(a, {f.tau1, 358}, std::string("t"), std::string("Symbol"))) << f.zeit;
+            EXPECT_TRUE(hatText(a, {f.tau2, 358}, std::string("t"), std::string("Symbol"))) << f.zeit;
             const auto achsen = striche(a, clGray, 3);
             const int x = 300 + f.zeit;
             EXPECT_TRUE(std::any_of(achsen.begin(), achsen.end(), [&](const Strich& s) {
-                return s.von == QPoint(x, 360) && s.bis == QPoint(x, 510);
+                return s.von == Punkt{x, 360} && s.bis == Punkt{x, 510};
             })) << f.zeit;
         }
     }
@@ -307,11 +308,11 @@ TEST_F(Diagramme, ProductOfExampleOneFillsTheOverlap)
         ASSERT_EQ(s.size(), 5001u);
         std::set<int> voll;
         for (const Strich& x : s) {
-            EXPECT_EQ(x.von.y(), 510);
-            EXPECT_TRUE(x.bis.y() == 510 || x.bis.y() == 380);
-            EXPECT_EQ(x.von.x(), x.bis.x());
-            if (x.bis.y() == 380)
-                voll.insert(x.von.x());
+            EXPECT_EQ(x.von.y, 510);
+            EXPECT_TRUE(x.bis.y == 510 || x.bis.y == 380);
+            EXPECT_EQ(x.von.x, x.bis.x);
+            if (x.bis.y == 380)
+                voll.insert(x.von.x);
         }
         std::set<int> erwartet;
         for (int x = 300; zeit > 0 && x <= 300 + zeit; ++x)
@@ -327,11 +328,11 @@ TEST_F(Diagramme, NegativeProductsHangBelowTheAxis)
     ASSERT_EQ(s.size(), 5001u);
     bool unten = false, oben = false;
     for (const Strich& x : s) {
-        EXPECT_EQ(x.von.y(), 445);
-        EXPECT_GE(x.bis.y(), 380);
-        EXPECT_LE(x.bis.y(), 510);
-        unten |= x.bis.y() > 445;
-        oben |= x.bis.y() < 445;
+        EXPECT_EQ(x.von.y, 445);
+        EXPECT_GE(x.bis.y, 380);
+        EXPECT_LE(x.bis.y, 510);
+        unten |= x.bis.y > 445;
+        oben |= x.bis.y < 445;
     }
     EXPECT_TRUE(unten);
     EXPECT_TRUE(oben);
@@ -358,7 +359,7 @@ TEST_F(Diagramme, TrackBarIsVisibleExactlyWhileASignalIsFolded)
 struct ErgebnisFall {
     const char* name;
     Lage lage;
-    QPoint letzter;
+    Punkt letzter;
     const char* text;
 };
 
@@ -366,14 +367,14 @@ class Ergebnis : public ::testing::TestWithParam<ErgebnisFall> {};
 
 TEST_P(Ergebnis, LastPointAndPrintedValue)
 {
-    const LocaleScope c(QLocale::c());
+    const LocaleScope c(".");
     const ErgebnisFall& f = GetParam();
     const Aufzeichnung a = zeichne(f.lage);
     const auto kurve = striche(a, clPurple, 3);
     ASSERT_FALSE(kurve.empty());
-    EXPECT_EQ(kurve.front().von, QPoint(50, f.lage.bsp == 2 ? 615 : 680));
+    EXPECT_EQ(kurve.front().von, (Punkt{50, f.lage.bsp == 2 ? 615 : 680}));
     EXPECT_EQ(kurve.back().bis, f.letzter);
-    EXPECT_TRUE(hatText(a, {310, 530}, QString::fromUtf8(f.text))) << texteZwischen(a, 530, 530).back().text.toStdString();
+    EXPECT_TRUE(hatText(a, {310, 530}, std::string(f.text))) << texteZwischen(a, 530, 530).back().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -398,45 +399,45 @@ TEST_F(Diagramme, ExampleTwoRoundsHalfRowsToEven)
 {
     const auto kurve = striche(zeichne({2, 'g', 0}), clPurple, 3);
     const auto punkte = ecken(kurve);
-    EXPECT_NE(std::find(punkte.begin(), punkte.end(), QPoint(265, 608)), punkte.end()); // 608.5
-    EXPECT_NE(std::find(punkte.begin(), punkte.end(), QPoint(255, 596)), punkte.end()); // 595.5
+    EXPECT_NE(std::find(punkte.begin(), punkte.end(), (Punkt{265, 608})), punkte.end()); // 608.5
+    EXPECT_NE(std::find(punkte.begin(), punkte.end(), (Punkt{255, 596})), punkte.end()); // 595.5
 }
 
 TEST_F(Diagramme, ExampleTwoDrawsAllElevenBlackDots)
 {
     const Aufzeichnung a = zeichne({2, 'g', -250});
-    std::vector<QRect> dots;
+    std::vector<std::array<int, 4>> dots;
     for (const auto& op : a.operationen())
-        if (op.art == platform::Operation::Rectangle && op.pen.Color == clBlack && op.pen.Width == 3)
-            dots.emplace_back(QPoint(op.x, op.y), QPoint(op.r, op.b));
+        if (op.art == canvas::Operation::Rectangle && op.pen.Color == clBlack && op.pen.Width == 3)
+            dots.push_back({op.x, op.y, op.r, op.b});
     const int zeilen[] = {615, 615, 615, 615, 589, 654, 680, 628, 550, 589, 615};
     ASSERT_EQ(dots.size(), 11u);
     for (int s = -5; s <= 5; ++s) {
         const int x = 300 + 50 * s, y = zeilen[s + 5];
-        EXPECT_EQ(dots[s + 5], QRect(QPoint(x - 1, y - 1), QPoint(x + 2, y + 2))) << s;
+        EXPECT_EQ(dots[s + 5], (std::array{x - 1, y - 1, x + 2, y + 2})) << s;
     }
 }
 
 TEST_F(Diagramme, ResultLabelsAndAxes)
 {
-    const LocaleScope de(QLocale(QLocale::German, QLocale::Germany));
+    const LocaleScope de(",");
     const Aufzeichnung a = zeichne({1, 'g', 125});
     EXPECT_EQ(beschriftungen(a, 530, 690, 10),
-              (std::vector<std::pair<QPoint, QString>>{{{10, 542}, "5,0V"}, {{10, 672}, "0,0V"}, {{10, 646}, "1,0V"},
+              (std::vector<std::pair<Punkt, std::string>>{{{10, 542}, "5,0V"}, {{10, 672}, "0,0V"}, {{10, 646}, "1,0V"},
                                                        {{10, 620}, "2,0V"}, {{10, 594}, "3,0V"}, {{10, 568}, "4,0V"}}));
-    EXPECT_TRUE(hatText(a, {310, 530}, QStringLiteral("a(t = 2,50s ) = 2,50V")));
-    EXPECT_TRUE(hatText(a, {580, 671}, QStringLiteral("t")));
+    EXPECT_TRUE(hatText(a, {310, 530}, std::string("a(t = 2,50s ) = 2,50V")));
+    EXPECT_TRUE(hatText(a, {580, 671}, std::string("t")));
 
     const Aufzeichnung b3 = zeichne({3, 'e', 0});
     const auto b = beschriftungen(b3, 530, 690, 10);
-    std::vector<QString> zahlen;
+    std::vector<std::string> zahlen;
     for (const auto& x : b)
         zahlen.push_back(x.second);
-    EXPECT_EQ(zahlen, (std::vector<QString>{"15V", "0V", "3V", "6V", "9V", "12V"}));
+    EXPECT_EQ(zahlen, (std::vector<std::string>{"15V", "0V", "3V", "6V", "9V", "12V"}));
     const auto b2 = beschriftungen(zeichne({2, 'e', 0}), 530, 690, 10);
     ASSERT_EQ(b2.size(), 11u);
-    EXPECT_EQ(b2.front(), (std::pair<QPoint, QString>{{10, 672}, "-5V"}));
-    EXPECT_EQ(b2.back(), (std::pair<QPoint, QString>{{10, 542}, "5V"}));
+    EXPECT_EQ(b2.front(), (std::pair<Punkt, std::string>{{10, 672}, "-5V"}));
+    EXPECT_EQ(b2.back(), (std::pair<Punkt, std::string>{{10, 542}, "5V"}));
 }
 
 } // namespace

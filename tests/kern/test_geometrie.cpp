@@ -1,7 +1,7 @@
 // The shared geometry: columns of samples, rows of values, the level scan.
 
-#include "Geometrie.h"
-#include "Zustand.h"
+#include "core/plot/Geometrie.h"
+#include "core/plot/Zustand.h"
 
 #include <gtest/gtest.h>
 

@@ -1,33 +1,34 @@
 // Run-time errors, checked arithmetic and the classic number formats.
 
-#include "Hilfen.h"
-#include "Laufzeitfehler.h"
-#include "Zahlenformat.h"
+#include "tests/kern/Hilfen.h"
+#include "core/basis/Laufzeitfehler.h"
+#include "core/basis/Zahlenformat.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
-using namespace kivora::platform;
+using namespace kivora::basis;
+using namespace kivora::canvas;
 using kivora::test::LocaleScope;
 
 namespace {
 
 template <typename F>
-QString fehlertext(F f)
+std::string fehlertext(F f)
 {
     try {
         f();
     } catch (const Laufzeitfehler& e) {
         return e.text();
     }
-    return QStringLiteral("(kein Fehler)");
+    return std::string("(kein Fehler)");
 }
 
 TEST(Laufzeitfehler, CheckedOperationsRaiseTheClassicErrors)
 {
-    const QString bereichsfehler = QStringLiteral("Fehler bei Bereichsprüfung");
-    const QString ueberlauf = QStringLiteral("Integerüberlauf");
+    const std::string bereichsfehler = std::string("Fehler bei Bereichsprüfung");
+    const std::string ueberlauf = std::string("Integerüberlauf");
     Feld<int, -5, 5> feld;
     EXPECT_EQ(fehlertext([&] { return feld[6]; }), bereichsfehler);
     EXPECT_EQ(fehlertext([&] { return feld[-6]; }), bereichsfehler);
@@ -36,9 +37,9 @@ TEST(Laufzeitfehler, CheckedOperationsRaiseTheClassicErrors)
     EXPECT_EQ(fehlertext([] { return plus(INT_MAX, 1); }), ueberlauf);
     EXPECT_EQ(fehlertext([] { return minus(INT_MIN, 1); }), ueberlauf);
     EXPECT_EQ(fehlertext([] { return mal(INT_MAX / 2, 3); }), ueberlauf);
-    EXPECT_EQ(fehlertext([] { return teile(1.0L, 0.0L); }), QStringLiteral("Gleitkommadivision durch Null"));
-    EXPECT_EQ(fehlertext([] { return teile(0.0L, 0.0L); }), QStringLiteral("Ungültige Gleitkommaoperation"));
-    EXPECT_EQ(fehlertext([] { return abgeschnitten(1e30L); }), QStringLiteral("Ungültige Gleitkommaoperation"));
+    EXPECT_EQ(fehlertext([] { return teile(1.0L, 0.0L); }), std::string("Gleitkommadivision durch Null"));
+    EXPECT_EQ(fehlertext([] { return teile(0.0L, 0.0L); }), std::string("Ungültige Gleitkommaoperation"));
+    EXPECT_EQ(fehlertext([] { return abgeschnitten(1e30L); }), std::string("Ungültige Gleitkommaoperation"));
     feld[5] = 7;
     EXPECT_EQ(feld[5], 7);
 }
@@ -57,7 +58,7 @@ TEST(Laufzeitfehler, RoundingIsToNearestWithTiesToEvenAndTruncationTowardZero)
 
 TEST(Zahlenformat, FixedPointRoundsHalfAwayFromZeroAndDropsTheSignOfZero)
 {
-    const LocaleScope c(QLocale::c());
+    const LocaleScope c(".");
     const struct {
         long double v;
         int stellen;
@@ -69,21 +70,21 @@ TEST(Zahlenformat, FixedPointRoundsHalfAwayFromZeroAndDropsTheSignOfZero)
         {-250 * 0.02L, 2, "-5.00"}, {1234567.0L, 1, "1234567.0"},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(formatFest(f.v, f.stellen), QString::fromLatin1(f.text)) << static_cast<double>(f.v);
-    EXPECT_EQ(formatD(-5), QStringLiteral("-5"));
-    EXPECT_EQ(formatD(15), QStringLiteral("15"));
+        EXPECT_EQ(formatFest(f.v, f.stellen), std::string(f.text)) << static_cast<double>(f.v);
+    EXPECT_EQ(formatD(-5), std::string("-5"));
+    EXPECT_EQ(formatD(15), std::string("15"));
 }
 
 TEST(Zahlenformat, DecimalSeparatorFollowsTheLocale)
 {
     {
-        const LocaleScope de(QLocale(QLocale::German, QLocale::Germany));
-        EXPECT_EQ(format1f(0.0L), QStringLiteral("0,0"));
-        EXPECT_EQ(format2f(-2.5L), QStringLiteral("-2,50"));
-        EXPECT_EQ(format2f(1234.5L), QStringLiteral("1234,50")); // no thousands separator
+        const LocaleScope de(",");
+        EXPECT_EQ(format1f(0.0L), std::string("0,0"));
+        EXPECT_EQ(format2f(-2.5L), std::string("-2,50"));
+        EXPECT_EQ(format2f(1234.5L), std::string("1234,50")); // no thousands separator
     }
-    const LocaleScope en(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(format2f(13.77L), QStringLiteral("13.77"));
+    const LocaleScope en(".");
+    EXPECT_EQ(format2f(13.77L), std::string("13.77"));
 }
 
 } // namespace

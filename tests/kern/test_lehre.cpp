@@ -1,13 +1,15 @@
 // The point of the program: the signed area under the product of diagram 3 is the
 // value a(t) that diagram 4 prints, for every example, folding and time.
 
-#include "Hilfen.h"
-#include "Tabellen.h"
-#include "Zustand.h"
+#include "tests/kern/Hilfen.h"
+#include "core/signale/Tabellen.h"
+#include "core/plot/Zustand.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 using namespace kivora;
 using namespace kivora::test;
@@ -18,9 +20,9 @@ namespace {
 double gedruckterWert(const Aufzeichnung& a)
 {
     for (const Text& t : texte(a))
-        if (t.text.startsWith(QStringLiteral("a(t = "))) {
-            const QString wert = t.text.section(QStringLiteral(") = "), 1).chopped(1);
-            return wert.toDouble();
+        if (t.text.starts_with("a(t = ")) {
+            const std::size_t anfang = t.text.find(") = ") + 4;
+            return std::stod(t.text.substr(anfang, t.text.size() - anfang - 1)); // without the "V"
         }
     ADD_FAILURE() << "no result text";
     return NAN;
@@ -40,7 +42,7 @@ double flaeche(char klapp, int zeit)
 
 TEST(Lehre, ProductAreaEqualsThePrintedResult)
 {
-    const LocaleScope c(QLocale::c());
+    const LocaleScope c(".");
     std::vector<int> zeiten;
     for (int z = -250; z <= 250; z += 50)
         zeiten.push_back(z);

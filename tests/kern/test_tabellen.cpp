@@ -1,6 +1,6 @@
 // The sample tables of the three examples.
 
-#include "Tabellen.h"
+#include "core/signale/Tabellen.h"
 
 #include <gtest/gtest.h>
 
