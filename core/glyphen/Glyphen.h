@@ -18,7 +18,10 @@ struct Punkt { int x, y; };
 /// row by row (y, then x ascending), each pixel once.
 ///
 /// Each character's glyph image stands at its pen position: the sum of the advances
-/// before it in logical pixels, times `faktor`. A character without data is drawn as
+/// before it in logical pixels (whole pixels, the face being hinted), times `faktor`;
+/// there are no fractional positions and no kerning. The images differ per ratio: at 1
+/// the glyph is hinted at 13 px, at 2 and 3 it is the unhinted 13-px outline scaled up,
+/// which no scaling of the ratio-1 image gives. A character without data is drawn as
 /// the face's missing-glyph box, one cell wide, as the painter draws a character that
 /// no installed face holds.
 ///

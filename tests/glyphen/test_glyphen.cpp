@@ -115,11 +115,10 @@ std::vector<QString> bildTexte()
         t.push_back(QString::number(i) + QLatin1Char('s'));
         t.push_back(QString::number(i) + QLatin1Char('V'));
     }
-    for (const char* s : {"1.0V", "1,0V", "5.0V", "-2.5V", "0.0/s", "1.0/s", "2/s", "-1/s", "3/s", "0V/s", "15V/s",
-                          "4V/s", "-4V/s", "-2V/s", "0,0/s", "12V", "e(  )", "g(  )", "e(t -  )", "g(t -  )", "t", "a(t = -2.00s ) = 0.00V",
+    for (const char* s : {"1.0V", "1,0V", "5.0V", "-2.5V", "12V", "0.0/s", "0,0/s", "1.0/s", "2/s", "-1/s", "3/s",
+                          "0V/s", "15V/s", "4V/s", "-4V/s", "-2V/s", "e(  )", "g(  )", "e(t -  )", "g(t -  )",
+                          "e(  )·g(t -  )", "g(  )·e(t -  )", "t", "τ", "a(t = -2.00s ) = 0.00V",
                           "a(t = 2,50s ) = 13,77V", "a(t = -0.50s ) = -0.50V", "a(t = 1,50s ) = 11,65V"})
-        t.push_back(QString::fromUtf8(s));
-    for (const char* s : {"e(  )·g(t -  )", "g(  )·e(t -  )", "τ"})
         t.push_back(QString::fromUtf8(s));
     return t;
 }
@@ -150,7 +149,7 @@ TEST_P(BildText, GleichtQt)
     const Fall& f = GetParam();
     const Pixelmenge kern = kernMaske(f.text, f.faktor), qt = qtMaske(f.text, f.faktor);
     EXPECT_FALSE(qt.empty());
-    EXPECT_EQ(kern, qt) << "differing pixels:" << unterschied(kern, qt);
+    EXPECT_TRUE(kern == qt) << "differing pixels:" << unterschied(kern, qt);
     EXPECT_EQ(glyphen::breite(f.text), qtBreite(f.text));
 }
 
@@ -230,7 +229,7 @@ TEST_P(OhneDaten, WieQtsFehlendeGlyphe)
             EXPECT_EQ(glyphen::vorhanden(c), c >= U'a' && c <= U'z') << "U+" << std::hex << unsigned(c);
         const Pixelmenge kern = kernMaske(text, k), qt = qtMaske(text, k);
         const Fall f{text, k};
-        EXPECT_EQ(kern, qt) << ::testing::PrintToString(f) << " differing pixels:" << unterschied(kern, qt);
+        EXPECT_TRUE(kern == qt) << ::testing::PrintToString(f) << " differing pixels:" << unterschied(kern, qt);
         EXPECT_EQ(glyphen::breite(text), qtBreite(text)) << ::testing::PrintToString(f);
     }
 }
@@ -240,9 +239,10 @@ INSTANTIATE_TEST_SUITE_P(Glyphen, OhneDaten, ::testing::Values(1, 2, 3),
 
 TEST(Glyphen, HaengtAnUndSetztJedenPixelEinmal)
 {
-    // "__" at ratio 3: neighbouring underscores may share pixels; each is listed once.
+    // The hook of ϓ reaches back into the cell of "#" and meets it in seven pixels at
+    // ratio 3: they are listed once, and what the vector held before stays.
     std::vector<glyphen::Punkt> pixel{{-100, -100}};
-    glyphen::maske(U"_____", 3, pixel);
+    glyphen::maske(U"#\u03D3", 3, pixel);
     ASSERT_GT(pixel.size(), 1u);
     EXPECT_EQ(pixel.front().x, -100);
     const auto vor = [](const glyphen::Punkt& a, const glyphen::Punkt& b) {
@@ -251,6 +251,7 @@ TEST(Glyphen, HaengtAnUndSetztJedenPixelEinmal)
     EXPECT_TRUE(std::adjacent_find(pixel.begin() + 1, pixel.end(), [&](const auto& a, const auto& b) {
                     return !vor(a, b);
                 }) == pixel.end());
+    EXPECT_EQ(pixel.size() - 1, qtMaske(U"#\u03D3", 3).size());
 }
 
 TEST(Glyphen, AndereFaktorenWerdenAbgewiesen)
