@@ -48,29 +48,52 @@ void maske(std::u32string_view text, int faktor, std::vector<Punkt>& pixel)
 {
     if (faktor < 1 || faktor > 3)
         throw std::invalid_argument("glyphen::maske: pixel ratio must be 1, 2 or 3");
-    const auto anfang = static_cast<std::ptrdiff_t>(pixel.size());
     // The painter puts each glyph at its pen position, the whole logical pixels of the
     // advances before it times the ratio, and glyphs drawn alone set the same pixels
     // there as within the string: a string's pixels are its glyphs' pixels together.
-    int stift = 0;
+    struct Gestellt {
+        int x; ///< left edge of the glyph's box, device pixels
+        const Bild* bild;
+    };
+    std::vector<Gestellt> gestellt;
+    gestellt.reserve(text.size());
+    int stift = 0, oben = 0, unten = 0;
     for (const char32_t c : text) {
         const Glyph* g = finden(c);
         if (!g)
             g = &fehlGlyph;
         const Bild& b = g->bilder[faktor - 1];
-        const int x0 = stift * faktor + b.x;
-        std::uint32_t bit = b.anfang;
-        for (int r = 0; r < b.hoehe; ++r)
-            for (int s = 0; s < b.breite; ++s, ++bit)
-                if (gesetzt(bit))
-                    pixel.push_back({x0 + s, b.y + r});
+        if (b.hoehe > 0) {
+            oben = gestellt.empty() ? b.y : std::min(oben, int{b.y});
+            unten = gestellt.empty() ? b.y + b.hoehe : std::max(unten, b.y + b.hoehe);
+            gestellt.push_back({stift * faktor + b.x, &b});
+        }
         stift += g->vorschub;
     }
-    // Neighbouring glyphs may reach into each other's cells: each pixel once, in rows.
-    const auto vor = [](const Punkt& a, const Punkt& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; };
-    const auto gleich = [](const Punkt& a, const Punkt& b) { return a.x == b.x && a.y == b.y; };
-    std::sort(pixel.begin() + anfang, pixel.end(), vor);
-    pixel.erase(std::unique(pixel.begin() + anfang, pixel.end(), gleich), pixel.end());
+    // Row by row, glyph by glyph: the pixels come in order unless neighbouring glyphs
+    // reach into each other's cells, and then that row is sorted and each pixel kept once.
+    for (int y = oben; y < unten; ++y) {
+        const auto zeile = static_cast<std::ptrdiff_t>(pixel.size());
+        bool ungeordnet = false;
+        for (const auto& [x0, b] : gestellt) {
+            const int r = y - b->y;
+            if (r < 0 || r >= b->hoehe)
+                continue;
+            std::uint32_t bit = b->anfang + static_cast<std::uint32_t>(r * b->breite);
+            for (int s = 0; s < b->breite; ++s, ++bit)
+                if (gesetzt(bit)) {
+                    const bool davor = static_cast<std::ptrdiff_t>(pixel.size()) > zeile;
+                    ungeordnet = ungeordnet || (davor && pixel.back().x >= x0 + s);
+                    pixel.push_back({x0 + s, y});
+                }
+        }
+        if (ungeordnet) {
+            std::sort(pixel.begin() + zeile, pixel.end(), [](const Punkt& a, const Punkt& b) { return a.x < b.x; });
+            pixel.erase(std::unique(pixel.begin() + zeile, pixel.end(),
+                                    [](const Punkt& a, const Punkt& b) { return a.x == b.x; }),
+                        pixel.end());
+        }
+    }
 }
 
 int breite(std::u32string_view text)
