@@ -1,43 +1,49 @@
 #pragma once
-// A window as the program starts it, with every dialog answered and recorded.
+// A desktop window as the program starts it, with every dialog answered and recorded.
 
-#include "Bildschirm.h"
-#include "Dialoge.h"
-#include "TForm1.h"
-#include "Zustand.h"
+#include "core/fenster/Behandler.h"
+#include "core/plot/Zustand.h"
+#include "desktop/Bildschirm.h"
+#include "desktop/Dialoge.h"
+#include "desktop/Fenster.h"
+#include "tests/desktop/Hilfen.h"
 
 #include <QSize>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace kivora::test {
 
 class Dialogprotokoll {
 public:
-    explicit Dialogprotokoll(platform::Knopf antwort = platform::Knopf::OK) : antwort(antwort)
+    explicit Dialogprotokoll(desktop::Knopf antwort = desktop::Knopf::OK) : antwort(antwort)
     {
-        platform::antworterSetzen([this](const platform::DialogAnfrage& d) {
+        desktop::antworterSetzen([this](const desktop::DialogAnfrage& d) {
             anfragen.push_back(d);
-            for (platform::Knopf k : d.knoepfe)
+            for (desktop::Knopf k : d.knoepfe)
                 if (k == this->antwort)
                     return k;
             return d.standard;
         });
     }
-    ~Dialogprotokoll() { platform::antworterSetzen({}); }
+    ~Dialogprotokoll() { desktop::antworterSetzen({}); }
+    Dialogprotokoll(const Dialogprotokoll&) = delete;
+    Dialogprotokoll& operator=(const Dialogprotokoll&) = delete;
+
     /// The texts of the error reports shown so far.
-    std::vector<QString> fehler() const
+    std::vector<std::string> fehler() const
     {
-        std::vector<QString> f;
+        std::vector<std::string> f;
         for (const auto& d : anfragen)
-            if (d.art == platform::DialogArt::Fehler)
+            if (d.art == desktop::DialogArt::Fehler)
                 f.push_back(d.text);
         return f;
     }
 
-    platform::Knopf antwort;
-    std::vector<platform::DialogAnfrage> anfragen;
+    desktop::Knopf antwort;
+    std::vector<desktop::DialogAnfrage> anfragen;
 };
 
 /// Starts a window on a screen of the given size, shown as at its first display.
@@ -45,21 +51,25 @@ class Programm {
 public:
     explicit Programm(QSize bildschirm = {1280, 1024})
     {
-        platform::bildschirmgroesseVorgeben(bildschirm);
+        desktop::bildschirmgroesseVorgeben(bildschirm);
         plot::zustandZuruecksetzen();
-        form = std::make_unique<app::TForm1>();
+        fenster::behandlerZuruecksetzen();
+        form = std::make_unique<desktop::Fenster>();
         form->ersteDarstellung();
     }
     ~Programm()
     {
         form.reset();
-        platform::bildschirmgroesseVorgeben(std::nullopt);
+        desktop::bildschirmgroesseVorgeben(std::nullopt);
     }
-    app::TForm1& operator*() { return *form; }
-    app::TForm1* operator->() { return form.get(); }
+    Programm(const Programm&) = delete;
+    Programm& operator=(const Programm&) = delete;
+
+    desktop::Fenster& operator*() { return *form; }
+    desktop::Fenster* operator->() { return form.get(); }
 
     Dialogprotokoll dialoge;
-    std::unique_ptr<app::TForm1> form;
+    std::unique_ptr<desktop::Fenster> form;
 };
 
 } // namespace kivora::test

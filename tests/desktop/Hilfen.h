@@ -1,72 +1,51 @@
 #pragma once
-// Helpers shared by the suites: the strokes and texts of a recording, a redraw of a
-// given state into a recorder, and a fake track bar.
+// Helpers shared by the desktop's suites: the locale for a test's scope, and readable
+// names of Qt's and the core's values in failure messages.
 
-#include "Canvas.h"
-#include "Neuzeichnen.h"
+#include "core/basis/Farben.h"
+#include "core/basis/Zahlenformat.h"
 
-#include <QImage>
+#include <QColor>
 #include <QLocale>
+#include <QPoint>
+#include <QString>
 
 #include <ostream>
-#include <vector>
+#include <string>
 
 namespace kivora::test {
 
-using platform::Aufzeichnung;
-using platform::TColor;
-
-/// One LineTo with the point it started from.
-struct Strich {
-    QPoint von, bis;
-    platform::TPen pen;
-};
-
-struct Text {
-    QPoint pos;
-    QString text;
-    QString schrift;
-    TColor farbe;
-};
-
-std::vector<Strich> striche(const Aufzeichnung& a);
-/// The strokes drawn with pen colour `farbe` and width `breite`, in order.
-std::vector<Strich> striche(const Aufzeichnung& a, const TColor& farbe, int breite);
-std::vector<Text> texte(const Aufzeichnung& a);
-/// The texts drawn in the rows `oben`..`unten` (cell top), in order.
-std::vector<Text> texteZwischen(const Aufzeichnung& a, int oben, int unten);
-
-class FalscherRegler : public plot::Zeitregler {
-public:
-    int position = 0;
-    bool sichtbar = true;
-    int Position() const override { return position; }
-    void sichtbarSetzen(bool s) override { sichtbar = s; }
-};
-
-struct Lage {
-    int bsp;
-    char klapp; ///< 'n' none, 'e', 'g'
-    int zeit;
-};
-
-/// The drawing state of `lage`, everything else as at start.
-void lageSetzen(const Lage& lage);
-
-/// Sets the drawing state to `lage` and records one redraw (no pixels are painted).
-Aufzeichnung zeichne(const Lage& lage, FalscherRegler* regler = nullptr);
-
-/// Sets and restores the default locale for a test's scope.
+/// Sets the toolkit's default locale and the core's decimal separator from it for a
+/// test's scope, and restores both. A window created inside the scope takes the
+/// separator from the locale itself; the scope still puts back the one before.
 class LocaleScope {
 public:
-    explicit LocaleScope(const QLocale& l) : vorher_(QLocale()) { QLocale::setDefault(l); }
-    ~LocaleScope() { QLocale::setDefault(vorher_); }
+    explicit LocaleScope(const QLocale& l) : vorherLocale_(QLocale()), vorherTrenner_(basis::dezimaltrenner)
+    {
+        QLocale::setDefault(l);
+        basis::dezimaltrenner = l.decimalPoint().toStdString();
+    }
+    ~LocaleScope()
+    {
+        QLocale::setDefault(vorherLocale_);
+        basis::dezimaltrenner = vorherTrenner_;
+    }
+    LocaleScope(const LocaleScope&) = delete;
+    LocaleScope& operator=(const LocaleScope&) = delete;
 
 private:
-    QLocale vorher_;
+    QLocale vorherLocale_;
+    std::string vorherTrenner_;
 };
 
 } // namespace kivora::test
+
+namespace kivora::basis {
+inline void PrintTo(const TColor& c, std::ostream* os)
+{
+    *os << farbText(c);
+}
+} // namespace kivora::basis
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os)

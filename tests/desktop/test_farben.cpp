@@ -1,6 +1,7 @@
 // The colour switch between the dark and the light set.
 
-#include "Fenster.h"
+#include "desktop/Umwandlung.h"
+#include "tests/desktop/Fenster.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -9,7 +10,8 @@
 
 using namespace kivora;
 using namespace kivora::test;
-using namespace kivora::platform;
+using namespace kivora::basis;
+using desktop::qFarbe;
 
 namespace {
 
@@ -42,24 +44,25 @@ TEST(Farben, EachClickSwitchesBetweenTheDarkAndTheLightSet)
     const Rollen dunkel{clYellow, clAqua, clSilver, clFuchsia, clGray, clWhite, clBlack, clWhite};
     const Rollen hell{clRed, clAqua, clGreen, clPurple, clSilver, clBlack, clWhite, clBlack};
     erwarte(jetzt(), start, 0);
-    EXPECT_EQ(p->RG_klapp->palette().color(QPalette::Window), clSkyBlue);
+    EXPECT_EQ(p->RG_klapp->palette().color(QPalette::Window), qFarbe(clSkyBlue));
 
     p->CB_bsp->waehlen(0);
     p->RG_klapp->waehlen(1);
     for (int klick = 1; klick <= 3; ++klick) {
-        p->ausfuehren(&app::TForm1::B_invertClick);
+        p->ausfuehren(&fenster::TForm1::B_invertClick);
         const bool istDunkel = klick % 2 == 1;
         const Rollen& soll = istDunkel ? dunkel : hell;
         erwarte(jetzt(), soll, klick);
         EXPECT_EQ(plot::dunkel, istDunkel);
-        EXPECT_EQ(p->RG_klapp->palette().color(QPalette::Window), soll.hintergrund) << klick;
-        EXPECT_EQ(p->RG_klapp->knopf(0)->palette().color(QPalette::WindowText), soll.text) << klick;
-        EXPECT_EQ(p->palette().color(QPalette::Window), soll.hintergrund) << klick;
-        EXPECT_EQ(p->Canvas.Font.Color, soll.text) << klick;
+        EXPECT_EQ(p->RG_klapp->palette().color(QPalette::Window), qFarbe(soll.hintergrund)) << klick;
+        EXPECT_EQ(p->RG_klapp->knopf(0)->palette().color(QPalette::WindowText), qFarbe(soll.text)) << klick;
+        EXPECT_EQ(p->palette().color(QPalette::Window), qFarbe(soll.hintergrund)) << klick;
+        EXPECT_EQ(p->Form.Canvas.Font.Color, soll.text) << klick;
         // The whole picture in the new colours: background, e curve, g curve.
-        EXPECT_EQ(QColor(p->flaeche().pixel(20, 20)), soll.hintergrund) << klick;
-        EXPECT_EQ(QColor(p->flaeche().pixel(400, 40)), soll.e) << klick;
-        EXPECT_EQ(QColor(p->flaeche().pixel(100, 210)), soll.g) << klick; // g(t − τ) = 1 for τ < t
+        const QImage bild = p->flaeche();
+        EXPECT_EQ(QColor(bild.pixel(20, 20)), qFarbe(soll.hintergrund)) << klick;
+        EXPECT_EQ(QColor(bild.pixel(400, 40)), qFarbe(soll.e)) << klick;
+        EXPECT_EQ(QColor(bild.pixel(100, 210)), qFarbe(soll.g)) << klick; // g(t − τ) = 1 for τ < t
     }
     EXPECT_TRUE(p.dialoge.anfragen.empty());
 }
@@ -70,7 +73,7 @@ TEST(Farben, TheKeyCtrlISwitchesTheColours)
     QApplication::setActiveWindow(p.form.get());
     QTest::keyClick(p.form.get(), Qt::Key_I, Qt::ControlModifier);
     EXPECT_TRUE(plot::dunkel);
-    EXPECT_EQ(QColor(p->flaeche().pixel(20, 20)), clBlack);
+    EXPECT_EQ(QColor(p->flaeche().pixel(20, 20)), qFarbe(clBlack));
 }
 
 } // namespace

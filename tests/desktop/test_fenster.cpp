@@ -1,10 +1,11 @@
 // The window as a user meets it: controls, start-up, handlers, repaint and errors.
 
-#include "Fenster.h"
-#include "Hilfen.h"
-#include "Behandler.h"
-#include "Laufzeitfehler.h"
-#include "Texte.h"
+#include "core/basis/Laufzeitfehler.h"
+#include "core/canvas/Aufzeichnung.h"
+#include "core/fenster/Behandler.h"
+#include "core/fenster/Texte.h"
+#include "desktop/Umwandlung.h"
+#include "tests/desktop/Fenster.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,15 +16,17 @@
 
 using namespace kivora;
 using namespace kivora::test;
-using app::TForm1;
+using desktop::Fenster;
+using desktop::qText;
+using fenster::TForm1;
 
 namespace {
 
-QString memotext(const QStringList& zeilen)
+QString memotext(const std::vector<std::string>& zeilen)
 {
     QString t;
-    for (const QString& z : zeilen)
-        t += z + QStringLiteral("\r\n");
+    for (const std::string& z : zeilen)
+        t += qText(z) + QStringLiteral("\r\n");
     return t;
 }
 
@@ -45,15 +48,19 @@ bool enthaelt(const QImage& bild, const QRect& bereich, QRgb farbe)
     return false;
 }
 
-TEST(Fenster, CentringOnScreensOfAnySize)
+TEST(Fenster, CentredOnScreensOfAnySize)
 {
+    // The 1024 × 768 frame is centred above the 28-px task bar, the halves truncated
+    // toward zero; a screen smaller than the frame puts it partly off the screen.
     const struct {
         QSize bildschirm;
         QPoint links_oben;
     } faelle[] = {{{1024, 768}, {0, -14}},  {{800, 600}, {-112, -98}},  {{1280, 1024}, {128, 114}},
                   {{1366, 768}, {171, -14}}, {{1920, 1080}, {448, 142}}, {{1023, 767}, {0, -14}}};
-    for (const auto& f : faelle)
-        EXPECT_EQ(platform::zentriert(f.bildschirm, {1024, 768}), f.links_oben) << f.bildschirm.width();
+    for (const auto& f : faelle) {
+        Programm p(f.bildschirm);
+        EXPECT_EQ(p->pos(), f.links_oben) << f.bildschirm.width() << "x" << f.bildschirm.height();
+    }
 }
 
 TEST(Fenster, SmallScreenShowsTheNoticeAndStartsAnyway)
@@ -65,11 +72,12 @@ TEST(Fenster, SmallScreenShowsTheNoticeAndStartsAnyway)
         if (!klein)
             continue;
         const auto& d = p.dialoge.anfragen[0];
-        EXPECT_EQ(d.titel, QStringLiteral("Informationen"));
-        EXPECT_EQ(d.knoepfe, std::vector<platform::Knopf>{platform::Knopf::OK});
-        EXPECT_EQ(d.text, QStringLiteral("Für den optimalen Betrieb des Programms  KIVORA_2\r"
-                                         "ist die folgende Eistellung für die Anzeige erforderlich:\r\r"
-                                         "  +  Minimalauflösung   1024 pixel * 768 pixel \r\r"));
+        EXPECT_EQ(d.art, desktop::DialogArt::Information);
+        EXPECT_EQ(d.titel, "Informationen");
+        EXPECT_EQ(d.knoepfe, std::vector<desktop::Knopf>{desktop::Knopf::OK});
+        EXPECT_EQ(d.text, "Für den optimalen Betrieb des Programms  KIVORA_2\r"
+                          "ist die folgende Eistellung für die Anzeige erforderlich:\r\r"
+                          "  +  Minimalauflösung   1024 pixel * 768 pixel \r\r");
         EXPECT_TRUE(p->isVisible());
     }
 }
@@ -77,7 +85,7 @@ TEST(Fenster, SmallScreenShowsTheNoticeAndStartsAnyway)
 TEST(Fenster, ControlsStandWhereTheLayoutPutsThem)
 {
     Programm p;
-    TForm1& f = *p;
+    Fenster& f = *p;
     const struct {
         const char* name;
         QWidget* w;
@@ -109,7 +117,7 @@ TEST(Fenster, ControlsStandWhereTheLayoutPutsThem)
         EXPECT_EQ(c.w->geometry(), c.lage) << c.name;
         EXPECT_EQ(!c.w->isHidden(), c.sichtbar) << c.name;
     }
-    EXPECT_EQ(f.size(), TForm1::clientGroesse);
+    EXPECT_EQ(f.size(), Fenster::clientGroesse);
     EXPECT_EQ(f.pos(), QPoint(128, 114));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("    PROGRAMM    KIVORA_2     Lehrprogramm Signale und Systeme"
                                               "   Version 02.01   Stand 06.09.15"));
@@ -117,7 +125,7 @@ TEST(Fenster, ControlsStandWhereTheLayoutPutsThem)
     EXPECT_EQ(f.B_invert->text(), QStringLiteral("Anzeige invertieren"));
     EXPECT_EQ(f.B_bmp->text(), QStringLiteral("Bildschirm-Anzeige  als  BITMAP- DATEI  speichern"));
     EXPECT_EQ(f.Label1->Caption(), QStringLiteral("1. Wählen Sie ein Beispiel aus"));
-    EXPECT_EQ(f.Label6->Caption(), app::Label6Text);
+    EXPECT_EQ(f.Label6->Caption(), qText(fenster::Label6Text));
     EXPECT_EQ(f.CB_bsp->count(), 3);
     EXPECT_EQ(f.CB_bsp->itemText(1), QStringLiteral(" Nr. 2"));
     EXPECT_EQ(f.RG_klapp->knopf(1)->text(), QStringLiteral("die Einheits-Impuls-Antwort EIA  g ( t )"));
@@ -142,7 +150,7 @@ TEST(Fenster, NumberedStepsAndItemsStartTheirOwnLines)
     EXPECT_TRUE(beginntZeile(p->Label3->zeilen(), QStringLiteral("b) die  Einheits-Impuls-Antwort")));
     EXPECT_TRUE(beginntZeile(p->Label6->zeilen(), QStringLiteral("3. Variieren")));
     // Every line fits its label, and Label1 is one line within its 180 px.
-    for (const platform::KlassikLabel* l : {p->Label2, p->Label3, p->Label6})
+    for (const desktop::KlassikLabel* l : {p->Label2, p->Label3, p->Label6})
         for (const QString& z : l->zeilen())
             EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(z.trimmed()), l->width()) << z.toStdString();
     EXPECT_LE(QFontMetrics(p->Label1->font()).horizontalAdvance(p->Label1->Caption()), 180);
@@ -155,17 +163,17 @@ TEST(Fenster, LabelWrapTreatsRunsOfSpacesAsText)
     const QFontMetrics fm(f);
     const int breite = fm.horizontalAdvance(QStringLiteral("0123456789"));
     // A run that reaches the edge ends the line; the next line drops its leading spaces.
-    EXPECT_EQ(platform::KlassikLabel::umbrechen(QStringLiteral("abc              def"), fm, breite),
+    EXPECT_EQ(desktop::KlassikLabel::umbrechen(QStringLiteral("abc              def"), fm, breite),
               (QStringList{"abc       ", "def"}));
-    EXPECT_EQ(platform::KlassikLabel::umbrechen(QStringLiteral("abc de fghij"), fm, breite),
+    EXPECT_EQ(desktop::KlassikLabel::umbrechen(QStringLiteral("abc de fghij"), fm, breite),
               (QStringList{"abc de ", "fghij"}));
-    EXPECT_EQ(platform::KlassikLabel::umbrechen(QStringLiteral("abc"), fm, breite), QStringList{"abc"});
+    EXPECT_EQ(desktop::KlassikLabel::umbrechen(QStringLiteral("abc"), fm, breite), QStringList{"abc"});
 }
 
 TEST(Fenster, StartsWithAnEmptyDrawingAreaAndTheFocusOnTheQuitButton)
 {
     Programm p;
-    TForm1& f = *p;
+    Fenster& f = *p;
     EXPECT_EQ(plot::bsp_nr, 1);
     EXPECT_FALSE(plot::klapp_e);
     EXPECT_FALSE(plot::klapp_g);
@@ -217,7 +225,7 @@ TEST(Fenster, PictureSurvivesRepaintsAndActivation)
     QCoreApplication::sendEvent(p.form.get(), &aktiv);
     p->repaint();
     EXPECT_EQ(p->clientBild(), vorher);
-    EXPECT_EQ(p->clientBild().copy(TForm1::zeichenflaeche), p->flaeche().copy(TForm1::zeichenflaeche));
+    EXPECT_EQ(p->clientBild().copy(Fenster::zeichenflaeche), p->flaeche().copy(Fenster::zeichenflaeche));
     // Activation does not reset the example: the next redraw still draws example 2.
     EXPECT_EQ(plot::bsp_nr, 2);
     p->TB_zeit->setValue(0);
@@ -250,8 +258,8 @@ TEST(Fenster, RangeErrorEndsTheRedrawKeepsWhatWasDrawnAndTheProgramGoesOn)
     // outside the table.
     plot::zeit_pos = 600;
     p->ausfuehren(&TForm1::RG_klappClick);
-    ASSERT_EQ(p.dialoge.fehler(), std::vector<QString>{QStringLiteral("Fehler bei Bereichsprüfung.")});
-    EXPECT_EQ(p.dialoge.anfragen.back().titel, QStringLiteral("KIVORA_2"));
+    ASSERT_EQ(p.dialoge.fehler(), std::vector<std::string>{"Fehler bei Bereichsprüfung."});
+    EXPECT_EQ(p.dialoge.anfragen.back().titel, "KIVORA_2");
     // The grid was drawn before the error; the e diagram's curve was not.
     EXPECT_EQ(p->flaeche().pixel(300, 100), qRgb(128, 128, 128));
     EXPECT_NE(p->flaeche().pixel(200, 40), qRgb(255, 0, 0));
@@ -264,20 +272,50 @@ TEST(Fenster, RangeErrorEndsTheRedrawKeepsWhatWasDrawnAndTheProgramGoesOn)
 
 TEST(Fenster, AnErrorInANestedHandlerEndsTheOuterHandlerAndIsReportedOnce)
 {
-    Dialogprotokoll dialoge;
+    Programm p;
     bool weiter = false;
-    platform::behandeln([&] {
-        platform::behandeln([] { throw platform::BereichsFehler(); }); // as raised by a toolkit call
-        platform::ausstehendenFehlerWeitergeben();
+    p->Form.ausfuehren([&] {
+        // The nested handler runs inside a toolkit widget's signal, as the track bar's
+        // change event does; its error must not unwind through the toolkit's frames.
+        QPushButton knopf;
+        QObject::connect(&knopf, &QPushButton::clicked, &knopf,
+                         [&] { p->Form.ausfuehren([] { throw basis::BereichsFehler(); }); });
+        fenster::ereignisAusloesen([&] { knopf.click(); });
         weiter = true;
     });
     EXPECT_FALSE(weiter);
-    EXPECT_EQ(dialoge.fehler(), std::vector<QString>{QStringLiteral("Fehler bei Bereichsprüfung.")});
+    EXPECT_EQ(p.dialoge.fehler(), std::vector<std::string>{"Fehler bei Bereichsprüfung."});
 
     // Not passed on by the outer code, the nested error is still reported when it ends.
-    platform::behandeln([] { platform::behandeln([] { throw platform::UeberlaufFehler(); }); });
-    EXPECT_EQ(dialoge.fehler().back(), QStringLiteral("Integerüberlauf."));
-    EXPECT_EQ(dialoge.fehler().size(), 2u);
+    p->Form.ausfuehren([&] { p->Form.ausfuehren([] { throw basis::UeberlaufFehler(); }); });
+    EXPECT_EQ(p.dialoge.fehler().back(), "Integerüberlauf.");
+    EXPECT_EQ(p.dialoge.fehler().size(), 2u);
+    EXPECT_EQ(p.dialoge.anfragen.back().titel, "KIVORA_2");
+}
+
+TEST(Fenster, NumbersFollowTheUsersLocale)
+{
+    const struct {
+        QLocale locale;
+        const char* ergebnis;
+    } faelle[] = {{QLocale::c(), "a(t = 2.50s ) = 13.77V"},
+                  {QLocale(QLocale::German, QLocale::Germany), "a(t = 2,50s ) = 13,77V"}};
+    for (const auto& f : faelle) {
+        const LocaleScope locale(f.locale);
+        basis::dezimaltrenner = "?"; // the window has to take it from the locale itself
+        Programm p;
+        canvas::Aufzeichnung spur;
+        p->spurAufzeichnen(&spur);
+        p->CB_bsp->waehlen(2);
+        p->RG_klapp->waehlen(0);
+        p->TB_zeit->setValue(125);
+        p->spurAufzeichnen(nullptr);
+        std::string text;
+        for (const canvas::Operation& op : spur.operationen())
+            if (op.art == canvas::Operation::TextOut && op.x == 310 && op.y == 530)
+                text = op.text;
+        EXPECT_EQ(text, f.ergebnis);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -292,7 +330,7 @@ TEST(Bedienung, ExampleTwoFromTimeZeroDrawsTwiceAndMovesTheTrackBar)
     EXPECT_EQ(p->TB_zeit->value(), -100);
     EXPECT_EQ(plot::zeit_pos, -100);
     EXPECT_EQ(plot::bsp_nr, 2);
-    EXPECT_EQ(p->M_bsp->Text(), memotext(app::Beispieltext2));
+    EXPECT_EQ(p->M_bsp->Text(), memotext(fenster::Beispieltext2));
     EXPECT_EQ(p->M_bsp->Lines().size(), 12);
 
     n = p->neuzeichnungen();
@@ -324,11 +362,11 @@ TEST(Bedienung, MemoHoldsTheExplanationLinesEachEndingInCrLf)
     EXPECT_TRUE(t.startsWith(QStringLiteral("Text zum Beispiel Nr. 1:\r\n\r\nAm Eingang wirkt hier ein "
                                             "Spannungssprung der Höhe 1V,\r\n")));
     EXPECT_TRUE(t.endsWith(QStringLiteral("5V an.\r\n")));
-    EXPECT_EQ(t, memotext(app::Beispieltext1));
+    EXPECT_EQ(t, memotext(fenster::Beispieltext1));
     EXPECT_TRUE(p->M_bsp->isReadOnly());
     EXPECT_EQ(p->M_bsp->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     p->CB_bsp->waehlen(2);
-    EXPECT_EQ(p->M_bsp->Text(), memotext(app::Beispieltext3));
+    EXPECT_EQ(p->M_bsp->Text(), memotext(fenster::Beispieltext3));
     EXPECT_EQ(p->M_bsp->Lines().size(), 13);
     EXPECT_EQ(p->M_bsp->Lines()[6],
               QStringLiteral("(Kp=3; Zeitkonst. T=1s) mit der EIA g ( t ) = 3/s · exp( - t / 1s)."));

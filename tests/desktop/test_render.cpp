@@ -1,6 +1,6 @@
 // kivora2-render as a user calls it.
 
-#include "Hilfen.h"
+#include "tests/desktop/Hilfen.h"
 
 #include <QDir>
 #include <QFile>

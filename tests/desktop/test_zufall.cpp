@@ -1,8 +1,8 @@
 // Thousands of user actions in random order: whatever the order, no error report,
-// the time follows the track bar, at most one signal is folded, and the track bar
-// can be used exactly while one is.
+// the time follows the track bar, at most one signal is folded, the track bar can be
+// used exactly while one is, and the memo shows the lines the behaviour holds.
 
-#include "Fenster.h"
+#include "tests/desktop/Fenster.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -63,11 +63,13 @@ TEST(Zufall, ManyUserActionsKeepTheStateConsistent)
             p->repaint();
             break;
         }
-        ASSERT_TRUE(p.dialoge.fehler().empty()) << "action " << i << " (" << was << "): " << p.dialoge.fehler()[0].toStdString();
+        ASSERT_TRUE(p.dialoge.fehler().empty()) << "action " << i << " (" << was << "): " << p.dialoge.fehler()[0];
         ASSERT_EQ(plot::zeit_pos, p->TB_zeit->value()) << "action " << i << " (" << was << ")";
         ASSERT_FALSE(plot::klapp_e && plot::klapp_g) << "action " << i;
         ASSERT_EQ(!p->TB_zeit->isHidden(), plot::klapp_e || plot::klapp_g) << "action " << i << " (" << was << ")";
         ASSERT_EQ(plot::bsp_nr, p->CB_bsp->ItemIndex() + 1) << "action " << i << " (" << was << ")";
+        // The memo shows the lines the window's behaviour holds.
+        ASSERT_EQ(p->M_bsp->Text().toStdString(), p->Form.M_bsp.Text()) << "action " << i << " (" << was << ")";
     }
 }
 
