@@ -261,10 +261,19 @@ void TForm1::paintEvent(QPaintEvent*)
 
 QImage TForm1::clientBild(qreal dpr)
 {
+    // The whole client area, whatever size the window has now (without a window
+    // manager it can be shrunk): the retained surface, then each control at its place
+    // in stacking order, as a repaint of the full window paints them.
     QImage bild(clientGroesse * dpr, QImage::Format_RGB32);
     bild.setDevicePixelRatio(dpr);
     bild.fill(farbe_hintergrund);
-    render(&bild);
+    QPainter p(&bild);
+    p.drawImage(QPoint(0, 0), flaeche_);
+    for (QObject* kind : children()) {
+        auto* w = qobject_cast<QWidget*>(kind);
+        if (w && !w->isWindow() && !w->isHidden())
+            w->render(&p, w->pos(), QRegion(), QWidget::DrawChildren);
+    }
     return bild;
 }
 
