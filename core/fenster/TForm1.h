@@ -143,6 +143,7 @@ private:
     int neuzeichnungen_ = 0;
     bool erstmalsGezeigt_ = false;
     bool nachStartGezeichnet_ = false; ///< a redraw since the first display
+    bool beschreibungNeu_ = false;     ///< the picture's words to be told when the handler ends
 };
 
 /// Top-left corner that centres a window of `fenster` on `bildschirm`, leaving 28 px
