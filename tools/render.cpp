@@ -4,6 +4,7 @@
 
 #include "core/canvas/Aufzeichnung.h"
 #include "core/fenster/Bmp.h"
+#include "core/plot/Zustand.h"
 #include "desktop/Dialoge.h"
 #include "desktop/Fenster.h"
 #include "desktop/Schriftpruefung.h"
@@ -28,7 +29,7 @@ namespace {
 struct Auftrag {
     bool hilfe = false;
     int beispiel = 1;
-    enum { Keins, E, G } klappen = Keins;
+    plot::Faltung klappen = plot::Faltung::Keine;
     int position = 0;
     bool nurBild = false;
     bool dunkel = false;
@@ -110,11 +111,11 @@ Auftrag auswerten(const QStringList& argumente)
     a.beispiel = *bsp;
     const QString fold = p.value(QStringLiteral("fold"));
     if (fold == QLatin1String("none"))
-        a.klappen = Auftrag::Keins;
+        a.klappen = plot::Faltung::Keine;
     else if (fold == QLatin1String("e"))
-        a.klappen = Auftrag::E;
+        a.klappen = plot::Faltung::E;
     else if (fold == QLatin1String("g"))
-        a.klappen = Auftrag::G;
+        a.klappen = plot::Faltung::G;
     else
         abbrechen(QStringLiteral("--fold must be none, e or g, not '%1'").arg(fold));
     const auto pos = ganzzahl(p.value(QStringLiteral("position")), -250, 250);
@@ -238,9 +239,9 @@ int ausfuehren(const QStringList& argumente)
         form.CB_bsp->tippen(QStringLiteral("?"));
     else
         form.CB_bsp->waehlen(auftrag.beispiel - 1);
-    if (auftrag.klappen == Auftrag::E)
+    if (auftrag.klappen == plot::Faltung::E)
         form.RG_klapp->waehlen(0);
-    else if (auftrag.klappen == Auftrag::G)
+    else if (auftrag.klappen == plot::Faltung::G)
         form.RG_klapp->waehlen(1);
 
     const auto ausgeben = [&](const QString& pfad) {

@@ -23,6 +23,11 @@ TColor farbe_achse = clGray;
 TColor farbe_hintergrund = clWhite;
 TColor farbe_text = clBlack;
 
+Faltung faltung()
+{
+    return klapp_e ? Faltung::E : (klapp_g ? Faltung::G : Faltung::Keine);
+}
+
 void farbenStartwerte()
 {
     farbe_e = clRed;

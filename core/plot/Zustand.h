@@ -18,6 +18,11 @@ extern bool klapp_e;
 extern bool klapp_g;
 /// The time t in pixels of the picture, −250..250 (t = zeit_pos / 50 s).
 extern std::int32_t zeit_pos;
+/// Which signal is folded, as one value: for code that speaks of the choice as a whole
+/// (a front-end, a tool, a test); the drawing keeps to the two flags above.
+enum class Faltung { Keine, E, G };
+Faltung faltung();
+
 /// The dark colour set is in force.
 extern bool dunkel;
 /// Shown in the "Symbol" face, where the Latin t is the Greek τ.
