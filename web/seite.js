@@ -165,7 +165,6 @@ function labelsUmbrechen() {
 // an item completes to it and selects it; a text that names no item selects none.
 
 let beispielIndex = -1;
-let feldVorher = '';
 let aktiv = -1; // the highlighted option while the list is open
 
 function beispielZeigen(index) {
@@ -201,18 +200,18 @@ function listeSchliessen() {
 function eintragWaehlen(i) {
   listeSchliessen();
   feld.value = eintraege[i];
-  feldVorher = feld.value;
   beispielZeigen(i);
   rufen('kv_beispiel', i);
 }
 
-feld.addEventListener('input', () => {
+feld.addEventListener('input', (e) => {
   const text = feld.value;
-  const gewachsen = text.length > feldVorher.length && text.startsWith(feldVorher);
+  // Completion follows typing at the end of the text, never a deletion.
+  const getippt = e.inputType?.startsWith('insert') && feld.selectionStart === text.length;
   let index = -1;
   for (let i = 0; i < eintraege.length; ++i) {
     const eintrag = eintraege[i];
-    if (gewachsen && text !== '' && eintrag.toLowerCase().startsWith(text.toLowerCase())) {
+    if (getippt && text !== '' && eintrag.toLowerCase().startsWith(text.toLowerCase())) {
       // Auto-completion: the field shows the whole item, the completed part selected.
       index = i;
       feld.value = eintrag;
@@ -224,7 +223,6 @@ feld.addEventListener('input', () => {
       break;
     }
   }
-  feldVorher = feld.value;
   beispielZeigen(index);
   if (listeOffen()) aktivSetzen(index);
   rufen('kv_beispiel', index);
@@ -472,7 +470,6 @@ function nachricht(n) {
       return 0;
     case 'beispiel':
       feld.value = n.index >= 0 ? eintraege[n.index] : '';
-      feldVorher = feld.value;
       beispielZeigen(n.index);
       return 0;
     case 'klappen':
