@@ -18,8 +18,7 @@ case "${1:-}" in
     *) echo "unknown option: $1 (use --build-only or --bench)" >&2; exit 2 ;;
 esac
 
-pakete=(emscripten node-acorn cmake ninja-build fonts-liberation2)
-[ "$modus" = messen ] && pakete+=(chromium npm)
+pakete=(emscripten node-acorn cmake ninja-build fonts-liberation2 chromium npm)
 fehlend=()
 for p in "${pakete[@]}"; do
     if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]; then
