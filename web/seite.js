@@ -286,15 +286,43 @@ function zeitGeaendert() {
 }
 
 regler.addEventListener('input', zeitGeaendert);
+
+function reglerSchritt(schritt) {
+  const neu = Math.max(ZEIT_MIN, Math.min(ZEIT_MAX, Number(regler.value) + schritt));
+  if (neu === Number(regler.value)) return false;
+  regler.value = String(neu);
+  regler.dispatchEvent(new Event('input', { bubbles: true }));
+  return true;
+}
+
+// A click beside the thumb moves it by a page step toward the pointer, repeating while
+// the button is held, as the desktop's track bar does; the thumb itself is dragged.
+let seitenUhr = 0;
+function seitenSchritteBeenden() {
+  clearTimeout(seitenUhr);
+  seitenUhr = 0;
+}
+regler.addEventListener('mousedown', (e) => {
+  if (e.button !== 0) return;
+  const mitte = () => DAUMEN / 2 + (Number(regler.value) - ZEIT_MIN) / (ZEIT_MAX - ZEIT_MIN) * (regler.offsetWidth - DAUMEN);
+  const x = e.offsetX; // in the track bar's own CSS pixels, whatever the stage's scale
+  if (Math.abs(x - mitte()) <= DAUMEN / 2) return;
+  e.preventDefault();
+  regler.focus();
+  const richtung = x > mitte() ? ZEIT_SEITE : -ZEIT_SEITE;
+  const weiter = (verzoegerung) => {
+    const vorbei = richtung > 0 ? x <= mitte() + DAUMEN / 2 : x >= mitte() - DAUMEN / 2;
+    if (vorbei || !reglerSchritt(richtung)) return seitenSchritteBeenden();
+    seitenUhr = setTimeout(() => weiter(50), verzoegerung);
+  };
+  weiter(300);
+});
+window.addEventListener('mouseup', seitenSchritteBeenden);
 regler.addEventListener('keydown', (e) => {
   // Page Up/Down move by the track bar's page step.
   if (e.key !== 'PageUp' && e.key !== 'PageDown') return;
   e.preventDefault();
-  const neu = Math.max(ZEIT_MIN, Math.min(ZEIT_MAX, Number(regler.value) + (e.key === 'PageUp' ? ZEIT_SEITE : -ZEIT_SEITE)));
-  if (neu !== Number(regler.value)) {
-    regler.value = String(neu);
-    regler.dispatchEvent(new Event('input', { bubbles: true }));
-  }
+  reglerSchritt(e.key === 'PageUp' ? ZEIT_SEITE : -ZEIT_SEITE);
 });
 
 // ---------------------------------------------------------------------------------------

@@ -176,6 +176,13 @@ test('a user chooses example 2, folds g and moves t with the arrow keys', async 
     assert.ok((await bildName(page)).includes(erwartet.ergebnis), `the canvas's name tells "${erwartet.ergebnis}"`);
     assert.equal(ersterUnterschied(await leinwandPixel(page), erwartet), null);
 
+    // A click beside the thumb moves it by a page step toward the pointer.
+    const lage = await regler.boundingBox();
+    await page.mouse.click(lage.x + lage.width - 4, lage.y + lage.height / 2);
+    assert.equal(await regler.evaluate((r) => r.value), '-92');
+    await page.mouse.click(lage.x + 4, lage.y + lage.height / 2);
+    assert.equal(await regler.evaluate((r) => r.value), '-94');
+
     await page.keyboard.press('Home');
     assert.equal(await regler.evaluate((r) => r.value), '-250');
     await page.keyboard.press('End');
