@@ -8,8 +8,8 @@
 // redraws, timed apart: the ratio of a state compares a redraw with clears measured in
 // the same moments. Of several repetitions, the fastest of each is taken.
 
-#include "Dialoge.h"
-#include "TForm1.h"
+#include "desktop/Dialoge.h"
+#include "desktop/Fenster.h"
 
 #include <QApplication>
 #include <QSlider>
@@ -27,17 +27,17 @@ namespace {
 
 const int positionen[] = {-250, -100, 0, 125, 250};
 
-std::map<qreal, std::unique_ptr<app::TForm1>>& fenster()
+std::map<qreal, std::unique_ptr<desktop::Fenster>>& fensterListe()
 {
-    static std::map<qreal, std::unique_ptr<app::TForm1>> f;
+    static std::map<qreal, std::unique_ptr<desktop::Fenster>> f;
     return f;
 }
 
-app::TForm1& fensterMit(qreal dpr)
+desktop::Fenster& fensterMit(qreal dpr)
 {
-    auto& f = fenster()[dpr];
+    auto& f = fensterListe()[dpr];
     if (!f) {
-        f = std::make_unique<app::TForm1>(nullptr, dpr);
+        f = std::make_unique<desktop::Fenster>(nullptr, dpr);
         f->ersteDarstellung();
     }
     return *f;
@@ -52,16 +52,16 @@ double sekunden(Uhr::duration d)
 
 void Neuzeichnen(benchmark::State& state, qreal dpr, int bsp, int klapp, int position)
 {
-    app::TForm1& f = fensterMit(dpr);
+    desktop::Fenster& f = fensterMit(dpr);
     f.CB_bsp->waehlen(bsp - 1);
     f.RG_klapp->waehlen(klapp);
     f.TB_zeit->setValue(position);
-    QImage leer(app::TForm1::clientGroesse * dpr, QImage::Format_RGB32);
+    QImage leer(desktop::Fenster::clientGroesse * dpr, QImage::Format_RGB32);
     leer.setDevicePixelRatio(dpr);
     double loeschen = 0;
     for (auto _ : state) {
         const auto a = Uhr::now();
-        f.ausfuehren(&app::TForm1::TB_zeit_change);
+        f.ausfuehren(&fenster::TForm1::TB_zeit_change);
         const auto b = Uhr::now();
         leer.fill(Qt::white);
         benchmark::DoNotOptimize(leer.constBits());
@@ -74,7 +74,7 @@ void Neuzeichnen(benchmark::State& state, qreal dpr, int bsp, int klapp, int pos
 
 void Loeschen(benchmark::State& state, qreal dpr)
 {
-    QImage bild(app::TForm1::clientGroesse * dpr, QImage::Format_RGB32);
+    QImage bild(desktop::Fenster::clientGroesse * dpr, QImage::Format_RGB32);
     bild.setDevicePixelRatio(dpr);
     for (auto _ : state) {
         bild.fill(Qt::white);
@@ -113,7 +113,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::antworterSetzen([](const platform::DialogAnfrage& d) { return d.standard; });
+    desktop::antworterSetzen([](const desktop::DialogAnfrage& d) { return d.standard; });
 
     for (qreal dpr : {1.0, 2.0}) {
         const std::string r = "ratio" + std::to_string(static_cast<int>(dpr));
@@ -144,7 +144,7 @@ int main(int argc, char* argv[])
     benchmark::Initialize(&anzahl, argumente.data());
     Sammler sammler;
     benchmark::RunSpecifiedBenchmarks(&sammler);
-    fenster().clear();
+    fensterListe().clear();
 
     for (int dpr : {1, 2}) {
         const std::string r = "ratio" + std::to_string(dpr);

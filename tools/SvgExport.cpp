@@ -1,14 +1,19 @@
-#include "SvgExport.h"
+#include "tools/SvgExport.h"
 
-#include "TForm1.h"
+#include "core/canvas/Canvas.h"
+#include "desktop/Fenster.h"
+#include "desktop/MalerSenke.h"
 
+#include <QPainter>
 #include <QSvgGenerator>
+
+#include <optional>
 
 namespace kivora::export_ {
 
-bool alsSvg(const platform::Aufzeichnung& zeichnung, QIODevice& ziel)
+bool alsSvg(const canvas::Aufzeichnung& zeichnung, QIODevice& ziel)
 {
-    const QRect flaeche = app::TForm1::zeichenflaeche;
+    const QRect flaeche = desktop::Fenster::zeichenflaeche;
     QSvgGenerator svg;
     svg.setOutputDevice(&ziel);
     svg.setSize(flaeche.size());
@@ -16,10 +21,23 @@ bool alsSvg(const platform::Aufzeichnung& zeichnung, QIODevice& ziel)
     svg.setResolution(96);
     svg.setTitle(QStringLiteral("KIVORA_2"));
     svg.setDescription(QStringLiteral("Faltungsintegral a(t) = e(t) * g(t)"));
-    platform::Canvas c;
-    c.binden(&svg);
-    zeichnung.abspielen(c);
-    c.beenden();
+    std::optional<QPainter> maler;
+    desktop::MalerSenke senke([&]() -> QPainter& {
+        if (!maler) {
+            maler.emplace(&svg);
+            maler->setRenderHint(QPainter::Antialiasing, false);
+            maler->setRenderHint(QPainter::TextAntialiasing, false);
+        }
+        return *maler;
+    });
+    {
+        canvas::Canvas c;
+        c.binden(&senke);
+        zeichnung.abspielen(c);
+        c.binden(nullptr);
+    }
+    if (maler)
+        maler->end();
     return !zeichnung.operationen().empty();
 }
 

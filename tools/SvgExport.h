@@ -1,13 +1,15 @@
 #pragma once
+// The drawing area as vector graphics, for slides and print.
 
-#include "Canvas.h"
+#include "core/canvas/Aufzeichnung.h"
 
 class QIODevice;
 
 namespace kivora::export_ {
 
 /// Writes the drawing area (630 × 710 logical pixels) as SVG by replaying the recorded
-/// redraw on a canvas bound to an SVG generator: the same drawing code, as vectors.
-bool alsSvg(const platform::Aufzeichnung& zeichnung, QIODevice& ziel);
+/// redraw on a canvas whose sink paints on an SVG generator: the same drawing code, as
+/// vectors.
+bool alsSvg(const canvas::Aufzeichnung& zeichnung, QIODevice& ziel);
 
 } // namespace kivora::export_

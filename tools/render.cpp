@@ -2,12 +2,12 @@
 // off-screen as the program starts, performs a user's choices in the order a user
 // makes them (example, folded signal, time) and writes what the window then shows.
 
-#include "Behandler.h"
-#include "Canvas.h"
-#include "Dialoge.h"
-#include "Dateien.h"
-#include "SvgExport.h"
-#include "TForm1.h"
+#include "core/canvas/Aufzeichnung.h"
+#include "core/fenster/Bmp.h"
+#include "desktop/Dialoge.h"
+#include "desktop/Fenster.h"
+#include "desktop/Umwandlung.h"
+#include "tools/SvgExport.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -168,6 +168,13 @@ void festschreiben()
 
 int ausfuehren(QApplication& app);
 
+/// The capture's encoding of an image: 24-bit BMP.
+QByteArray alsBmp(const QImage& q)
+{
+    const std::vector<std::uint8_t> daten = fenster::alsBmp(desktop::bildAus(q));
+    return QByteArray(reinterpret_cast<const char*>(daten.data()), static_cast<qsizetype>(daten.size()));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -201,21 +208,21 @@ int ausfuehren(QApplication& app)
     // No person is there to answer a dialog: each is answered with its default button,
     // and an error report is passed on.
     static int fehler = 0;
-    platform::antworterSetzen([](const platform::DialogAnfrage& d) {
-        if (d.art == platform::DialogArt::Fehler) {
-            QTextStream(stderr) << "kivora2-render: " << d.text << '\n';
+    desktop::antworterSetzen([](const desktop::DialogAnfrage& d) {
+        if (d.art == desktop::DialogArt::Fehler) {
+            QTextStream(stderr) << "kivora2-render: " << QString::fromStdString(d.text) << '\n';
             ++fehler;
         }
         return d.standard;
     });
 
-    app::TForm1 form(nullptr, auftrag.massstab);
+    desktop::Fenster form(nullptr, auftrag.massstab);
     form.ersteDarstellung();
-    platform::Aufzeichnung spur;
+    canvas::Aufzeichnung spur;
     form.spurAufzeichnen(&spur);
 
     if (auftrag.dunkel)
-        form.ausfuehren(&app::TForm1::B_invertClick);
+        form.ausfuehren(&fenster::TForm1::B_invertClick);
     if (auftrag.beispiel == 0)
         form.CB_bsp->tippen(QStringLiteral("?"));
     else
@@ -232,10 +239,10 @@ int ausfuehren(QApplication& app)
         }
         const qreal s = auftrag.massstab;
         const QImage bild = auftrag.nurBild
-            ? form.flaeche().copy(QRect(app::TForm1::zeichenflaeche.topLeft() * s, app::TForm1::zeichenflaeche.size() * s))
+            ? form.flaeche().copy(QRect(desktop::Fenster::zeichenflaeche.topLeft() * s, desktop::Fenster::zeichenflaeche.size() * s))
             : form.clientBild(s);
         if (auftrag.format == QLatin1String("bmp")) {
-            const QByteArray daten = platform::alsBmp(bild); // as the window's capture encodes it
+            const QByteArray daten = alsBmp(bild); // as the window's capture encodes it
             schreiben(pfad, [&daten](QIODevice& d) { return d.write(daten) == daten.size(); });
         } else {
             schreiben(pfad, [&bild](QIODevice& d) { return bild.save(&d, "PNG"); });
@@ -255,7 +262,8 @@ int ausfuehren(QApplication& app)
     }
     form.spurAufzeichnen(nullptr);
     if (!auftrag.spur.isEmpty())
-        schreiben(auftrag.spur, [&spur](QIODevice& d) { return d.write(spur.alsText().toUtf8()) >= 0; });
+        schreiben(auftrag.spur, [&spur](QIODevice& d) { const std::string text = spur.alsText();
+            return d.write(text.data(), static_cast<qint64>(text.size())) >= 0; });
     festschreiben();
     return fehler == 0 ? 0 : 1;
 }

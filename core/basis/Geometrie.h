@@ -1,0 +1,18 @@
+#pragma once
+// Points and rectangles in pixels of the window's client area (logical pixels; a
+// surface at device pixel ratio k shows each as k × k device pixels).
+
+namespace kivora::basis {
+
+struct Punkt {
+    int x = 0, y = 0;
+    constexpr bool operator==(const Punkt&) const = default;
+};
+
+/// Left, top, width, height.
+struct Rechteck {
+    int links = 0, oben = 0, breite = 0, hoehe = 0;
+    constexpr bool operator==(const Rechteck&) const = default;
+};
+
+} // namespace kivora::basis

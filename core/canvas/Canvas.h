@@ -1,0 +1,74 @@
+#pragma once
+// Canvas: the classic drawing surface of a window, without any toolkit.
+//
+// A Canvas keeps the classic drawing state explicit and long-lived: a pen (colour,
+// width, solid or dotted style), a brush (colour, solid or clear), a font (name,
+// pitch, colour, height in the classic sign convention) and the pen position. The
+// state a drawing leaves behind is the state the next one starts from. Each
+// operation is first shown to an optional recorder (tests, traces, vector export),
+// then rasterised the classic way (a 1-px line leaves out its end point, a wide pen
+// has round caps, a dotted pen is 3 on / 3 off, rectangle edges are exclusive, text is
+// placed by the top of its cell) into rectangles of one colour and texts, which a
+// pixel sink puts on a device: the core's own pixel buffer, or a front-end's painter.
+// All coordinates are logical pixels of the window's client area.
+
+#include "core/basis/Farben.h"
+#include "core/basis/Geometrie.h"
+#include "core/canvas/Raster.h"
+
+#include <string>
+#include <string_view>
+
+namespace kivora::canvas {
+
+using basis::Punkt;
+using basis::Rechteck;
+using basis::TColor;
+
+class Aufzeichnung;
+class PixelSenke;
+
+class Canvas {
+public:
+    Canvas() = default;
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    /// Right and bottom are exclusive; the outline runs through l, r-1, t, b-1.
+    void Rectangle(int l, int t, int r, int b);
+    /// (x, y) is the top-left corner of the text's cell; `text` is UTF-8.
+    void TextOut(int x, int y, std::string_view text);
+    Punkt PenPos() const { return pos_; }
+    /// Width in pixels of `text` in the canvas font.
+    int TextWidth(std::string_view text) const;
+
+    /// Binds the canvas to a sink (or to none: then it only records). What the sink
+    /// still holds is flushed first.
+    void binden(PixelSenke* senke);
+    /// Flushes everything drawn so far into the sink, so that its device can be shown.
+    void beenden();
+
+    /// Attaches a recorder (or detaches with nullptr); it sees every operation.
+    void aufzeichnen(Aufzeichnung* a) { aufzeichnung_ = a; }
+
+    /// The direct way merges consecutive wide strokes of one pen that continue each
+    /// other on a row or column and lets the sink collect dotted lines; both ways paint
+    /// the same pixels. Off: every stroke's rectangles go to the sink one by one (for
+    /// comparing them).
+    void direktSchreiben(bool an);
+
+private:
+    Punkt pos_{0, 0};
+    PixelSenke* senke_ = nullptr;
+    Aufzeichnung* aufzeichnung_ = nullptr;
+    Raster raster_;
+};
+
+} // namespace kivora::canvas

@@ -1,0 +1,188 @@
+#include "core/canvas/Pixelpuffer.h"
+
+#include "core/glyphen/Glyphen.h"
+
+#include <algorithm>
+
+namespace kivora::canvas {
+
+Pixelpuffer::Pixelpuffer(int breite, int hoehe, int faktor, Pixelformat format)
+    : breite_(std::max(0, breite)),
+      hoehe_(std::max(0, hoehe)),
+      faktor_(std::clamp(faktor, 1, 3)),
+      format_(format),
+      pixel_(static_cast<std::size_t>(breite_) * static_cast<std::size_t>(faktor_) * static_cast<std::size_t>(hoehe_)
+             * static_cast<std::size_t>(faktor_))
+{
+    fuellen(basis::clWhite);
+}
+
+std::uint32_t Pixelpuffer::wert(const TColor& c) const
+{
+    if (format_ == Pixelformat::XRGB32)
+        return 0xff000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+    // R, G, B, A in memory: on a little-endian machine (x86-64 and WebAssembly alike)
+    // the first byte is the word's lowest.
+    return std::uint32_t{c.r} | (std::uint32_t{c.g} << 8) | (std::uint32_t{c.b} << 16) | 0xff000000u;
+}
+
+TColor Pixelpuffer::farbe(int x, int y) const
+{
+    const std::uint32_t w = zeile(y)[x];
+    if (format_ == Pixelformat::XRGB32)
+        return {static_cast<std::uint8_t>(w >> 16), static_cast<std::uint8_t>(w >> 8), static_cast<std::uint8_t>(w)};
+    return {static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(w >> 8), static_cast<std::uint8_t>(w >> 16)};
+}
+
+void Pixelpuffer::fuellen(const TColor& c)
+{
+    std::fill(pixel_.begin(), pixel_.end(), wert(c));
+}
+
+// ---------------------------------------------------------------------------
+
+void PufferSenke::fuellen(const Rechteck& q, const TColor& farbe)
+{
+    punkteZeichnen();
+    const std::uint32_t w = puffer_.wert(farbe);
+    const Spanne r{q.links, q.oben, q.links + q.breite - 1, q.oben + q.hoehe - 1};
+    if (einfach_) {
+        malen(r, w);
+        return;
+    }
+    if (anzahl_ > 0 && w != farbe_)
+        offeneMalen();
+    farbe_ = w;
+    // The most recent rectangles are the likeliest to continue.
+    for (int i = anzahl_ - 1; i >= 0; --i) {
+        Spanne& o = offen_[i];
+        if (r.x0 >= o.x0 && r.x1 <= o.x1 && r.y0 >= o.y0 && r.y1 <= o.y1)
+            return;
+        const bool zeile = r.y0 == r.y1 && o.y0 == o.y1 && r.y0 == o.y0 && r.x0 <= o.x1 + 1 && r.x1 >= o.x0 - 1;
+        const bool spalte = r.x0 == r.x1 && o.x0 == o.x1 && r.x0 == o.x0 && r.y0 <= o.y1 + 1 && r.y1 >= o.y0 - 1;
+        if (zeile || spalte) {
+            o = {std::min(o.x0, r.x0), std::min(o.y0, r.y0), std::max(o.x1, r.x1), std::max(o.y1, r.y1)};
+            return;
+        }
+    }
+    if (anzahl_ == maxOffen) {
+        malen(offen_[0], farbe_);
+        std::move(offen_ + 1, offen_ + anzahl_, offen_);
+        --anzahl_;
+    }
+    offen_[anzahl_++] = r;
+}
+
+void PufferSenke::offeneMalen()
+{
+    for (int i = 0; i < anzahl_; ++i)
+        malen(offen_[i], farbe_);
+    anzahl_ = 0;
+}
+
+void PufferSenke::leeren()
+{
+    punkteZeichnen();
+    offeneMalen();
+}
+
+void PufferSenke::malen(const Spanne& s, std::uint32_t wert)
+{
+    const int k = puffer_.faktor();
+    const int x0 = std::max(0, s.x0 * k), y0 = std::max(0, s.y0 * k);
+    const int x1 = std::min(puffer_.geraeteBreite(), (s.x1 + 1) * k);
+    const int y1 = std::min(puffer_.geraeteHoehe(), (s.y1 + 1) * k);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    for (int y = y0; y < y1; ++y) {
+        std::uint32_t* zeile = puffer_.zeile(y);
+        std::fill(zeile + x0, zeile + x1, wert);
+    }
+}
+
+bool PufferSenke::punktiert(Punkt von, Punkt schritt, int schritte, const TColor& farbe, const TColor* luecke)
+{
+    // Dotted lines with transparent gaps do not depend on their order among each
+    // other: vertical ones are collected, those of equal rows and pattern together,
+    // and written row by row once anything else is drawn.
+    if (einfach_)
+        return false;
+    offeneMalen();
+    if (schritte <= 0)
+        return true;
+    const Punkt ende{von.x + schritt.x * (schritte - 1), von.y + schritt.y * (schritte - 1)};
+    const auto innen = [this](Punkt p) { return p.x >= 0 && p.y >= 0 && p.x < puffer_.breite() && p.y < puffer_.hoehe(); };
+    if (luecke || schritt.x != 0 || !innen(von) || !innen(ende))
+        return false;
+    const std::uint32_t w = puffer_.wert(farbe);
+    if (!punkte_.empty() && w != punktfarbe_)
+        punkteZeichnen();
+    punktfarbe_ = w;
+    punkte_[{von.y, schritt.y, schritte}].push_back(von.x);
+    return true;
+}
+
+void PufferSenke::punkteZeichnen()
+{
+    if (punkte_.empty())
+        return;
+    const int k = puffer_.faktor();
+    for (const auto& [linie, spalten] : punkte_) {
+        const auto [y0, richtung, schritte] = linie;
+        for (int i = 0; i < schritte; ++i) {
+            if (i % punktPeriode >= punktAn)
+                continue;
+            for (int dy = 0; dy < k; ++dy) {
+                std::uint32_t* zeile = puffer_.zeile((y0 + richtung * i) * k + dy);
+                for (const int x : spalten)
+                    std::fill_n(zeile + x * k, k, punktfarbe_);
+            }
+        }
+    }
+    punkte_.clear();
+}
+
+const PufferSenke::Textmaske& PufferSenke::maskeFuer(std::u32string_view text)
+{
+    // A glyph drawn without antialiasing sets whole pixels, and moving it by whole
+    // pixels moves them: each string's pixels are looked up once.
+    auto it = masken_.find(text);
+    if (it != masken_.end())
+        return it->second;
+    std::vector<glyphen::Punkt> punkte;
+    glyphen::maske(text, puffer_.faktor(), punkte);
+    Textmaske maske;
+    maske.pixel.reserve(punkte.size());
+    for (const glyphen::Punkt& p : punkte) {
+        maske.pixel.push_back({p.x, p.y});
+        if (maske.x1 < maske.x0) {
+            maske.x0 = maske.x1 = p.x;
+            maske.y0 = maske.y1 = p.y;
+        } else {
+            maske.x0 = std::min(maske.x0, p.x);
+            maske.x1 = std::max(maske.x1, p.x);
+            maske.y0 = std::min(maske.y0, p.y);
+            maske.y1 = std::max(maske.y1, p.y);
+        }
+    }
+    return masken_.emplace(std::u32string(text), std::move(maske)).first->second;
+}
+
+void PufferSenke::text(Punkt grundlinie, std::u32string_view text, const TFont& /*schrift*/, const TColor& farbe)
+{
+    // The core carries the picture's one face; every text is drawn in it.
+    leeren();
+    const Textmaske& maske = maskeFuer(text);
+    const int k = puffer_.faktor();
+    const int ox = grundlinie.x * k, oy = grundlinie.y * k;
+    const int b = puffer_.geraeteBreite(), h = puffer_.geraeteHoehe();
+    const bool innen = ox + maske.x0 >= 0 && oy + maske.y0 >= 0 && ox + maske.x1 < b && oy + maske.y1 < h;
+    const std::uint32_t w = puffer_.wert(farbe);
+    for (const Punkt& d : maske.pixel) {
+        const int x = ox + d.x, y = oy + d.y;
+        if (innen || (x >= 0 && y >= 0 && x < b && y < h))
+            puffer_.zeile(y)[x] = w;
+    }
+}
+
+} // namespace kivora::canvas

@@ -1,0 +1,101 @@
+#pragma once
+// The core's own drawing surface: a buffer of 32-bit pixels at a whole-number device
+// pixel ratio (1, 2 or 3: each logical pixel is k × k device pixels), and the sink that
+// writes the canvas's rectangles, dotted lines and texts straight into it.
+//
+// The pixel layout is the front-end's: XRGB32 is the 32-bit word 0xffRRGGBB (a
+// toolkit's RGB32 image), RGBA8 the bytes R, G, B, A in memory (a browser's ImageData).
+// The sink merges rectangles of one colour that continue each other in a row or column
+// and collects dotted lines to write them row by row; both give exactly the pixels of
+// filling every rectangle as it comes, which the simple mode does (for comparing).
+
+#include "core/basis/Farben.h"
+#include "core/canvas/Senke.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace kivora::canvas {
+
+enum class Pixelformat { XRGB32, RGBA8 };
+
+class Pixelpuffer {
+public:
+    /// A buffer of `breite` × `hoehe` logical pixels at ratio `faktor`, filled with white.
+    Pixelpuffer(int breite, int hoehe, int faktor, Pixelformat format);
+
+    int breite() const { return breite_; }
+    int hoehe() const { return hoehe_; }
+    int faktor() const { return faktor_; }
+    Pixelformat format() const { return format_; }
+    /// Device pixels per row and rows.
+    int geraeteBreite() const { return breite_ * faktor_; }
+    int geraeteHoehe() const { return hoehe_ * faktor_; }
+
+    std::uint32_t* daten() { return pixel_.data(); }
+    const std::uint32_t* daten() const { return pixel_.data(); }
+    std::uint32_t* zeile(int y) { return pixel_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(geraeteBreite()); }
+    const std::uint32_t* zeile(int y) const
+    {
+        return pixel_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(geraeteBreite());
+    }
+
+    /// The word that holds `c` in this buffer's layout.
+    std::uint32_t wert(const TColor& c) const;
+    /// The colour of device pixel (x, y).
+    TColor farbe(int x, int y) const;
+    void fuellen(const TColor& c);
+
+private:
+    int breite_, hoehe_, faktor_;
+    Pixelformat format_;
+    std::vector<std::uint32_t> pixel_;
+};
+
+/// Writes the canvas's output into a pixel buffer.
+class PufferSenke final : public PixelSenke {
+public:
+    /// `einfach`: every rectangle is written as it comes, dotted lines are left to the
+    /// canvas; the pixels are the same.
+    explicit PufferSenke(Pixelpuffer& puffer, bool einfach = false) : puffer_(puffer), einfach_(einfach) {}
+
+    void fuellen(const Rechteck& r, const TColor& farbe) override;
+    void text(Punkt grundlinie, std::u32string_view text, const TFont& schrift, const TColor& farbe) override;
+    void leeren() override;
+    bool punktiert(Punkt von, Punkt schritt, int schritte, const TColor& farbe, const TColor* luecke) override;
+
+private:
+    struct Spanne {
+        int x0, y0, x1, y1; ///< inclusive, logical pixels
+    };
+    void offeneMalen();
+    void malen(const Spanne& s, std::uint32_t wert);
+    void punkteZeichnen();
+
+    struct Textmaske {
+        std::vector<Punkt> pixel; ///< device pixels set, relative to the baseline's start
+        int x0 = 0, y0 = 0, x1 = -1, y1 = -1; ///< their bounding box, inclusive
+    };
+    const Textmaske& maskeFuer(std::u32string_view text);
+
+    Pixelpuffer& puffer_;
+    bool einfach_;
+
+    /// Rectangles of one colour held back: everything held has that colour and nothing
+    /// else was painted since, so painting their union later gives the same pixels.
+    static constexpr int maxOffen = 8;
+    std::uint32_t farbe_ = 0;
+    Spanne offen_[maxOffen]{};
+    int anzahl_ = 0;
+
+    /// Collected dotted lines: (first row, direction, length) → their columns.
+    std::map<std::tuple<int, int, int>, std::vector<int>> punkte_;
+    std::uint32_t punktfarbe_ = 0;
+
+    std::map<std::u32string, Textmaske, std::less<>> masken_;
+};
+
+} // namespace kivora::canvas

@@ -1,0 +1,115 @@
+#pragma once
+// The port: everything the window's behaviour asks of the window it runs in. A
+// front-end implements it: the desktop with its widgets, the page with its elements.
+// The behaviour (core/fenster/TForm1.h) decides; the front-end only carries out what
+// it is told and reports the user's actions back. The controls' state that the
+// handlers read (the example box's item, the radio item, the track bar's position) is
+// kept by the behaviour; the front-end shows it.
+//
+// A dialog's answer may arrive later than the call that shows it (a browser cannot
+// wait in a modal loop): `dialog` takes the continuation and calls it exactly once,
+// at once or later.
+
+#include "core/basis/Farben.h"
+#include "core/basis/Geometrie.h"
+#include "core/canvas/Werkzeuge.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kivora::fenster {
+
+using basis::Punkt;
+using basis::Rechteck;
+using basis::TColor;
+
+/// The controls the behaviour speaks to by name.
+enum class Element { B_beenden, B_invert, B_bmp, CB_bsp, RG_klapp, M_bsp, TB_zeit };
+
+enum class DialogArt { Information, Bestaetigung, Warnung, Fehler };
+enum class Knopf { OK, Ja, Nein };
+
+struct DialogAnfrage {
+    DialogArt art;
+    std::string titel; ///< caption as shown
+    std::string text;  ///< exact text, lines joined by carriage returns
+    std::vector<Knopf> knoepfe;
+    Knopf standard;
+};
+
+/// The application's title, the caption of the default error report.
+inline const std::string anwendungsTitel = "KIVORA_2";
+/// "OK", "&Ja", "&Nein" ('&' marks the access key).
+std::string knopfText(Knopf k);
+/// "Informationen", "Bestätigen", "Warnung", or the application's title.
+std::string titelFuer(DialogArt art);
+
+enum class Mauszeiger { Standard, Sanduhr };
+
+/// Where the capture's file goes: a folder (names taken are those that exist there), or
+/// the browser's downloads (names taken are those this page has downloaded).
+enum class Ablage { Verzeichnis, Download };
+
+struct Groesse {
+    int breite = 0, hoehe = 0;
+    bool operator==(const Groesse&) const = default;
+};
+
+/// A picture for the capture: `breite` × `hoehe` pixels as R, G, B bytes, rows from the
+/// top; its resolution in pixels per metre.
+struct Bild {
+    int breite = 0, hoehe = 0;
+    std::vector<std::uint8_t> rgb;
+    int punkteProMeterX = 3780, punkteProMeterY = 3780; ///< 96 dpi
+};
+
+class Fensterport {
+public:
+    virtual ~Fensterport() = default;
+
+    // The window.
+    virtual Groesse bildschirmgroesse() const = 0;
+    virtual void fenstergroesseSetzen(Groesse aussen) = 0;
+    virtual void fensterpositionSetzen(Punkt linksOben) = 0;
+    virtual void fensterfarbeSetzen(const TColor& farbe) = 0;
+    virtual void titelSetzen(const std::string& titel) = 0;
+    /// The window font, which the controls that follow their parent's take.
+    virtual void fensterschriftSetzen(const canvas::TFont& schrift) = 0;
+    /// Makes the window visible and brings it to the front.
+    virtual void zeigen() = 0;
+    virtual void schliessen() = 0;
+    /// The canvas has drawn: show its surface (`sofort`: repaint before returning).
+    virtual void bildZeigen(bool sofort) = 0;
+
+    // The controls.
+    virtual void knopfSetzen(Element knopf, const std::string& text, const Rechteck& lage) = 0;
+    virtual void lageSetzen(Element element, const Rechteck& lage) = 0;
+    /// The example box's item from code (−1: none, the field empty); fires nothing.
+    virtual void beispielSetzen(int itemIndex) = 0;
+    virtual void memoSetzen(const std::vector<std::string>& zeilen, bool nurLesen) = 0;
+    /// The track bar's position and visibility from code; fires nothing.
+    virtual void zeitreglerSetzen(int position, bool sichtbar) = 0;
+    virtual void radioFarbenSetzen(const TColor& hintergrund, const TColor& text) = 0;
+    virtual void fokusSetzen(Element element) = 0;
+    /// What the picture shows now, in words, after every redraw (assistive technology).
+    virtual void beschreibungSetzen(const std::string& bild, const std::string& zeit, const std::string& ergebnis) = 0;
+
+    // Dialogs and the pointer.
+    virtual void dialog(const DialogAnfrage& anfrage, std::function<void(Knopf)> antwort) = 0;
+    virtual void mauszeigerSetzen(Mauszeiger zeiger) = 0;
+
+    // The capture's file.
+    virtual Ablage ablage() const = 0;
+    /// Whether the name is taken. When it cannot be told (a folder that cannot be
+    /// searched), throws a run-time error naming the path and the system's reason.
+    virtual bool namensbelegt(const std::string& name) = 0;
+    /// What the capture saves: the desktop its whole client area, the page its picture.
+    virtual Bild aufnahme() = 0;
+    /// Writes a new file of that name, never replacing one; throws a run-time error
+    /// naming the path and the reason when it cannot.
+    virtual void dateiSchreiben(const std::string& name, const std::vector<std::uint8_t>& daten) = 0;
+};
+
+} // namespace kivora::fenster

@@ -1,0 +1,366 @@
+#include "core/fenster/TForm1.h"
+
+#include "core/basis/Laufzeitfehler.h"
+#include "core/fenster/Behandler.h"
+#include "core/fenster/Bmp.h"
+#include "core/fenster/Texte.h"
+#include "core/plot/Zustand.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace kivora::fenster {
+
+using namespace canvas;
+using basis::bereich;
+
+std::string knopfText(Knopf k)
+{
+    switch (k) {
+    case Knopf::OK: return "OK";
+    case Knopf::Ja: return "&Ja";
+    case Knopf::Nein: return "&Nein";
+    }
+    return {};
+}
+
+std::string titelFuer(DialogArt art)
+{
+    switch (art) {
+    case DialogArt::Information: return "Informationen";
+    case DialogArt::Bestaetigung: return "Bestätigen";
+    case DialogArt::Warnung: return "Warnung";
+    case DialogArt::Fehler: return anwendungsTitel;
+    }
+    return {};
+}
+
+Punkt zentriert(Groesse bildschirm, Groesse fenster)
+{
+    return {(bildschirm.breite - fenster.breite) / 2, (bildschirm.hoehe - 28 - fenster.hoehe) / 2};
+}
+
+std::string TMemo::Text() const
+{
+    std::string t;
+    for (const std::string& z : Lines)
+        t += z + "\r\n";
+    return t;
+}
+
+void TForm1::Regler::sichtbarSetzen(bool sichtbar)
+{
+    if (f_.TB_zeit.Visible == sichtbar)
+        return;
+    f_.TB_zeit.Visible = sichtbar;
+    f_.zeitreglerZeigen();
+}
+
+TForm1::TForm1(Fensterport& port) : port_(port) {}
+
+void TForm1::starten()
+{
+    ausfuehren(&TForm1::formcreate);
+}
+
+void TForm1::ausfuehren(void (TForm1::*handler)())
+{
+    ausfuehren([this, handler] { (this->*handler)(); });
+}
+
+void TForm1::ausfuehren(const std::function<void()>& handler)
+{
+    behandeln(
+        handler,
+        [this] {
+            Canvas.beenden();
+            port_.bildZeigen(false);
+        },
+        [this](const std::string& text) { Fehlerbericht(text); });
+}
+
+void TForm1::Fehlerbericht(const std::string& fehlertext)
+{
+    MessageDlg(fehlertext + ".", DialogArt::Fehler, {Knopf::OK}, Knopf::OK);
+}
+
+void TForm1::MessageDlg(const std::string& text, DialogArt art, std::vector<Knopf> knoepfe, Knopf standard,
+                        std::function<void(Knopf)> weiter)
+{
+    const DialogAnfrage anfrage{art, titelFuer(art), text, std::move(knoepfe), standard};
+    ereignisAusloesen([&] {
+        port_.dialog(anfrage, [this, weiter = std::move(weiter)](Knopf k) {
+            if (weiter)
+                ausfuehren([&] { weiter(k); });
+        });
+    });
+}
+
+void TForm1::zeitreglerZeigen()
+{
+    port_.zeitreglerSetzen(TB_zeit.Position, TB_zeit.Visible);
+}
+
+void TForm1::SchriftSetzen(TFont& font, const std::string& name, TFontPitch pitch, const TColor& farbe, int hoehe)
+{
+    font.Name = name;
+    font.Pitch = pitch;
+    font.Color = farbe;
+    font.Height = hoehe;
+}
+
+void TForm1::schriftenSetzenUndZeigen()
+{
+    SchriftSetzen(Canvas.Font, "Courier New", fpFixed, plot::farbe_text, -13);
+    SchriftSetzen(fensterschrift_, "Courier New", fpFixed, plot::farbe_text, -13);
+    port_.fensterschriftSetzen(fensterschrift_);
+    port_.zeigen();
+}
+
+void TForm1::formcreate()
+{
+    port_.fenstergroesseSetzen({1024, 768});
+    port_.fensterpositionSetzen(zentriert(port_.bildschirmgroesse(), {1024, 768}));
+    plot::tau_zeichen = 't';
+    plot::farbenStartwerte();
+    plot::dunkel = false;
+    port_.fensterfarbeSetzen(plot::farbe_hintergrund);
+    Canvas.Pen.Color = plot::farbe_text;
+    Canvas.Font.Color = plot::farbe_text;
+    port_.titelSetzen(Fenstertitel);
+
+    port_.knopfSetzen(Element::B_bmp, "Bildschirm-Anzeige  als  BITMAP- DATEI  speichern", {647, 641, 360, 25});
+    port_.knopfSetzen(Element::B_beenden, " Programm  beenden", {647, 689, 360, 41});
+    port_.lageSetzen(Element::RG_klapp, {643, 541, 373, 70});
+    CB_bsp.ItemIndex = -1;
+    port_.beispielSetzen(-1);
+    plot::klapp_e = false;
+    plot::klapp_g = false;
+
+    // The notice waits for its answer; start-up goes on once it is closed, however
+    // late that is.
+    const Groesse bildschirm = port_.bildschirmgroesse();
+    if (bildschirm.breite < 1024 || bildschirm.hoehe < 768) {
+        MessageDlg(Bildschirmhinweis, DialogArt::Information, {Knopf::OK}, Knopf::OK,
+                   [this](Knopf) { formcreateFortsetzen(); });
+        return;
+    }
+    formcreateFortsetzen();
+}
+
+void TForm1::formcreateFortsetzen()
+{
+    schriftenSetzenUndZeigen();
+    Canvas.Pen.Style = psSolid;
+    Canvas.Pen.Width = 1;
+    Canvas.Pen.Color = basis::clBlack;
+    // The stored position differs, so this raises the track bar's change event: a
+    // nested redraw. It runs before the track bar is made visible.
+    plot::zeit_pos = 0;
+    port_.lageSetzen(Element::TB_zeit, {35, 5, 525, 20});
+    TB_zeit_PositionSetzen(plot::zeit_pos);
+    if (!TB_zeit.Visible) {
+        TB_zeit.Visible = true;
+        zeitreglerZeigen();
+    }
+    schriftenSetzenUndZeigen();
+    port_.fokusSetzen(Element::B_beenden);
+    Neuzeichnen();
+}
+
+void TForm1::FormPaint()
+{
+    Canvas.Brush.Style = bsSolid;
+    Canvas.Brush.Color = plot::farbe_hintergrund;
+    Canvas.Rectangle(0, 0, 1023, 768);
+    Canvas.Brush.Style = bsClear;
+    Canvas.Pen.Style = psSolid;
+    Canvas.Pen.Width = 1;
+    Canvas.Pen.Color = basis::clBlack;
+}
+
+void TForm1::ersteDarstellung()
+{
+    if (erstmalsGezeigt_)
+        return;
+    erstmalsGezeigt_ = true;
+    ausfuehren(&TForm1::FormPaint);
+}
+
+void TForm1::flaecheErsetzt()
+{
+    // The start-up picture is only background; a drawn picture is drawn again.
+    if (nachStartGezeichnet_)
+        ausfuehren(&TForm1::Neuzeichnen);
+}
+
+void TForm1::B_beendenClick()
+{
+    port_.schliessen();
+}
+
+void TForm1::beispielGewaehlt(int itemIndex)
+{
+    CB_bsp.ItemIndex = std::clamp(itemIndex, -1, 2);
+    ausfuehren(&TForm1::CB_bspChange);
+}
+
+void TForm1::klappenGewaehlt(int itemIndex)
+{
+    if (itemIndex == RG_klapp.ItemIndex || itemIndex < 0 || itemIndex > 1)
+        return;
+    RG_klapp.ItemIndex = itemIndex;
+    ausfuehren(&TForm1::RG_klappClick);
+}
+
+void TForm1::zeitGewaehlt(int position)
+{
+    position = std::clamp(position, -250, 250);
+    if (position == TB_zeit.Position)
+        return;
+    TB_zeit.Position = position;
+    ausfuehren(&TForm1::TB_zeit_change);
+}
+
+void TForm1::TB_zeit_PositionSetzen(int position)
+{
+    if (position == TB_zeit.Position)
+        return;
+    TB_zeit.Position = position;
+    zeitreglerZeigen();
+    ereignisAusloesen([this] { ausfuehren(&TForm1::TB_zeit_change); });
+}
+
+void TForm1::CB_bspChange()
+{
+    plot::bsp_nr = bereich<std::uint8_t>(basis::plus(CB_bsp.ItemIndex, 1));
+    M_bsp.Lines.clear();
+    M_bsp.ReadOnly = true;
+    port_.memoSetzen(M_bsp.Lines, M_bsp.ReadOnly);
+    const auto anfuegen = [this](const std::vector<std::string>& zeilen) {
+        M_bsp.Lines.insert(M_bsp.Lines.end(), zeilen.begin(), zeilen.end());
+        port_.memoSetzen(M_bsp.Lines, M_bsp.ReadOnly);
+    };
+    if (plot::bsp_nr == 1)
+        anfuegen(Beispieltext1);
+    if (plot::bsp_nr == 2) {
+        // Example 2 starts at t = −2 s. Moving the track bar redraws once by itself,
+        // before the memo is filled.
+        plot::zeit_pos = -100;
+        TB_zeit_PositionSetzen(-100);
+        anfuegen(Beispieltext2);
+    }
+    if (plot::bsp_nr == 3)
+        anfuegen(Beispieltext3);
+    Neuzeichnen();
+}
+
+void TForm1::RG_klappClick()
+{
+    if (RG_klapp.ItemIndex == 0) {
+        plot::klapp_e = true;
+        plot::klapp_g = false;
+    }
+    if (RG_klapp.ItemIndex == 1) {
+        plot::klapp_e = false;
+        plot::klapp_g = true;
+    }
+    Neuzeichnen();
+}
+
+void TForm1::TB_zeit_change()
+{
+    plot::zeit_pos = TB_zeit.Position;
+    Neuzeichnen();
+}
+
+void TForm1::B_invertClick()
+{
+    using namespace basis;
+    struct Satz {
+        TColor e, g, produkt, a, raster, achse, hintergrund, text;
+    };
+    static constexpr Satz hell{clRed, clAqua, clGreen, clPurple, clSilver, clBlack, clWhite, clBlack};
+    static constexpr Satz dunkelSatz{clYellow, clAqua, clSilver, clFuchsia, clGray, clWhite, clBlack, clWhite};
+    const Satz& neu = plot::dunkel ? hell : dunkelSatz;
+    plot::farbe_e = neu.e;
+    plot::farbe_g = neu.g;
+    plot::farbe_produkt = neu.produkt;
+    plot::farbe_a = neu.a;
+    plot::farbe_raster = neu.raster;
+    plot::farbe_achse = neu.achse;
+    plot::farbe_hintergrund = neu.hintergrund;
+    plot::farbe_text = neu.text;
+    port_.radioFarbenSetzen(plot::farbe_hintergrund, plot::farbe_text);
+    plot::dunkel = !plot::dunkel;
+
+    port_.fensterfarbeSetzen(plot::farbe_hintergrund);
+    Canvas.Pen.Color = plot::farbe_text;
+    Canvas.Font.Color = plot::farbe_text;
+    // The immediate repaint paints the drawing area in the new background colour.
+    FormPaint();
+    Canvas.beenden();
+    port_.bildZeigen(true);
+    Neuzeichnen();
+}
+
+void TForm1::B_bmpClick()
+{
+    BildSpeichern();
+}
+
+void TForm1::BildSpeichern()
+{
+    MessageDlg(Speicherfrage, DialogArt::Bestaetigung, {Knopf::Ja, Knopf::Nein}, Knopf::Ja, [this](Knopf k) {
+        if (k != Knopf::Nein)
+            speichernNachFrage();
+    });
+}
+
+void TForm1::speichernNachFrage()
+{
+    // A name counts as taken when anything of that name exists, so that nothing is
+    // ever replaced; a name that cannot be checked ends the capture with the report.
+    std::string dateiname;
+    for (int n = 1; n <= 99 && dateiname.empty(); ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "KIVORA_2%02d.BMP", n);
+        if (!port_.namensbelegt(name))
+            dateiname = name;
+    }
+    if (dateiname.empty()) {
+        MessageDlg(KeineNummerFrei, DialogArt::Warnung, {Knopf::OK}, Knopf::OK);
+        return;
+    }
+
+    {
+        struct Sanduhr {
+            Fensterport& port;
+            explicit Sanduhr(Fensterport& p) : port(p) { port.mauszeigerSetzen(Mauszeiger::Sanduhr); }
+            ~Sanduhr() { port.mauszeigerSetzen(Mauszeiger::Standard); }
+            Sanduhr(const Sanduhr&) = delete;
+            Sanduhr& operator=(const Sanduhr&) = delete;
+        } sanduhr(port_);
+        Canvas.beenden();
+        port_.dateiSchreiben(dateiname, alsBmp(port_.aufnahme()));
+    }
+    MessageDlg(port_.ablage() == Ablage::Download ? Downloadbericht(dateiname) : Speicherbericht(dateiname),
+               DialogArt::Bestaetigung, {Knopf::OK}, Knopf::OK);
+}
+
+void TForm1::Neuzeichnen()
+{
+    ++neuzeichnungen_;
+    nachStartGezeichnet_ = erstmalsGezeigt_;
+    if (spur_) {
+        spur_->leeren();
+        Canvas.aufzeichnen(spur_);
+    }
+    struct Abkoppeln {
+        canvas::Canvas& c;
+        ~Abkoppeln() { c.aufzeichnen(nullptr); }
+    } abkoppeln{Canvas};
+    plot::Neuzeichnen(Canvas, regler_);
+}
+
+} // namespace kivora::fenster

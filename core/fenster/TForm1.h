@@ -1,0 +1,149 @@
+#pragma once
+// The behaviour of the program's one window, without any toolkit: start-up
+// (`formcreate`), the first display (`FormPaint`), the handlers of the controls, the
+// colour switch, the screen capture, and the default error report. It keeps the
+// state of the controls that the handlers read, draws the picture on its canvas, and
+// tells the window what to show through the port (core/fenster/Port.h).
+//
+// A front-end binds the canvas to a pixel sink of its surface, calls `starten` once,
+// `ersteDarstellung` when the window is first shown, and reports each user action
+// through the `…Gewaehlt`/`ausfuehren` calls, one at a time, on one thread.
+
+#include "core/canvas/Aufzeichnung.h"
+#include "core/canvas/Canvas.h"
+#include "core/fenster/Port.h"
+#include "core/plot/Neuzeichnen.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kivora::fenster {
+
+/// The track bar: position −250..250; visible unless the picture hides it.
+struct TTrackBar {
+    int Position = 250; ///< the stored layout's; start-up sets 0
+    bool Visible = true;
+};
+
+/// The example box: the item chosen, −1 while its text names none.
+struct TComboBox {
+    int ItemIndex = -1;
+};
+
+/// The folding group: the item selected, −1 while none is.
+struct TRadioGroup {
+    int ItemIndex = -1;
+};
+
+/// The memo: its lines, and whether the user may still edit them.
+struct TMemo {
+    std::vector<std::string> Lines{std::string()}; ///< one empty line at start
+    bool ReadOnly = false;
+    /// The lines, each followed by CR LF.
+    std::string Text() const;
+};
+
+class TForm1 {
+public:
+    /// Client area of the 1024 × 768 window with its classic frame.
+    static constexpr Groesse clientGroesse{1018, 740};
+    /// The part of the client area that the diagrams use.
+    static constexpr Rechteck zeichenflaeche{0, 0, 630, 710};
+
+    explicit TForm1(Fensterport& port);
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    /// The window's canvas; its state lasts from one redraw to the next.
+    canvas::Canvas Canvas;
+    TComboBox CB_bsp;
+    TRadioGroup RG_klapp;
+    TMemo M_bsp;
+    TTrackBar TB_zeit;
+
+    // Handlers.
+    void formcreate();
+    void FormPaint();
+    void B_beendenClick();
+    void CB_bspChange();
+    void RG_klappClick();
+    void TB_zeit_change();
+    void B_invertClick();
+    void B_bmpClick();
+    /// Saves what the window shows as the lowest free KIVORA_201.BMP … KIVORA_299.BMP,
+    /// after confirmation.
+    void BildSpeichern();
+
+    /// Runs `handler` as an event handler: a run-time error ends it with the default
+    /// error report; afterwards the surface is shown.
+    void ausfuehren(void (TForm1::*handler)());
+    void ausfuehren(const std::function<void()>& handler);
+
+    /// Runs start-up (`formcreate`) as the window is created.
+    void starten();
+    /// The first display of the window: its first repaint covers what start-up drew
+    /// with the background. Runs once.
+    void ersteDarstellung();
+    bool erstmalsGezeigt() const { return erstmalsGezeigt_; }
+
+    // The user's actions, as a front-end reports them.
+    /// The example box's change event, with the item its text now names (−1: none).
+    void beispielGewaehlt(int itemIndex);
+    /// A click on a folding item that was not selected.
+    void klappenGewaehlt(int itemIndex);
+    /// The track bar moved to `position` (nothing happens when it stands there).
+    void zeitGewaehlt(int position);
+    /// The surface was replaced (another pixel ratio): a picture drawn since the first
+    /// display is drawn anew on it.
+    void flaecheErsetzt();
+
+    /// The track bar's position as set from code: raises its change event when the
+    /// position differs, and passes on an error of that nested handler.
+    void TB_zeit_PositionSetzen(int position);
+
+    /// Records the operations of each redraw into `a` (cleared at the start of each),
+    /// or stops recording with nullptr.
+    void spurAufzeichnen(canvas::Aufzeichnung* a) { spur_ = a; }
+    /// Number of redraws since the window was created.
+    int neuzeichnungen() const { return neuzeichnungen_; }
+
+    /// Shows a message dialog; `weiter` runs as a handler with the button chosen, at
+    /// once or when the answer comes.
+    void MessageDlg(const std::string& text, DialogArt art, std::vector<Knopf> knoepfe, Knopf standard,
+                    std::function<void(Knopf)> weiter = {});
+
+private:
+    class Regler : public plot::Zeitregler {
+    public:
+        explicit Regler(TForm1& f) : f_(f) {}
+        int Position() const override { return f_.TB_zeit.Position; }
+        void sichtbarSetzen(bool sichtbar) override;
+
+    private:
+        TForm1& f_;
+    };
+
+    void Neuzeichnen();
+    void formcreateFortsetzen();
+    void SchriftSetzen(canvas::TFont& font, const std::string& name, canvas::TFontPitch pitch,
+                       const TColor& farbe, int hoehe);
+    void schriftenSetzenUndZeigen();
+    void speichernNachFrage();
+    void zeitreglerZeigen();
+    void Fehlerbericht(const std::string& fehlertext);
+
+    Fensterport& port_;
+    Regler regler_{*this};
+    canvas::TFont fensterschrift_;
+    canvas::Aufzeichnung* spur_ = nullptr;
+    int neuzeichnungen_ = 0;
+    bool erstmalsGezeigt_ = false;
+    bool nachStartGezeichnet_ = false; ///< a redraw since the first display
+};
+
+/// Top-left corner that centres a window of `fenster` on `bildschirm`, leaving 28 px
+/// for the task bar; the halves are truncated toward zero.
+Punkt zentriert(Groesse bildschirm, Groesse fenster);
+
+} // namespace kivora::fenster

@@ -1,0 +1,92 @@
+#include "core/fenster/Texte.h"
+
+namespace kivora::fenster {
+
+// Texts of the window, exactly as the program shows them: runs of spaces are part
+// of the layout (a run that reaches a label's right edge starts a new line).
+
+const std::string Label2Text = std::string("Das Ergebnis des Faltungs-Integrals a ( t )  ist unabhängig davon, welches der beiden Signale      e ( t )  oder g ( t )  umgeklappt (\"gefaltet\") und verschoben wird.")
+    + std::string(139, ' ')
+    + std::string("2. Wählen Sie, welches Signal \"gefaltet\" werden soll .");
+
+const std::string Label3Text = std::string("Die Zeitfunktion a ( t ) am Ausgang eines linearen Systems erhält man durch die Auswertung des  FALTUNGS-INTEGRALS, bei dem die beiden Signale         a) das Eingangs-Signal e ( t )  sowie                                        b) die  Einheits-Impuls-Antwort ( EIA)   g ( t )                      wie im Bild links zu sehen miteinander verknüpft werden.   a ( t ) = e ( t ) * g ( t )        [ * -> Faltungs-Operator]");
+
+const std::string Label4Text = std::string("a ( t ) = Integral { g ( tau ) · e ( t - tau ) } dtau; für tau = 0 ... t a ( t ) = Integral { e ( tau ) · g ( t - tau ) } dtau; für tau = 0 ... t");
+
+const std::string Label6Text = std::string("3. Variieren Sie die Zeit  t  durch Anklicken und Verschieben des Trackbars unter den Bildern.        ");
+
+const std::string Fenstertitel = std::string("    PROGRAMM    KIVORA_2     ") + std::string("Lehrprogramm Signale und Systeme")
+    + std::string("   Version 02.01   Stand 06.09.15");
+
+const std::string Bildschirmhinweis = std::string("Für den optimalen Betrieb des Programms  KIVORA_2") + "\r"
+    + std::string("ist die folgende Eistellung für die Anzeige erforderlich:") + std::string("\r\r")
+    + std::string("  +  Minimalauflösung   1024 pixel * 768 pixel ") + std::string("\r\r");
+
+const std::string Speicherfrage = std::string("Möchten Sie die aktuelle Bildschirm- Anzeige") + std::string("\r\r")
+    + std::string("  wirklich als  BITMAP- DATEI  abspeichern ?") + std::string("\r\r")
+    + std::string("  [ Dateigröße je nach Display ca. 3-10 MB ] ") + std::string("\r\r");
+
+const std::string KeineNummerFrei = std::string("     Keine freie Nummner für  BITMAP- DATEI  vorhanden.") + "\r"
+    + std::string("      Alle Nummern von 01 mit 99 sind bereits belegt.") + std::string("\r\r")
+    + std::string(" Die Bildschirm- Anzeige kann  N I C H T  gespeichert werden.") + std::string("\r\r")
+    + std::string("    Abhilfe: Löschen Sie eine nicht mehr benötigte Datei.");
+
+std::string Speicherbericht(const std::string& dateiname)
+{
+    return std::string("Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit KIVORA_2") + std::string("\r\r")
+        + std::string("als Datei  >>") + dateiname + std::string("<<  abgespeichert.");
+}
+
+const std::vector<std::string> Beispieltext1 = {
+    std::string("Text zum Beispiel Nr. 1:"),
+    std::string(),
+    std::string("Am Eingang wirkt hier ein Spannungssprung der Höhe 1V,"),
+    std::string("ein sogenannter Einheits-Spannungssprung."),
+    std::string(),
+    std::string("Betrachtet wird ein kausales, integrierendes System,"),
+    std::string("dessen EIA eine Einheits-Sprung-Funktion ist."),
+    std::string(),
+    std::string("Da e ( t ) und  g ( t ) die konstanten Werte 1 haben, erhält"),
+    std::string("man als Produkt beider Werte unter dem Integral bei "),
+    std::string("\"Überlappung\" den konstanten Wert 1/s (sonst Wert 0/s)"),
+    std::string("und a ( t ) wächst linear mit der Steigung 1V / s"),
+    std::string("von a ( t = 0s) = 0V  bis zum Wert  a ( t = 5s ) = 5V an."),
+};
+
+const std::vector<std::string> Beispieltext2 = {
+    std::string("Text zum Beispiel Nr. 2:"),
+    std::string(),
+    std::string("Am Eingang liegt eine bipolare, treppenförmige Spannung."),
+    std::string(),
+    std::string("Sie wirkt auf ein kausales System mit einer bipolaren,"),
+    std::string("stufenförmigen Einheits-Impuls-Antwort g ( t )."),
+    std::string(),
+    std::string("Das Bild  a ( t )  zeigt als Punkte die Werte an den Stellen,"),
+    std::string("an denen Sprünge in beiden Signalen auftreten."),
+    std::string("Da beide Signale bereichsweise wie im Bsp. Nr 1 konstant"),
+    std::string("sind, verändert sich  a ( t ) zwischen diesen Zeitpunkten"),
+    std::string("linear und der gesamte Verlauf ergibt deshalb einen Polygonzug."),
+};
+
+const std::vector<std::string> Beispieltext3 = {
+    std::string("Text zum Beispiel Nr. 3:"),
+    std::string(),
+    std::string("Am Eingang liegt hier ein unipolarer Spannungs-Impuls"),
+    std::string("der Höhe 5V und einer Dauer von 2,5s."),
+    std::string(),
+    std::string("Er wirkt auf ein kausales System mit PT1-Verhalten,"),
+    std::string("(Kp=3; Zeitkonst. T=1s) mit der EIA g ( t ) = 3/s · exp( - t / 1s)."),
+    std::string(),
+    std::string("Für 0 <= t <= 2.5s erhält man bei \"Überlappung\" unter dem"),
+    std::string("Integral 15V·exp( - t / 1s) , a ( t ) wächst exponentiell mit T"),
+    std::string("und erreicht bei t = 2,5s als Maximum a ( t = 2,5s ) = 13,77V."),
+    std::string("Für t > 2.5s nimmt a ( t ) exponentiell mit der Zeitkonst. T ab"),
+    std::string("und nähert sich asymptotisch dem Wert 0V an."),
+};
+
+std::string Downloadbericht(const std::string& dateiname)
+{
+    return "Die aktuelle Bildschirm- Anzeige wurde als Datei  >>" + dateiname + "<<  heruntergeladen.";
+}
+
+} // namespace kivora::fenster

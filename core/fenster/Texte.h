@@ -1,0 +1,30 @@
+#pragma once
+// The window's texts, exactly as the program shows them (UTF-8): runs of spaces are part
+// of the layout (a run that reaches a label's right edge starts a new line); lines of a
+// message dialog are joined by carriage returns.
+
+#include <string>
+#include <vector>
+
+namespace kivora::fenster {
+
+extern const std::string Label2Text;
+extern const std::string Label3Text;
+extern const std::string Label4Text;
+extern const std::string Label6Text;
+extern const std::string Fenstertitel;
+/// Shown at start-up on a screen smaller than 1024 × 768.
+extern const std::string Bildschirmhinweis;
+/// Dialogs of the screen capture: the confirmation, the warning when all 99 numbers
+/// are taken, and the report naming the file written.
+extern const std::string Speicherfrage;
+extern const std::string KeineNummerFrei;
+std::string Speicherbericht(const std::string& dateiname);
+/// The report where the picture goes to the browser's downloads instead of a folder.
+std::string Downloadbericht(const std::string& dateiname);
+/// The memo's explanation of each example, one entry per line.
+extern const std::vector<std::string> Beispieltext1;
+extern const std::vector<std::string> Beispieltext2;
+extern const std::vector<std::string> Beispieltext3;
+
+} // namespace kivora::fenster

@@ -1,0 +1,189 @@
+// Diagram 4: the convolution result a(t) from −5 s up to the current time, one point
+// per pixel column, from closed formulas per example, band y 550..680, and its value
+// at the current time as text.
+
+#include "core/plot/Geometrie.h"
+#include "core/plot/Neuzeichnen.h"
+#include "core/basis/Zahlenformat.h"
+#include "core/plot/Zustand.h"
+
+#include <cmath>
+
+namespace kivora::plot {
+
+using namespace basis;
+using namespace canvas;
+
+namespace {
+
+constexpr int x_start = 50;
+
+/// Example 2: a(t) at the whole seconds −5 s..5 s, in volts.
+const Feld<Extended, -5, 5> eckwerte = [] {
+    Feld<Extended, -5, 5> f;
+    const Extended werte[] = {0, 0, 0, 0, 2, -3, -5, -1, 5, 2, 0};
+    for (int s = -5; s <= 5; ++s)
+        f[s] = werte[s + 5];
+    return f;
+}();
+
+/// The time t in seconds from the track bar's position.
+Extended zeitAusRegler(const Zeitregler& regler)
+{
+    return static_cast<Extended>(regler.Position()) * 0.02L;
+}
+
+void Ergebnistext(Canvas& c, const Zeitregler& regler, Extended a)
+{
+    c.TextOut(310, 530, "a(t = " + format2f(zeitAusRegler(regler)) + "s ) = "
+                            + format2f(a) + "V");
+}
+
+/// Example 3: 15 V · (1 − e^(−t/1 s)) while the pulse lasts (t ≤ 2.5 s), then the decay.
+Extended beispiel3(std::int32_t i)
+{
+    const Extended t = teile(static_cast<Extended>(-i), 50.0L);
+    if (i <= 125)
+        return gleitkommaPruefen(15.0L * (1.0L - std::exp(t)));
+    return gleitkommaPruefen(167.74L * std::exp(t));
+}
+
+void Beispiel1(Canvas& c, const Zeitregler& regler)
+{
+    Extended a = zeitAusRegler(regler);
+    if (!(a > 0.0L))
+        a = 0.0L;
+    c.Pen.Style = psSolid;
+    c.Pen.Color = farbe_achse;
+    c.MoveTo(45, 550);
+    c.LineTo(555, 550);
+    y_min = 0.0L;
+    y_max = 5.0L;
+    c.TextOut(10, 542, format1f(y_max) + "V");
+    c.TextOut(10, 672, format1f(y_min) + "V");
+    for (int n = 1; n <= 4; ++n) {
+        c.TextOut(10, 672 - 26 * n, format1f(n) + "V");
+        c.MoveTo(45, 680 - 26 * n);
+        c.LineTo(550, 680 - 26 * n);
+    }
+    ZeichneAchseA(c, 680);
+
+    // A ramp of 1 V/s, 26 rows per second; rows truncated.
+    c.Pen.Color = farbe_a;
+    c.Pen.Width = 3;
+    c.MoveTo(x_start, 680);
+    if (zeit_pos <= 0) {
+        c.LineTo(plus(300, zeit_pos), 680);
+    } else {
+        c.LineTo(300, 680);
+        for (std::int32_t i = 0; i <= zeit_pos; ++i)
+            c.LineTo(300 + i, 680 - mal(130, i) / 250);
+    }
+    Ergebnistext(c, regler, a);
+}
+
+void Beispiel2(Canvas& c, const Zeitregler& regler)
+{
+    grundlinie = 615;
+    ZeichneAchseA(c, 615);
+    c.Pen.Style = psSolid;
+    c.Pen.Color = farbe_achse;
+    y_min = -5.0L;
+    y_max = 5.0L;
+    for (int s = -5; s <= 5; ++s) {
+        c.TextOut(10, 607 - 13 * s, formatD(s) + "V");
+        c.MoveTo(45, 615 - 13 * s);
+        c.LineTo(550, 615 - 13 * s);
+    }
+
+    // Dots where both signals jump: black in either colour set.
+    c.Pen.Color = clBlack;
+    c.Pen.Width = 3;
+    for (int s = -5; s <= 5; ++s) {
+        const int x = 300 + 50 * s;
+        const int y = static_cast<int>(gerundet(615.0L - 13.0L * eckwerte[s]));
+        c.Rectangle(x - 1, y - 1, x + 2, y + 2);
+    }
+
+    // A polygon through the corner values, linear within each second; rows rounded
+    // with ties to even.
+    c.Pen.Color = farbe_a;
+    c.Pen.Width = 3;
+    c.MoveTo(x_start, 615);
+    Extended a = 0.0L;
+    for (std::int32_t i = -250; i <= zeit_pos; ++i) {
+        std::int32_t s = (i >= 0 ? i : i - 49) / 50; // the whole second at or before i/50 s
+        if (s > 4)
+            s = 4;
+        a = (eckwerte[plus(s, 1)] - eckwerte[s]) / 50.0L * static_cast<Extended>(minus(i, mal(50, s)))
+            + eckwerte[s];
+        c.LineTo(plus(300, i), bereich<std::int32_t>(gerundet(615.0L - 13.0L * a)));
+    }
+    Ergebnistext(c, regler, a);
+}
+
+void Beispiel3(Canvas& c, const Zeitregler& regler)
+{
+    Extended a = zeit_pos < 0 ? 0.0L : beispiel3(zeit_pos);
+    c.Pen.Style = psSolid;
+    c.Pen.Color = farbe_achse;
+    ZeichneAchseA(c, 680);
+    c.MoveTo(45, 550);
+    c.LineTo(555, 550);
+    y_min = 0.0L;
+    y_max = 15.0L;
+    c.TextOut(10, 542, formatD(gerundet(y_max)) + "V");
+    c.TextOut(10, 672, formatD(gerundet(y_min)) + "V");
+    for (int n = 1; n <= 4; ++n) {
+        c.TextOut(10, 672 - 26 * n, formatD(gerundet(3.0L * n)) + "V");
+        c.MoveTo(45, 680 - 26 * n);
+        c.LineTo(550, 680 - 26 * n);
+    }
+
+    c.Pen.Color = farbe_a;
+    c.Pen.Width = 3;
+    c.MoveTo(50, 680);
+    if (zeit_pos <= 0) {
+        c.LineTo(plus(300, zeit_pos), 680);
+    } else {
+        c.LineTo(300, 680);
+        for (std::int32_t i = 0; i <= zeit_pos; ++i) {
+            a = beispiel3(i);
+            c.LineTo(plus(300, i), bereich<std::int32_t>(minus<std::int64_t>(680, gerundet(teile(a, y_max) * 130.0L))));
+        }
+    }
+    Ergebnistext(c, regler, a);
+}
+
+} // namespace
+
+void ZeichneAchseA(Canvas& c, int g)
+{
+    c.Pen.Width = 3;
+    c.Pen.Color = farbe_achse;
+    ZeichneWertachse(c, 300, 530, 685);
+    c.MoveTo(45, g);
+    c.LineTo(565, g);
+    c.MoveTo(565, g);
+    c.LineTo(559, g - 6);
+    c.MoveTo(565, g);
+    c.LineTo(559, g + 6);
+    c.Pen.Width = 1;
+    c.TextOut(580, g - 9, "t");
+}
+
+void ZeichneA(Canvas& c, const Zeitregler& regler)
+{
+    if (!klapp_g && !klapp_e)
+        return;
+    grundlinie = 680;
+    hoehe = 130;
+    switch (bsp_nr) {
+    case 1: Beispiel1(c, regler); break;
+    case 2: Beispiel2(c, regler); break;
+    case 3: Beispiel3(c, regler); break;
+    default: break;
+    }
+}
+
+} // namespace kivora::plot

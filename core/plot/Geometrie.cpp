@@ -1,0 +1,149 @@
+#include "core/plot/Geometrie.h"
+
+#include "core/plot/Zustand.h"
+
+#include <optional>
+#include <vector>
+#include <utility>
+
+namespace kivora::plot {
+
+using namespace basis;
+using namespace canvas;
+
+std::int32_t grundlinie = 0;
+std::int32_t hoehe = 0;
+Feld<Extended, 1, 5> stufen;
+Feld<std::int32_t, 1, 3> stufen_zahl;
+Extended y_min = 0.0L;
+Extended y_max = 0.0L;
+std::string beschriftung;
+
+void geometrieZuruecksetzen()
+{
+    grundlinie = 0;
+    hoehe = 0;
+    stufen.fuellen(0.0L);
+    stufen_zahl.fuellen(0);
+    y_min = 0.0L;
+    y_max = 0.0L;
+    beschriftung.clear();
+}
+
+std::int32_t XAusIndexBerechnen(std::int32_t k)
+{
+    return bereich<std::int32_t>(plus<std::int64_t>(300, gerundet(teile(static_cast<Extended>(k), 10.0L))));
+}
+
+std::int32_t XAusIndex(std::int32_t k)
+{
+    // Every redraw asks for the same 5001 columns; they are computed once.
+    static const std::vector<std::int32_t> spalten = [] {
+        std::vector<std::int32_t> s;
+        for (std::int32_t i = -2500; i <= 2500; ++i)
+            s.push_back(XAusIndexBerechnen(i));
+        return s;
+    }();
+    if (k >= -2500 && k <= 2500)
+        return spalten[static_cast<std::size_t>(k + 2500)];
+    return XAusIndexBerechnen(k);
+}
+
+std::int32_t YAusWert(Extended v, Reihenfolge reihenfolge)
+{
+    // A pure function of its inputs, called for every sample; the signals repeat
+    // their values over long stretches, so the last result is kept.
+    struct Eingabe {
+        Extended v, y_min, y_max;
+        Reihenfolge reihenfolge;
+        std::int32_t grundlinie, hoehe;
+        bool operator==(const Eingabe&) const = default;
+    };
+    static std::optional<std::pair<Eingabe, std::int32_t>> letzte;
+    const Eingabe eingabe{v, y_min, y_max, reihenfolge, grundlinie, hoehe};
+    if (letzte && letzte->first == eingabe)
+        return letzte->second;
+    const std::int32_t y = YAusWertBerechnen(v, reihenfolge);
+    letzte = {eingabe, y};
+    return y;
+}
+
+std::int32_t YAusWertBerechnen(Extended v, Reihenfolge reihenfolge)
+{
+    const Extended h = static_cast<Extended>(hoehe);
+    const Extended spanne = y_max - y_min;
+    Extended q = 0.0L;
+    switch (reihenfolge) {
+    case Reihenfolge::A: q = teile(gleitkommaPruefen(h * v), spanne); break;
+    case Reihenfolge::B: q = gleitkommaPruefen((teile(1.0L, spanne) * h) * v); break;
+    case Reihenfolge::C: q = gleitkommaPruefen(teile(h, spanne) * v); break;
+    }
+    return bereich<std::int32_t>(minus<std::int64_t>(grundlinie, abgeschnitten(q)));
+}
+
+void StufenAuswerten()
+{
+    y_min = 1000.0L;
+    y_max = -1000.0L;
+    const std::int32_t n = stufen_zahl[bsp_nr];
+    for (std::int32_t i = 1; i <= n; ++i) {
+        if (stufen[i] <= y_min)
+            y_min = stufen[i];
+        if (stufen[i] >= y_max)
+            y_max = stufen[i];
+    }
+}
+
+void BeispielStufen(const std::array<Stufenbeispiel, 3>& beispiele)
+{
+    const Stufenbeispiel& b = beispiele.at(static_cast<std::size_t>(bsp_nr - 1));
+    grundlinie = b.grundlinie;
+    hoehe = 130;
+    stufen_zahl[bsp_nr] = 2;
+    stufen[1] = b.unten;
+    stufen[2] = b.oben;
+    StufenAuswerten();
+}
+
+void ZeichneWertachse(Canvas& c, int x, int y_oben, int y_unten)
+{
+    c.MoveTo(x, y_oben);
+    c.LineTo(x, y_unten);
+    c.MoveTo(x, y_oben);
+    c.LineTo(minus(x, 6), plus(y_oben, 6));
+    c.MoveTo(x, y_oben);
+    c.LineTo(plus(x, 6), plus(y_oben, 6));
+}
+
+void ZeichneZeitachse(Canvas& c, int grundlinie)
+{
+    c.MoveTo(45, grundlinie);
+    c.LineTo(570, grundlinie);
+    c.MoveTo(570, grundlinie);
+    c.LineTo(564, minus(grundlinie, 6));
+    c.MoveTo(570, grundlinie);
+    c.LineTo(564, plus(grundlinie, 6));
+    c.Pen.Width = 1;
+    ZeichneTau(c, 580, minus(grundlinie, 9));
+}
+
+void ZeichneTau(Canvas& c, int x, int y)
+{
+    c.Font.Name = "Symbol";
+    c.TextOut(x, y, std::string(1, tau_zeichen));
+    c.Font.Name = "Courier New";
+}
+
+void Stufenlinie(Canvas& c, int y)
+{
+    c.MoveTo(45, y);
+    c.LineTo(555, y);
+}
+
+void Stufentext(Canvas& c, int x, int y, const std::string& text)
+{
+    beschriftung = text;
+    c.TextOut(x, y, beschriftung);
+}
+
+} // namespace kivora::plot

@@ -1,0 +1,30 @@
+#include "core/plot/Kurve.h"
+
+#include "core/plot/Zustand.h"
+
+#include <algorithm>
+
+namespace kivora::plot {
+
+using namespace basis;
+using namespace canvas;
+
+std::int32_t GeklappterIndex(std::int32_t k)
+{
+    return std::clamp(minus(mal(zeit_pos, 10), k), -5000, 5000);
+}
+
+void ZeichneKurve(Canvas& c, const signale::Stichprobentabelle& tab, bool geklappt, Reihenfolge reihenfolge,
+                  KurvenStart start)
+{
+    std::int64_t i0 = -2500;
+    if (geklappt)
+        i0 = start == KurvenStart::Begrenzt ? GeklappterIndex(-2500) : plus(mal(zeit_pos, 10), 2500);
+    c.MoveTo(50, YAusWert(tab[i0], reihenfolge));
+    for (std::int32_t k = -2500; k <= 2500; ++k) {
+        const std::int32_t i = geklappt ? GeklappterIndex(k) : k;
+        c.LineTo(XAusIndex(k), YAusWert(tab[i], reihenfolge));
+    }
+}
+
+} // namespace kivora::plot

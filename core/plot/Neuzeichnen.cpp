@@ -1,0 +1,67 @@
+#include "core/plot/Neuzeichnen.h"
+
+#include "core/plot/Geometrie.h"
+#include "core/signale/Tabellen.h"
+#include "core/basis/Zahlenformat.h"
+#include "core/plot/Zustand.h"
+
+namespace kivora::plot {
+
+using namespace basis;
+using namespace canvas;
+
+void Neuzeichnen(Canvas& c, Zeitregler& regler)
+{
+    signale::EiaBerechnen(bsp_nr, signale::g_tab);
+    signale::EingangBerechnen(bsp_nr, signale::e_tab);
+    Raster(c);
+    ZeichneE(c, klapp_e);
+    ZeichneG(c, klapp_g);
+    ZeichneProdukt(c, regler);
+    ZeichneA(c, regler);
+}
+
+void Raster(Canvas& c)
+{
+    // The outline of the background is drawn with whatever pen the last redraw left.
+    c.Brush.Style = bsSolid;
+    c.Brush.Color = farbe_hintergrund;
+    c.Rectangle(0, 0, 1023, 768);
+    c.Brush.Style = bsClear;
+
+    c.Pen.Style = psSolid;
+    c.Pen.Color = farbe_raster;
+    c.Pen.Style = psDot;
+    c.Pen.Width = 1;
+    for (int i = -50; i <= 50; ++i) {
+        const int x = 300 + 5 * i;
+        // The first band's lines run upward, the dot pattern starting at its bottom.
+        c.MoveTo(x, 170);
+        c.LineTo(x, 40);
+        c.MoveTo(x, 210);
+        c.LineTo(x, 340);
+        c.MoveTo(x, 380);
+        c.LineTo(x, 510);
+        c.MoveTo(x, 550);
+        c.LineTo(x, 680);
+    }
+
+    // Whole seconds: solid lines over the dotted ones, reaching 5 px below each of the
+    // upper bands and down to the label row under the lowest.
+    c.Pen.Color = farbe_achse;
+    c.Pen.Style = psSolid;
+    for (int i = -5; i <= 5; ++i) {
+        c.TextOut(292 + 50 * i, 695, formatD(i) + "s");
+        const int x = 300 + 50 * i;
+        c.MoveTo(x, 175);
+        c.LineTo(x, 40);
+        c.MoveTo(x, 210);
+        c.LineTo(x, 345);
+        c.MoveTo(x, 380);
+        c.LineTo(x, 515);
+        c.MoveTo(x, 550);
+        c.LineTo(x, 695);
+    }
+}
+
+} // namespace kivora::plot

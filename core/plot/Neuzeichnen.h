@@ -1,0 +1,36 @@
+#pragma once
+// The whole picture in one pass: both sample tables for the current example, the
+// background, the grid, then the four diagrams from top to bottom. Each diagram sets
+// the pen and font properties it needs and leaves them as it finished; the next one
+// starts from there.
+
+#include "core/canvas/Canvas.h"
+
+namespace kivora::plot {
+
+/// What the drawing needs of the time track bar: its position, and its visibility,
+/// which the product diagram owns (shown exactly while a signal is folded).
+class Zeitregler {
+public:
+    virtual ~Zeitregler() = default;
+    virtual int Position() const = 0;
+    virtual void sichtbarSetzen(bool sichtbar) = 0;
+};
+
+void Neuzeichnen(canvas::Canvas& c, Zeitregler& regler);
+
+/// Background, dotted grid, whole-second lines and time labels.
+void Raster(canvas::Canvas& c);
+
+/// Diagram 1, the input signal e, folded when `geklappt`.
+void ZeichneE(canvas::Canvas& c, bool geklappt);
+/// Diagram 2, the impulse response g, folded when `geklappt`.
+void ZeichneG(canvas::Canvas& c, bool geklappt);
+/// Diagram 3, the product under the integral; shows or hides the track bar.
+void ZeichneProdukt(canvas::Canvas& c, Zeitregler& regler);
+/// Diagram 4, the convolution result up to the current time, with its value.
+void ZeichneA(canvas::Canvas& c, const Zeitregler& regler);
+/// Axes of diagram 4 with the Latin "t" at the time axis.
+void ZeichneAchseA(canvas::Canvas& c, int grundlinie);
+
+} // namespace kivora::plot

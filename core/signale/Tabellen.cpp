@@ -1,0 +1,92 @@
+#include "core/signale/Tabellen.h"
+
+#include <cmath>
+#include <vector>
+
+namespace kivora::signale {
+
+Stichprobentabelle g_tab;
+Stichprobentabelle e_tab;
+Extended t_probe = 0.0L;
+
+namespace {
+
+/// 3 · exp(−t_probe) for each sample of example 3: the same every redraw, so the
+/// exponentials are taken once.
+Extended tiefpass(std::int32_t k)
+{
+    static const std::vector<Extended> werte = [] {
+        std::vector<Extended> w(5001);
+        for (int i = 0; i <= 5000; ++i)
+            w[static_cast<std::size_t>(i)] =
+                basis::gleitkommaPruefen(std::exp(-((static_cast<Extended>(i) * t_max) / 2500.0L)) * 3.0L);
+        return w;
+    }();
+    return werte.at(static_cast<std::size_t>(k));
+}
+
+} // namespace
+
+void EiaBerechnen(std::int32_t nr, Stichprobentabelle& tab)
+{
+    for (int k = -5000; k <= 5000; ++k)
+        tab[k] = 0.0L;
+    // g(0) stays 0 in every example: each interval of g is open at its lower end.
+    for (int k = 0; k <= 5000; ++k) {
+        t_probe = (static_cast<Extended>(k) * t_max) / 2500.0L; // the sample's time, k/500 s
+        switch (nr) {
+        case 1:
+            if (k > 0)
+                tab[k] = 1.0L;
+            break;
+        case 2:
+            if (k > 0 && k <= 500)
+                tab[k] = -1.0L;
+            if (k > 500 && k <= 1000)
+                tab[k] = 2.0L;
+            if (k > 1000 && k <= 1500)
+                tab[k] = 1.0L;
+            break;
+        case 3:
+            // First-order lag, gain 3, time constant 1 s: g(t) = 3/s · exp(−t / 1 s).
+            if (k > 0)
+                tab[k] = tiefpass(k); // 3 · exp(−t_probe)
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void EingangBerechnen(std::int32_t nr, Stichprobentabelle& tab)
+{
+    // Intervals of e are closed at their lower end and open at their upper end,
+    // except the pulse of example 3, which includes both.
+    for (int k = -5000; k <= 5000; ++k) {
+        tab[k] = 0.0L;
+        switch (nr) {
+        case 1:
+            if (k >= 0)
+                tab[k] = 1.0L;
+            break;
+        case 2:
+            if (k >= -1000 && k < -500)
+                tab[k] = -2.0L;
+            if (k >= -500 && k < 0)
+                tab[k] = -1.0L;
+            if (k >= 0 && k < 500)
+                tab[k] = 1.0L;
+            if (k >= 500 && k < 1000)
+                tab[k] = 2.0L;
+            break;
+        case 3:
+            if (k >= 0 && k <= 1250)
+                tab[k] = 5.0L;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace kivora::signale

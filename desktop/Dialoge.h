@@ -1,0 +1,26 @@
+#pragma once
+// The desktop's message dialogs: modal boxes with the classic German captions and
+// buttons, the error icon for the default error report. Tests (and the off-screen
+// renderer) install an answerer that sees each dialog's exact text and answers it
+// without a person.
+
+#include "core/fenster/Port.h"
+
+#include <functional>
+
+namespace kivora::desktop {
+
+using fenster::DialogAnfrage;
+using fenster::DialogArt;
+using fenster::Knopf;
+
+using DialogAntworter = std::function<Knopf(const DialogAnfrage&)>;
+
+/// Installs an answerer in place of the modal boxes; an empty function restores them.
+void antworterSetzen(DialogAntworter antworter);
+
+/// Shows a modal message dialog and returns the button chosen. Closing the box
+/// without a button counts as its default button.
+Knopf MessageDlg(const DialogAnfrage& anfrage);
+
+} // namespace kivora::desktop

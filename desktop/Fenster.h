@@ -1,0 +1,126 @@
+#pragma once
+// The program's one window on the desktop: the Qt widgets of the client area (the
+// drawing area on the left, x < 630, y < 710, the track bar under it and the column of
+// panels, texts and controls on the right) around the window's behaviour, which lives
+// in the core (core/fenster/TForm1.h). The window implements the behaviour's port: it
+// shows what it is told and reports the user's actions. The picture is drawn onto a
+// retained surface and kept there; a repaint shows it unchanged.
+
+#include "core/canvas/Pixelpuffer.h"
+#include "core/fenster/TForm1.h"
+#include "desktop/Steuerelemente.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include <memory>
+
+class QPushButton;
+class QSlider;
+
+namespace kivora::desktop {
+
+class MalerSenke;
+
+class Fenster : public QWidget, private fenster::Fensterport {
+public:
+    /// Client area of the 1024 × 768 window with its classic frame.
+    static constexpr QSize clientGroesse{1018, 740};
+    /// The part of the client area that the diagrams use.
+    static constexpr QRect zeichenflaeche{0, 0, 630, 710};
+
+    /// `pixelverhaeltnis` 0 takes the screen's device pixel ratio for the surface.
+    explicit Fenster(QWidget* parent = nullptr, qreal pixelverhaeltnis = 0);
+    ~Fenster() override;
+
+    // Controls, in creation order (later ones lie in front where they overlap).
+    QPushButton* B_beenden;
+    QPushButton* B_invert;
+    QPushButton* B_bmp;
+    KlassikPanel* Panel1;
+    KlassikPanel* P_wahl;
+    KlassikLabel* Label1;
+    KlassikComboBox* CB_bsp;
+    KlassikRadioGroup* RG_klapp;
+    KlassikMemo* M_bsp;
+    KlassikPanel* P_text1;
+    KlassikLabel* Label2;
+    KlassikPanel* Panel2;
+    KlassikLabel* Label3;
+    KlassikLabel* Label4;
+    KlassikPanel* PTB;
+    QSlider* TB_zeit;
+    KlassikPanel* Panel3;
+    KlassikLabel* Label6;
+
+    /// The window's behaviour: its handlers, its canvas, the controls' state.
+    fenster::TForm1 Form;
+
+    /// Runs one of the behaviour's handlers as the window does for an event.
+    void ausfuehren(void (fenster::TForm1::*handler)()) { Form.ausfuehren(handler); }
+
+    /// The first display of the window (its first paint event calls it too).
+    void ersteDarstellung() { Form.ersteDarstellung(); }
+
+    /// What the client area shows, controls included, at device pixel ratio `dpr`.
+    QImage clientBild(qreal dpr = 1);
+
+    /// Gives the surface another device pixel ratio (the window moved to a screen of
+    /// another scale) and draws the picture anew at it.
+    void pixelverhaeltnisAnpassen(qreal dpr);
+
+    /// A copy of the retained surface: what the drawing area shows.
+    QImage flaeche() const;
+
+    void spurAufzeichnen(canvas::Aufzeichnung* a) { Form.spurAufzeichnen(a); }
+    int neuzeichnungen() const { return Form.neuzeichnungen(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    // The port.
+    fenster::Groesse bildschirmgroesse() const override;
+    void fenstergroesseSetzen(fenster::Groesse aussen) override;
+    void fensterpositionSetzen(fenster::Punkt linksOben) override;
+    void fensterfarbeSetzen(const basis::TColor& farbe) override;
+    void titelSetzen(const std::string& titel) override;
+    void fensterschriftSetzen(const canvas::TFont& schrift) override;
+    void zeigen() override;
+    void schliessen() override;
+    void bildZeigen(bool sofort) override;
+    void knopfSetzen(fenster::Element knopf, const std::string& text, const fenster::Rechteck& lage) override;
+    void lageSetzen(fenster::Element element, const fenster::Rechteck& lage) override;
+    void beispielSetzen(int itemIndex) override;
+    void memoSetzen(const std::vector<std::string>& zeilen, bool nurLesen) override;
+    void zeitreglerSetzen(int position, bool sichtbar) override;
+    void radioFarbenSetzen(const basis::TColor& hintergrund, const basis::TColor& text) override;
+    void fokusSetzen(fenster::Element element) override;
+    void beschreibungSetzen(const std::string& bild, const std::string& zeit, const std::string& ergebnis) override;
+    void dialog(const fenster::DialogAnfrage& anfrage, std::function<void(fenster::Knopf)> antwort) override;
+    void mauszeigerSetzen(fenster::Mauszeiger zeiger) override;
+    fenster::Ablage ablage() const override { return fenster::Ablage::Verzeichnis; }
+    bool namensbelegt(const std::string& name) override;
+    fenster::Bild aufnahme() override;
+    void dateiSchreiben(const std::string& name, const std::vector<std::uint8_t>& daten) override;
+
+    void controlsAnlegen();
+    QWidget* element(fenster::Element e) const;
+    /// A surface of the client area at `dpr`, bound to the canvas.
+    void flaecheAnlegen(qreal dpr);
+    /// The surface as an image for painting (shares the pixels; valid until the next
+    /// redraw or surface change).
+    QImage ansicht() const;
+    void malerBeenden();
+
+    /// At a whole-number ratio the core's buffer holds the surface and the core writes
+    /// its pixels; at any other ratio an image does, painted through the toolkit.
+    std::unique_ptr<canvas::Pixelpuffer> puffer_;
+    std::unique_ptr<canvas::PufferSenke> pufferSenke_;
+    QImage bild_;
+    std::unique_ptr<MalerSenke> malerSenke_;
+    std::unique_ptr<QPainter> maler_;
+};
+
+} // namespace kivora::desktop

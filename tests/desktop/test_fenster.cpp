@@ -1,0 +1,452 @@
+// The window as a user meets it: controls, start-up, handlers, repaint and errors.
+
+#include "core/basis/Laufzeitfehler.h"
+#include "core/canvas/Aufzeichnung.h"
+#include "core/fenster/Behandler.h"
+#include "core/fenster/Texte.h"
+#include "desktop/Umwandlung.h"
+#include "tests/desktop/Fenster.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace kivora;
+using namespace kivora::test;
+using desktop::Fenster;
+using desktop::qText;
+using fenster::TForm1;
+
+namespace {
+
+QString memotext(const std::vector<std::string>& zeilen)
+{
+    QString t;
+    for (const std::string& z : zeilen)
+        t += qText(z) + QStringLiteral("\r\n");
+    return t;
+}
+
+bool nurHintergrund(const QImage& bild, const QRect& bereich, QRgb farbe)
+{
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+        for (int x = bereich.left(); x <= bereich.right(); ++x)
+            if (bild.pixel(x, y) != farbe)
+                return false;
+    return true;
+}
+
+bool enthaelt(const QImage& bild, const QRect& bereich, QRgb farbe)
+{
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+        for (int x = bereich.left(); x <= bereich.right(); ++x)
+            if (bild.pixel(x, y) == farbe)
+                return true;
+    return false;
+}
+
+TEST(Fenster, CentredOnScreensOfAnySize)
+{
+    // The 1024 × 768 frame is centred above the 28-px task bar, the halves truncated
+    // toward zero; a screen smaller than the frame puts it partly off the screen.
+    const struct {
+        QSize bildschirm;
+        QPoint links_oben;
+    } faelle[] = {{{1024, 768}, {0, -14}},  {{800, 600}, {-112, -98}},  {{1280, 1024}, {128, 114}},
+                  {{1366, 768}, {171, -14}}, {{1920, 1080}, {448, 142}}, {{1023, 767}, {0, -14}}};
+    for (const auto& f : faelle) {
+        Programm p(f.bildschirm);
+        EXPECT_EQ(p->pos(), f.links_oben) << f.bildschirm.width() << "x" << f.bildschirm.height();
+    }
+}
+
+TEST(Fenster, SmallScreenShowsTheNoticeAndStartsAnyway)
+{
+    for (QSize bildschirm : {QSize(800, 600), QSize(1023, 767), QSize(1024, 767), QSize(1024, 768)}) {
+        Programm p(bildschirm);
+        const bool klein = bildschirm.width() < 1024 || bildschirm.height() < 768;
+        ASSERT_EQ(p.dialoge.anfragen.size(), klein ? 1u : 0u) << bildschirm.width() << "x" << bildschirm.height();
+        if (!klein)
+            continue;
+        const auto& d = p.dialoge.anfragen[0];
+        EXPECT_EQ(d.art, desktop::DialogArt::Information);
+        EXPECT_EQ(d.titel, "Informationen");
+        EXPECT_EQ(d.knoepfe, std::vector<desktop::Knopf>{desktop::Knopf::OK});
+        EXPECT_EQ(d.text, "Für den optimalen Betrieb des Programms  KIVORA_2\r"
+                          "ist die folgende Eistellung für die Anzeige erforderlich:\r\r"
+                          "  +  Minimalauflösung   1024 pixel * 768 pixel \r\r");
+        EXPECT_TRUE(p->isVisible());
+    }
+}
+
+TEST(Fenster, ControlsStandWhereTheLayoutPutsThem)
+{
+    Programm p;
+    Fenster& f = *p;
+    const struct {
+        const char* name;
+        QWidget* w;
+        QWidget* eltern;
+        QRect lage;
+        bool sichtbar;
+    } tabelle[] = {
+        {"B_beenden", f.B_beenden, &f, {647, 689, 360, 41}, true},
+        {"B_invert", f.B_invert, &f, {847, 672, 160, 25}, false},
+        {"B_bmp", f.B_bmp, &f, {647, 641, 360, 25}, false},
+        {"Panel1", f.Panel1, &f, {632, 4, 9, 726}, true},
+        {"P_wahl", f.P_wahl, &f, {643, 4, 373, 40}, true},
+        {"Label1", f.Label1, f.P_wahl, {48, 12, 180, 16}, true},
+        {"CB_bsp", f.CB_bsp, f.P_wahl, {234, 8, 79, 24}, true},
+        {"RG_klapp", f.RG_klapp, &f, {643, 541, 373, 70}, true},
+        {"M_bsp", f.M_bsp, &f, {643, 217, 373, 232}, true},
+        {"P_text1", f.P_text1, &f, {643, 447, 373, 98}, true},
+        {"Label2", f.Label2, f.P_text1, {16, 8, 344, 80}, true},
+        {"Panel2", f.Panel2, &f, {643, 50, 373, 161}, true},
+        {"Label3", f.Label3, f.Panel2, {10, 8, 329, 112}, true},
+        {"Label4", f.Label4, f.Panel2, {16, 120, 323, 32}, true},
+        {"PTB", f.PTB, &f, {0, 710, 626, 30}, true},
+        {"TB_zeit", f.TB_zeit, f.PTB, {35, 5, 525, 20}, false}, // hidden until a signal is folded
+        {"Panel3", f.Panel3, &f, {643, 610, 373, 65}, true},
+        {"Label6", f.Label6, f.Panel3, {24, 16, 274, 48}, true},
+    };
+    for (const auto& c : tabelle) {
+        EXPECT_EQ(c.w->parentWidget(), c.eltern) << c.name;
+        EXPECT_EQ(c.w->geometry(), c.lage) << c.name;
+        EXPECT_EQ(!c.w->isHidden(), c.sichtbar) << c.name;
+    }
+    EXPECT_EQ(f.size(), Fenster::clientGroesse);
+    EXPECT_EQ(f.pos(), QPoint(128, 114));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("    PROGRAMM    KIVORA_2     Lehrprogramm Signale und Systeme"
+                                              "   Version 02.01   Stand 06.09.15"));
+    EXPECT_EQ(f.B_beenden->text(), QStringLiteral(" Programm  beenden"));
+    EXPECT_EQ(f.B_invert->text(), QStringLiteral("Anzeige invertieren"));
+    EXPECT_EQ(f.B_bmp->text(), QStringLiteral("Bildschirm-Anzeige  als  BITMAP- DATEI  speichern"));
+    EXPECT_EQ(f.Label1->Caption(), QStringLiteral("1. Wählen Sie ein Beispiel aus"));
+    EXPECT_EQ(f.Label6->Caption(), qText(fenster::Label6Text));
+    EXPECT_EQ(f.CB_bsp->count(), 3);
+    EXPECT_EQ(f.CB_bsp->itemText(1), QStringLiteral(" Nr. 2"));
+    EXPECT_EQ(f.RG_klapp->knopf(1)->text(), QStringLiteral("die Einheits-Impuls-Antwort EIA  g ( t )"));
+    EXPECT_EQ(f.TB_zeit->minimum(), -250);
+    EXPECT_EQ(f.TB_zeit->maximum(), 250);
+    EXPECT_EQ(f.TB_zeit->pageStep(), 2);
+    EXPECT_EQ(f.TB_zeit->cursor().shape(), Qt::SizeHorCursor);
+    // Later controls lie in front: P_text1 over the top rows of the radio group.
+    const QList<QObject*> kinder = f.children();
+    EXPECT_LT(kinder.indexOf(f.RG_klapp), kinder.indexOf(f.P_text1));
+    EXPECT_LT(kinder.indexOf(f.RG_klapp), kinder.indexOf(f.Panel3));
+}
+
+TEST(Fenster, NumberedStepsAndItemsStartTheirOwnLines)
+{
+    Programm p;
+    const auto beginntZeile = [](const QStringList& zeilen, const QString& anfang) {
+        return std::any_of(zeilen.begin(), zeilen.end(), [&](const QString& z) { return z.startsWith(anfang); });
+    };
+    EXPECT_TRUE(beginntZeile(p->Label2->zeilen(), QStringLiteral("2. Wählen Sie")));
+    EXPECT_TRUE(beginntZeile(p->Label3->zeilen(), QStringLiteral("a) das Eingangs-Signal")));
+    EXPECT_TRUE(beginntZeile(p->Label3->zeilen(), QStringLiteral("b) die  Einheits-Impuls-Antwort")));
+    EXPECT_TRUE(beginntZeile(p->Label6->zeilen(), QStringLiteral("3. Variieren")));
+    // Every line fits its label, and Label1 is one line within its 180 px.
+    for (const desktop::KlassikLabel* l : {p->Label2, p->Label3, p->Label6})
+        for (const QString& z : l->zeilen())
+            EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(z.trimmed()), l->width()) << z.toStdString();
+    EXPECT_LE(QFontMetrics(p->Label1->font()).horizontalAdvance(p->Label1->Caption()), 180);
+}
+
+TEST(Fenster, LabelWrapTreatsRunsOfSpacesAsText)
+{
+    QFont f(QStringLiteral("Liberation Mono"));
+    f.setPixelSize(10);
+    const QFontMetrics fm(f);
+    const int breite = fm.horizontalAdvance(QStringLiteral("0123456789"));
+    // A run that reaches the edge ends the line; the next line drops its leading spaces.
+    EXPECT_EQ(desktop::KlassikLabel::umbrechen(QStringLiteral("abc              def"), fm, breite),
+              (QStringList{"abc       ", "def"}));
+    EXPECT_EQ(desktop::KlassikLabel::umbrechen(QStringLiteral("abc de fghij"), fm, breite),
+              (QStringList{"abc de ", "fghij"}));
+    EXPECT_EQ(desktop::KlassikLabel::umbrechen(QStringLiteral("abc"), fm, breite), QStringList{"abc"});
+}
+
+TEST(Fenster, StartsWithAnEmptyDrawingAreaAndTheFocusOnTheQuitButton)
+{
+    Programm p;
+    Fenster& f = *p;
+    EXPECT_EQ(plot::bsp_nr, 1);
+    EXPECT_FALSE(plot::klapp_e);
+    EXPECT_FALSE(plot::klapp_g);
+    EXPECT_EQ(plot::zeit_pos, 0);
+    EXPECT_EQ(f.TB_zeit->value(), 0);
+    EXPECT_TRUE(f.TB_zeit->isHidden());
+    EXPECT_EQ(f.CB_bsp->ItemIndex(), -1);
+    EXPECT_TRUE(f.CB_bsp->currentText().isEmpty());
+    EXPECT_EQ(f.M_bsp->Text(), QStringLiteral("\r\n"));
+    EXPECT_FALSE(f.M_bsp->isReadOnly());
+    EXPECT_EQ(f.RG_klapp->ItemIndex(), -1);
+    EXPECT_EQ(f.focusWidget(), f.B_beenden);
+    // Start-up drew the picture (a nested redraw from the track bar, then its own);
+    // the first display covered it with the background.
+    EXPECT_EQ(f.neuzeichnungen(), 2);
+    EXPECT_TRUE(nurHintergrund(f.flaeche(), QRect(1, 1, 629, 709), qRgb(255, 255, 255)));
+    EXPECT_TRUE(p.dialoge.anfragen.empty());
+}
+
+TEST(Fenster, EnterOrSpaceOnTheFocusedQuitButtonEndsTheProgram)
+{
+    for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Space}) {
+        Programm p;
+        ASSERT_TRUE(p->isVisible());
+        QTest::keyClick(p->B_beenden, taste);
+        EXPECT_FALSE(p->isVisible()) << taste;
+    }
+}
+
+TEST(Fenster, FirstFoldingDrawsExampleOneAndShowsTheTrackBar)
+{
+    Programm p;
+    p->RG_klapp->waehlen(1);
+    EXPECT_TRUE(plot::klapp_g);
+    EXPECT_FALSE(p->TB_zeit->isHidden());
+    EXPECT_FALSE(nurHintergrund(p->flaeche(), QRect(1, 1, 629, 709), qRgb(255, 255, 255)));
+    // The e curve of example 1 on row 40 right of t = 0.
+    EXPECT_EQ(p->flaeche().pixel(400, 40), qRgb(255, 0, 0));
+}
+
+TEST(Fenster, PictureSurvivesRepaintsAndActivation)
+{
+    Programm p;
+    p->CB_bsp->waehlen(1);
+    p->RG_klapp->waehlen(1);
+    const QImage vorher = p->clientBild();
+    p->repaint();
+    QEvent aktiv(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(p.form.get(), &aktiv);
+    p->repaint();
+    EXPECT_EQ(p->clientBild(), vorher);
+    EXPECT_EQ(p->clientBild().copy(Fenster::zeichenflaeche), p->flaeche().copy(Fenster::zeichenflaeche));
+    // Activation does not reset the example: the next redraw still draws example 2.
+    EXPECT_EQ(plot::bsp_nr, 2);
+    p->TB_zeit->setValue(0);
+    EXPECT_EQ(p->flaeche().pixel(320, 73), qRgb(255, 0, 0)); // e = 1 of example 2 at 0 ≤ t < 1 s
+}
+
+TEST(Fenster, MovedToAScreenOfAnotherScaleTheSurfaceFollows)
+{
+    Programm p;
+    p->pixelverhaeltnisAnpassen(2); // before any choice: still only the background
+    EXPECT_EQ(p->flaeche().devicePixelRatio(), 2);
+    EXPECT_TRUE(nurHintergrund(p->flaeche(), QRect(4, 4, 1250, 1410), qRgb(255, 255, 255)));
+
+    p->CB_bsp->waehlen(1);
+    p->RG_klapp->waehlen(1);
+    const QImage eins = p->flaeche();
+    p->pixelverhaeltnisAnpassen(1);
+    const QImage zurueck = p->flaeche();
+    EXPECT_EQ(zurueck.devicePixelRatio(), 1);
+    // Strokes drawn anew: each logical pixel at ratio 2 was 2 × 2 of the same colour.
+    for (QPoint q : {QPoint(100, 105), QPoint(305, 163), QPoint(450, 550), QPoint(175, 340), QPoint(300, 100)})
+        EXPECT_EQ(zurueck.pixel(q), eins.pixel(2 * q.x() + 1, 2 * q.y() + 1)) << q.x() << "," << q.y();
+}
+
+TEST(Fenster, RangeErrorEndsTheRedrawKeepsWhatWasDrawnAndTheProgramGoesOn)
+{
+    Programm p;
+    p->RG_klapp->waehlen(0);
+    // A time beyond the track bar's range puts the folded curve's first index
+    // outside the table.
+    plot::zeit_pos = 600;
+    p->ausfuehren(&TForm1::RG_klappClick);
+    ASSERT_EQ(p.dialoge.fehler(), std::vector<std::string>{"Fehler bei Bereichsprüfung."});
+    EXPECT_EQ(p.dialoge.anfragen.back().titel, "KIVORA_2");
+    // The grid was drawn before the error; the e diagram's curve was not.
+    EXPECT_EQ(p->flaeche().pixel(300, 100), qRgb(128, 128, 128));
+    EXPECT_NE(p->flaeche().pixel(200, 40), qRgb(255, 0, 0));
+
+    p->TB_zeit->setValue(10);
+    EXPECT_EQ(p.dialoge.fehler().size(), 1u);
+    EXPECT_EQ(plot::zeit_pos, 10);
+    EXPECT_EQ(p->flaeche().pixel(200, 40), qRgb(255, 0, 0)); // e(t − τ) = 1 left of τ = t
+}
+
+TEST(Fenster, AnErrorInANestedHandlerEndsTheOuterHandlerAndIsReportedOnce)
+{
+    Programm p;
+    bool weiter = false;
+    p->Form.ausfuehren([&] {
+        // The nested handler runs inside a toolkit widget's signal, as the track bar's
+        // change event does; its error must not unwind through the toolkit's frames.
+        QPushButton knopf;
+        QObject::connect(&knopf, &QPushButton::clicked, &knopf,
+                         [&] { p->Form.ausfuehren([] { throw basis::BereichsFehler(); }); });
+        fenster::ereignisAusloesen([&] { knopf.click(); });
+        weiter = true;
+    });
+    EXPECT_FALSE(weiter);
+    EXPECT_EQ(p.dialoge.fehler(), std::vector<std::string>{"Fehler bei Bereichsprüfung."});
+
+    // Not passed on by the outer code, the nested error is still reported when it ends.
+    p->Form.ausfuehren([&] { p->Form.ausfuehren([] { throw basis::UeberlaufFehler(); }); });
+    EXPECT_EQ(p.dialoge.fehler().back(), "Integerüberlauf.");
+    EXPECT_EQ(p.dialoge.fehler().size(), 2u);
+    EXPECT_EQ(p.dialoge.anfragen.back().titel, "KIVORA_2");
+}
+
+TEST(Fenster, NumbersFollowTheUsersLocale)
+{
+    const struct {
+        QLocale locale;
+        const char* ergebnis;
+    } faelle[] = {{QLocale::c(), "a(t = 2.50s ) = 13.77V"},
+                  {QLocale(QLocale::German, QLocale::Germany), "a(t = 2,50s ) = 13,77V"}};
+    for (const auto& f : faelle) {
+        const LocaleScope locale(f.locale);
+        basis::dezimaltrenner = "?"; // the window has to take it from the locale itself
+        Programm p;
+        canvas::Aufzeichnung spur;
+        p->spurAufzeichnen(&spur);
+        p->CB_bsp->waehlen(2);
+        p->RG_klapp->waehlen(0);
+        p->TB_zeit->setValue(125);
+        p->spurAufzeichnen(nullptr);
+        std::string text;
+        for (const canvas::Operation& op : spur.operationen())
+            if (op.art == canvas::Operation::TextOut && op.x == 310 && op.y == 530)
+                text = op.text;
+        EXPECT_EQ(text, f.ergebnis);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The handlers
+
+TEST(Bedienung, ExampleTwoFromTimeZeroDrawsTwiceAndMovesTheTrackBar)
+{
+    Programm p;
+    int n = p->neuzeichnungen();
+    p->CB_bsp->waehlen(1);
+    EXPECT_EQ(p->neuzeichnungen() - n, 2);
+    EXPECT_EQ(p->TB_zeit->value(), -100);
+    EXPECT_EQ(plot::zeit_pos, -100);
+    EXPECT_EQ(plot::bsp_nr, 2);
+    EXPECT_EQ(p->M_bsp->Text(), memotext(fenster::Beispieltext2));
+    EXPECT_EQ(p->M_bsp->Lines().size(), 12);
+
+    n = p->neuzeichnungen();
+    p->CB_bsp->waehlen(1); // already at −100: no change event
+    EXPECT_EQ(p->neuzeichnungen() - n, 1);
+}
+
+TEST(Bedienung, ExamplesOneAndThreeKeepTimeAndFolding)
+{
+    Programm p;
+    p->RG_klapp->waehlen(1);
+    p->TB_zeit->setValue(77);
+    for (int i : {0, 2}) {
+        const int n = p->neuzeichnungen();
+        p->CB_bsp->waehlen(i);
+        EXPECT_EQ(p->neuzeichnungen() - n, 1);
+        EXPECT_EQ(plot::bsp_nr, i + 1);
+        EXPECT_EQ(plot::zeit_pos, 77);
+        EXPECT_EQ(p->TB_zeit->value(), 77);
+        EXPECT_TRUE(plot::klapp_g);
+    }
+}
+
+TEST(Bedienung, MemoHoldsTheExplanationLinesEachEndingInCrLf)
+{
+    Programm p;
+    p->CB_bsp->waehlen(0);
+    const QString t = p->M_bsp->Text();
+    EXPECT_TRUE(t.startsWith(QStringLiteral("Text zum Beispiel Nr. 1:\r\n\r\nAm Eingang wirkt hier ein "
+                                            "Spannungssprung der Höhe 1V,\r\n")));
+    EXPECT_TRUE(t.endsWith(QStringLiteral("5V an.\r\n")));
+    EXPECT_EQ(t, memotext(fenster::Beispieltext1));
+    EXPECT_TRUE(p->M_bsp->isReadOnly());
+    EXPECT_EQ(p->M_bsp->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    p->CB_bsp->waehlen(2);
+    EXPECT_EQ(p->M_bsp->Text(), memotext(fenster::Beispieltext3));
+    EXPECT_EQ(p->M_bsp->Lines().size(), 13);
+    EXPECT_EQ(p->M_bsp->Lines()[6],
+              QStringLiteral("(Kp=3; Zeitkonst. T=1s) mit der EIA g ( t ) = 3/s · exp( - t / 1s)."));
+    EXPECT_EQ(p->M_bsp->Lines()[8], QStringLiteral("Für 0 <= t <= 2.5s erhält man bei \"Überlappung\" unter dem"));
+}
+
+TEST(Bedienung, TypedTextThatNamesNoItemGivesExampleZero)
+{
+    Programm p;
+    p->CB_bsp->waehlen(2);
+    p->RG_klapp->waehlen(0);
+    const int n = p->neuzeichnungen();
+    p->CB_bsp->setFocus();
+    p->CB_bsp->lineEdit()->selectAll();
+    QTest::keyClicks(p->CB_bsp->lineEdit(), QStringLiteral("x"));
+    EXPECT_EQ(p->neuzeichnungen() - n, 1);
+    EXPECT_EQ(p->CB_bsp->ItemIndex(), -1);
+    EXPECT_EQ(plot::bsp_nr, 0);
+    EXPECT_EQ(p->M_bsp->Text(), QString());
+    EXPECT_TRUE(p->M_bsp->isReadOnly());
+    EXPECT_FALSE(p->TB_zeit->isHidden());
+    // Only background and grid: no curve, product or result colour anywhere inside
+    // the background's outline (drawn with the pen the last redraw left).
+    for (QRgb farbe : {qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 128, 0), qRgb(128, 0, 128)})
+        EXPECT_FALSE(enthaelt(p->flaeche(), QRect(2, 2, 628, 708), farbe));
+    EXPECT_TRUE(p.dialoge.fehler().empty());
+}
+
+TEST(Bedienung, TypingAPrefixCompletesToTheItem)
+{
+    Programm p;
+    p->CB_bsp->setFocus();
+    QTest::keyClicks(p->CB_bsp->lineEdit(), QStringLiteral(" Nr. 3"));
+    EXPECT_EQ(p->CB_bsp->ItemIndex(), 2);
+    EXPECT_EQ(plot::bsp_nr, 3);
+    EXPECT_EQ(p->CB_bsp->currentText(), QStringLiteral(" Nr. 3"));
+}
+
+TEST(Bedienung, OneUserActionRunsTheHandlerOnce)
+{
+    Programm p;
+    p->CB_bsp->setFocus();
+    const int n = p->neuzeichnungen();
+    QTest::keyClick(p->CB_bsp, Qt::Key_Down); // picks the next item, as a click in the list does
+    EXPECT_EQ(p->CB_bsp->ItemIndex(), 0);
+    EXPECT_EQ(p->neuzeichnungen() - n, 1);
+    const int m = p->neuzeichnungen();
+    QTest::keyClick(p->CB_bsp, Qt::Key_Down); // example 2: its own redraw and the track bar's
+    EXPECT_EQ(p->CB_bsp->ItemIndex(), 1);
+    EXPECT_EQ(p->neuzeichnungen() - m, 2);
+}
+
+TEST(Bedienung, FoldingSwitchesBetweenTheSignals)
+{
+    Programm p;
+    EXPECT_FALSE(plot::klapp_e || plot::klapp_g);
+    p->RG_klapp->waehlen(0);
+    EXPECT_TRUE(plot::klapp_e);
+    EXPECT_FALSE(plot::klapp_g);
+    p->RG_klapp->waehlen(1);
+    EXPECT_FALSE(plot::klapp_e);
+    EXPECT_TRUE(plot::klapp_g);
+    const int n = p->neuzeichnungen();
+    p->RG_klapp->waehlen(1); // already selected: no click event
+    EXPECT_EQ(p->neuzeichnungen(), n);
+}
+
+TEST(Bedienung, TrackBarKeysAndEnds)
+{
+    Programm p;
+    p->RG_klapp->waehlen(0);
+    p->TB_zeit->setFocus();
+    QTest::keyClick(p->TB_zeit, Qt::Key_Right);
+    EXPECT_EQ(plot::zeit_pos, 1);
+    QTest::keyClick(p->TB_zeit, Qt::Key_PageUp);
+    EXPECT_EQ(plot::zeit_pos, 3);
+    QTest::keyClick(p->TB_zeit, Qt::Key_End);
+    EXPECT_EQ(plot::zeit_pos, 250);
+    QTest::keyClick(p->TB_zeit, Qt::Key_Home);
+    EXPECT_EQ(plot::zeit_pos, -250);
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+#pragma once
+// A window for the core's behaviour without any toolkit: it records what the window
+// would be told, answers dialogs as a test says (at once, or later), keeps files in
+// memory, and draws the picture into a pixel buffer of the client area.
+
+#include "core/basis/Laufzeitfehler.h"
+#include "core/canvas/Pixelpuffer.h"
+#include "core/fenster/TForm1.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kivora::test {
+
+class TestPort : public fenster::Fensterport {
+public:
+    fenster::Groesse bildschirm{1280, 1024};
+    /// Every call as one line ("zeitregler 0 sichtbar", "memo 13 nurLesen", …).
+    std::vector<std::string> protokoll;
+    std::vector<fenster::DialogAnfrage> dialoge;
+    /// The answer each dialog gets at once; none: the answer waits in `offen`.
+    std::optional<fenster::Knopf> antwort = fenster::Knopf::OK;
+    std::vector<std::function<void(fenster::Knopf)>> offen;
+    // What the window shows.
+    std::vector<std::string> memo{std::string()};
+    bool memoNurLesen = false;
+    int zeitPosition = 250;
+    bool zeitSichtbar = true;
+    int beispiel = -1;
+    bool geschlossen = false;
+    std::string bildtext, zeittext, ergebnistext;
+    // The capture's folder.
+    fenster::Ablage ablageArt = fenster::Ablage::Verzeichnis;
+    std::set<std::string> vorhanden;
+    std::map<std::string, std::vector<std::uint8_t>> geschrieben;
+    std::optional<std::string> pruefFehler;    ///< every name check fails with this
+    std::optional<std::string> schreibFehler;  ///< every write fails with this
+    std::vector<fenster::Mauszeiger> zeiger;
+
+    /// The error reports shown so far (their texts).
+    std::vector<std::string> fehler() const
+    {
+        std::vector<std::string> f;
+        for (const auto& d : dialoge)
+            if (d.art == fenster::DialogArt::Fehler)
+                f.push_back(d.text);
+        return f;
+    }
+
+    fenster::Groesse bildschirmgroesse() const override { return bildschirm; }
+    void fenstergroesseSetzen(fenster::Groesse g) override { notiere("groesse " + zahlen({g.breite, g.hoehe})); }
+    void fensterpositionSetzen(fenster::Punkt p) override { notiere("position " + zahlen({p.x, p.y})); }
+    void fensterfarbeSetzen(const basis::TColor& f) override { notiere("fensterfarbe " + basis::farbText(f)); }
+    void titelSetzen(const std::string& t) override { notiere("titel " + t); }
+    void fensterschriftSetzen(const canvas::TFont& s) override { notiere("schrift " + s.Name); }
+    void zeigen() override { notiere("zeigen"); }
+    void schliessen() override
+    {
+        geschlossen = true;
+        notiere("schliessen");
+    }
+    void bildZeigen(bool sofort) override { notiere(sofort ? "bild sofort" : "bild"); }
+    void knopfSetzen(fenster::Element, const std::string& text, const fenster::Rechteck& r) override
+    {
+        notiere("knopf " + text + " " + zahlen({r.links, r.oben, r.breite, r.hoehe}));
+    }
+    void lageSetzen(fenster::Element, const fenster::Rechteck& r) override
+    {
+        notiere("lage " + zahlen({r.links, r.oben, r.breite, r.hoehe}));
+    }
+    void beispielSetzen(int i) override
+    {
+        beispiel = i;
+        notiere("beispiel " + std::to_string(i));
+    }
+    void memoSetzen(const std::vector<std::string>& zeilen, bool nurLesen) override
+    {
+        memo = zeilen;
+        memoNurLesen = nurLesen;
+        notiere("memo " + std::to_string(zeilen.size()));
+    }
+    void zeitreglerSetzen(int position, bool sichtbar) override
+    {
+        zeitPosition = position;
+        zeitSichtbar = sichtbar;
+        notiere("zeitregler " + std::to_string(position) + (sichtbar ? " sichtbar" : " verborgen"));
+    }
+    void radioFarbenSetzen(const basis::TColor& h, const basis::TColor& t) override
+    {
+        notiere("radiofarben " + basis::farbText(h) + " " + basis::farbText(t));
+    }
+    void fokusSetzen(fenster::Element) override { notiere("fokus"); }
+    void beschreibungSetzen(const std::string& bild, const std::string& zeit, const std::string& ergebnis) override
+    {
+        bildtext = bild;
+        zeittext = zeit;
+        ergebnistext = ergebnis;
+    }
+    void dialog(const fenster::DialogAnfrage& a, std::function<void(fenster::Knopf)> weiter) override
+    {
+        dialoge.push_back(a);
+        notiere("dialog " + a.titel);
+        if (antwort) {
+            weiter(*antwort);
+            return;
+        }
+        offen.push_back(std::move(weiter));
+    }
+    void mauszeigerSetzen(fenster::Mauszeiger z) override { zeiger.push_back(z); }
+    fenster::Ablage ablage() const override { return ablageArt; }
+    bool namensbelegt(const std::string& name) override
+    {
+        if (pruefFehler)
+            throw basis::Laufzeitfehler(*pruefFehler);
+        return vorhanden.count(name) > 0;
+    }
+    fenster::Bild aufnahme() override
+    {
+        fenster::Bild b;
+        b.breite = 2;
+        b.hoehe = 1;
+        b.rgb = {255, 0, 0, 0, 0, 255};
+        return b;
+    }
+    void dateiSchreiben(const std::string& name, const std::vector<std::uint8_t>& daten) override
+    {
+        if (schreibFehler)
+            throw basis::Laufzeitfehler(*schreibFehler);
+        vorhanden.insert(name);
+        geschrieben[name] = daten;
+    }
+
+private:
+    void notiere(std::string zeile) { protokoll.push_back(std::move(zeile)); }
+    static std::string zahlen(std::initializer_list<int> z)
+    {
+        std::string s;
+        for (int n : z)
+            s += (s.empty() ? "" : " ") + std::to_string(n);
+        return s;
+    }
+};
+
+/// The behaviour with its test window and a surface at ratio `faktor`, started and
+/// shown as the program starts.
+struct Programm {
+    explicit Programm(int faktor = 1, fenster::Groesse bildschirm = {1280, 1024}, bool zeigen = true);
+    ~Programm();
+    Programm(const Programm&) = delete;
+    Programm& operator=(const Programm&) = delete;
+
+    TestPort port;
+    canvas::Pixelpuffer puffer;
+    canvas::PufferSenke senke;
+    fenster::TForm1 form;
+};
+
+} // namespace kivora::test
