@@ -13,7 +13,8 @@ const BILD_HOEHE = 710;
 const ZEIT_MIN = -250;
 const ZEIT_MAX = 250;
 const ZEIT_SEITE = 2; // page step of the track bar
-const DAUMEN = 13; // thumb width of the track bar, CSS px
+const REGLER_BREITE = 525; // the track bar's width, CSS px
+const DAUMEN = 13; // its thumb's width
 const ANSAGE_ABSTAND_MS = 300; // at most one announcement of the result per interval
 
 const element = (id) => document.getElementById(id);
@@ -277,7 +278,7 @@ radios.forEach((radio, i) => radio.addEventListener('change', () => {
 
 function reglerFuellen() {
   const anteil = (Number(regler.value) - ZEIT_MIN) / (ZEIT_MAX - ZEIT_MIN);
-  regler.style.setProperty('--anteil', `${DAUMEN / 2 + anteil * (regler.offsetWidth - DAUMEN)}px`);
+  regler.style.setProperty('--anteil', `${DAUMEN / 2 + anteil * (REGLER_BREITE - DAUMEN)}px`);
 }
 
 function zeitGeaendert() {
@@ -304,7 +305,7 @@ function seitenSchritteBeenden() {
 }
 regler.addEventListener('mousedown', (e) => {
   if (e.button !== 0) return;
-  const mitte = () => DAUMEN / 2 + (Number(regler.value) - ZEIT_MIN) / (ZEIT_MAX - ZEIT_MIN) * (regler.offsetWidth - DAUMEN);
+  const mitte = () => DAUMEN / 2 + (Number(regler.value) - ZEIT_MIN) / (ZEIT_MAX - ZEIT_MIN) * (REGLER_BREITE - DAUMEN);
   const x = e.offsetX; // in the track bar's own CSS pixels, whatever the stage's scale
   if (Math.abs(x - mitte()) <= DAUMEN / 2) return;
   e.preventDefault();
