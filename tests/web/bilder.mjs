@@ -42,12 +42,16 @@ export function bmpLesen(daten) {
   return { breite, hoehe, bits, rgba };
 }
 
-/** First differing pixel of two RGBA pictures (alpha ignored), or null when they are equal. */
-export function ersterUnterschied(a, b) {
+/**
+ * First differing pixel of two RGBA pictures (alpha ignored), or null when they are equal.
+ * `ohneRahmen` n leaves out the first n columns and rows.
+ */
+export function ersterUnterschied(a, b, { ohneRahmen = 0 } = {}) {
   if (a.breite !== b.breite || a.hoehe !== b.hoehe) return `size ${a.breite}×${a.hoehe} ≠ ${b.breite}×${b.hoehe}`;
   let anzahl = 0;
   let erster = null;
   for (let i = 0; i < a.rgba.length; i += 4) {
+    if (ohneRahmen && ((i / 4) % a.breite < ohneRahmen || i / 4 / a.breite < ohneRahmen)) continue;
     if (a.rgba[i] !== b.rgba[i] || a.rgba[i + 1] !== b.rgba[i + 1] || a.rgba[i + 2] !== b.rgba[i + 2]) {
       if (!erster) {
         const p = i / 4;

@@ -96,50 +96,46 @@ async function keinePannen(pannen) {
 
 // --- the picture equals the renderer's ----------------------------------------------------
 
-// States that one page passes through in this order (a folding cannot be undone, so each
-// page starts with the unfolded ones). The picture depends only on the state reached.
-const SEITEN = [
-  { dunkel: false, faktor: 1, zustaende: [
-    [1, 'none', 0], [2, 'none', -100], [3, 'none', 0], [0, 'none', 0],
-    [1, 'e', -250], [1, 'e', 0], [1, 'e', 125], [1, 'e', 250],
-    [2, 'e', -100], [2, 'e', 37], [2, 'e', 250],
-    [3, 'e', -101], [3, 'e', 125], [3, 'e', 250],
-    [3, 'g', -250], [3, 'g', 60], [3, 'g', 249],
-    [2, 'g', -180], [2, 'g', 0], [2, 'g', 200],
-    [1, 'g', -3], [1, 'g', 250], [0, 'g', 100],
-  ] },
-  { dunkel: true, faktor: 1, zustaende: [
-    [3, 'none', 0], [2, 'none', -100],
-    [1, 'e', -150], [1, 'e', 50], [2, 'e', 125], [3, 'e', 175],
-    [1, 'g', 250], [2, 'g', -40], [3, 'g', 125],
-  ] },
-  { dunkel: false, faktor: 2, zustaende: [[3, 'e', 125]] },
-  { dunkel: true, faktor: 2, zustaende: [[2, 'g', -77]] },
+// Each state is reached on a fresh page by the renderer's sequence: the colour switch,
+// the example, the folded signal, the track bar. The sequence matters: a redraw starts
+// with the pen that the previous one left, which draws the background's outline.
+const ZUSTAENDE = [
+  ...[1, 2, 3, 0].map((b) => ({ beispiel: b, klappen: 'none', position: b === 2 ? -100 : 0 })),
+  ...[[1, 'e', -250], [1, 'e', 125], [1, 'e', 250], [2, 'e', -100], [2, 'e', 37], [2, 'e', 250],
+    [3, 'e', -101], [3, 'e', 125], [3, 'e', 250], [3, 'g', -250], [3, 'g', 60], [3, 'g', 249],
+    [2, 'g', -180], [2, 'g', 0], [2, 'g', 200], [1, 'g', -3], [1, 'g', 250], [0, 'g', 100], [0, 'e', -50],
+  ].map(([beispiel, klappen, position]) => ({ beispiel, klappen, position })),
+  ...[[3, 'none', 0], [1, 'e', -150], [1, 'e', 50], [2, 'e', 125], [3, 'e', 175], [1, 'g', 250], [2, 'g', -40], [3, 'g', 125]]
+    .map(([beispiel, klappen, position]) => ({ beispiel, klappen, position, dunkel: true })),
+  { beispiel: 3, klappen: 'e', position: 125, faktor: 2 },
+  { beispiel: 2, klappen: 'g', position: -77, faktor: 2, dunkel: true },
 ];
 
+async function zustandHerstellen(page, { beispiel, klappen, position, dunkel }) {
+  if (dunkel) await strg(page, 'i');
+  await beispielWaehlen(page, beispiel);
+  await faltungWaehlen(page, klappen);
+  if (klappen !== 'none') await zeitSetzen(page, position);
+}
+
 describe('the canvas holds the renderer\'s picture', () => {
-  for (const { dunkel, faktor, zustaende } of SEITEN) {
-    test(`${dunkel ? 'dark' : 'light'} colours, device pixel ratio ${faktor}`, async () => {
-      const { page, pannen } = await seiteOeffnen(browser, adresse, { faktor });
-      try {
-        if (dunkel) await page.keyboard.down('Control').then(() => page.keyboard.press('i')).then(() => page.keyboard.up('Control'));
-        let beispiel = null;
-        let geklappt = 'none';
-        for (const [b, k, p] of zustaende) {
-          if (b !== beispiel) await beispielWaehlen(page, b);
-          if (k !== geklappt) await faltungWaehlen(page, k);
-          if (k !== 'none') await zeitSetzen(page, p);
-          beispiel = b;
-          geklappt = k;
-          const erwartet = await rendererBild(RENDERER, { beispiel: b, klappen: k, position: p, dunkel, faktor });
-          const gezeigt = await leinwandPixel(page);
-          assert.equal(ersterUnterschied(gezeigt, erwartet), null, `example ${b}, fold ${k}, position ${p}`);
+  for (const faktor of [1, 2]) {
+    for (const dunkel of [false, true]) {
+      const zustaende = ZUSTAENDE.filter((z) => (z.faktor ?? 1) === faktor && !!z.dunkel === dunkel);
+      test(`${dunkel ? 'dark' : 'light'} colours, device pixel ratio ${faktor}: ${zustaende.length} states`, async () => {
+        for (const zustand of zustaende) {
+          const { page, pannen } = await seiteOeffnen(browser, adresse, { faktor });
+          try {
+            await zustandHerstellen(page, zustand);
+            const erwartet = await rendererBild(RENDERER, { ...zustand, faktor });
+            assert.equal(ersterUnterschied(await leinwandPixel(page), erwartet), null, JSON.stringify(zustand));
+            await keinePannen(pannen);
+          } finally {
+            await page.close();
+          }
         }
-        await keinePannen(pannen);
-      } finally {
-        await page.close();
-      }
-    });
+      });
+    }
   }
 });
 
@@ -150,8 +146,11 @@ test('a user chooses example 2, folds g and moves t with the arrow keys', async 
   try {
     // Start: focus on the button, an empty drawing area, no track bar.
     assert.equal(await page.evaluate(() => document.activeElement.id), 'B_beenden');
+    // Only the background: white inside the outline that the first display draws at x = 0, y = 0.
     const leer = await leinwandPixel(page);
-    assert.ok(leer.rgba.every((v) => v === 255), 'the drawing area shows only the white background');
+    const innen = [];
+    for (let y = 1; y < leer.hoehe; ++y) innen.push(leer.rgba.subarray((y * leer.breite + 1) * 4, (y + 1) * leer.breite * 4));
+    assert.ok(innen.every((zeile) => zeile.every((v) => v === 255)), 'the drawing area shows only the white background');
     assert.equal(await page.$('aria/Zeit t[role="slider"]'), null, 'the track bar is hidden');
 
     await beispielWaehlen(page, 2);
@@ -198,7 +197,6 @@ test('a user chooses example 2, folds g and moves t with the arrow keys', async 
 test('typing a text that names no example gives example 0; a typed prefix completes', async () => {
   const { page, pannen } = await seiteOeffnen(browser, adresse);
   try {
-    await faltungWaehlen(page, 'e');
     const feld = await page.$('aria/Beispiel[role="combobox"]');
     await feld.click();
     await page.keyboard.type(' n');
@@ -210,8 +208,16 @@ test('typing a text that names no example gives example 0; a typed prefix comple
     assert.equal(await feld.evaluate((f) => f.value), ' Nx');
     assert.equal(await page.$eval('#M_bsp', (m) => m.value), '');
     assert.equal(await page.$$eval('[role="option"][aria-selected="true"]', (o) => o.length), 0);
+    await faltungWaehlen(page, 'e');
     assert.equal(ersterUnterschied(await leinwandPixel(page),
       await rendererBild(RENDERER, { beispiel: 0, klappen: 'e', position: 0 })), null);
+
+    // Deleting does not complete: " N" names no example either.
+    await feld.click();
+    await page.keyboard.press('End');
+    await page.keyboard.press('Backspace');
+    assert.equal(await feld.evaluate((f) => f.value), ' N');
+    assert.equal(await page.$eval('#M_bsp', (m) => m.value), '');
     await keinePannen(pannen);
   } finally {
     await page.close();
@@ -290,8 +296,6 @@ test('Ctrl+S asks, then downloads KIVORA_201.BMP, KIVORA_202.BMP … holding the
 test('Ctrl+I switches the colours back and forth', async () => {
   const { page, pannen } = await seiteOeffnen(browser, adresse);
   try {
-    await beispielWaehlen(page, 1);
-    await faltungWaehlen(page, 'g');
     const farben = () => page.evaluate(() => {
       const stil = (id, was) => getComputedStyle(document.getElementById(id))[was];
       return [stil('buehne', 'backgroundColor'), stil('RG_klapp', 'backgroundColor'), stil('RG_klapp', 'color')];
@@ -299,11 +303,22 @@ test('Ctrl+I switches the colours back and forth', async () => {
     assert.deepEqual(await farben(), ['rgb(255, 255, 255)', 'rgb(166, 202, 240)', 'rgb(0, 0, 0)']);
     await strg(page, 'i');
     assert.deepEqual(await farben(), ['rgb(0, 0, 0)', 'rgb(0, 0, 0)', 'rgb(255, 255, 255)']);
+    await beispielWaehlen(page, 1);
+    await faltungWaehlen(page, 'g');
     assert.equal(ersterUnterschied(await leinwandPixel(page),
       await rendererBild(RENDERER, { beispiel: 1, klappen: 'g', position: 0, dunkel: true })), null);
     await strg(page, 'i');
     // The light set: white, the radio group too.
     assert.deepEqual(await farben(), ['rgb(255, 255, 255)', 'rgb(255, 255, 255)', 'rgb(0, 0, 0)']);
+    // …which draws g in aqua, where the start colours have blue.
+    const hell = await leinwandPixel(page);
+    const zaehlen = (r, g, b) => {
+      let n = 0;
+      for (let i = 0; i < hell.rgba.length; i += 4) n += hell.rgba[i] === r && hell.rgba[i + 1] === g && hell.rgba[i + 2] === b;
+      return n;
+    };
+    assert.ok(zaehlen(0, 255, 255) > 100, 'g in aqua');
+    assert.equal(zaehlen(0, 0, 255), 0, 'nothing in blue');
     await keinePannen(pannen);
   } finally {
     await page.close();
@@ -407,8 +422,11 @@ test('the stage fills a larger window, and the picture is drawn at the higher pi
 
     await page.setViewport({ width: 1018, height: 740, deviceScaleFactor: 1 });
     await page.waitForFunction(() => document.getElementById('bild').width === 630);
+    // Drawn anew at k = 1 after a folded picture: its background outline takes the pen that
+    // picture left (up to 3 px wide about x = 0 and y = 0), which the renderer's sequence
+    // does not; the rest must be equal.
     assert.equal(ersterUnterschied(await leinwandPixel(page),
-      await rendererBild(RENDERER, { beispiel: 3, klappen: 'g', position: 0 })), null, 'back at k = 1');
+      await rendererBild(RENDERER, { beispiel: 3, klappen: 'g', position: 0 }), { ohneRahmen: 2 }), null, 'back at k = 1');
     await keinePannen(pannen);
   } finally {
     await page.close();
