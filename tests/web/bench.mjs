@@ -7,6 +7,7 @@
 
 import path from 'node:path';
 import fs from 'node:fs/promises';
+import os from 'node:os';
 
 import { browserStarten, seiteOeffnen } from './browser.mjs';
 import { dienen } from './server.mjs';
@@ -40,13 +41,22 @@ async function schritte(browser, adresse, faktor) {
     // after it, when the canvas already holds the new picture.
     await page.evaluate(() => {
       window.kivoraSchritte = [];
+      window.kivoraKopieren = [];
       window.addEventListener('input', (e) => window.kivoraSchritte.push(performance.now() - e.timeStamp));
+      // The share of copying the picture into the canvas.
+      const kopieren = CanvasRenderingContext2D.prototype.putImageData;
+      CanvasRenderingContext2D.prototype.putImageData = function (...a) {
+        const anfang = performance.now();
+        kopieren.apply(this, a);
+        window.kivoraKopieren.push(performance.now() - anfang);
+      };
     });
     for (let p = -250; p < 250; ++p) await page.keyboard.press('ArrowRight');
     const zeiten = await page.evaluate(() => window.kivoraSchritte);
+    const kopien = await page.evaluate(() => window.kivoraKopieren);
     const stand = await regler.evaluate((r) => r.value);
     if (zeiten.length !== 500 || stand !== '250') throw new Error(`${zeiten.length} steps measured, track bar at ${stand}`);
-    return zeiten;
+    return { zeiten, kopien };
   } finally {
     await page.close();
   }
@@ -103,13 +113,14 @@ try {
   for (const faktor of [1, 2]) ergebnisse[faktor] = await schritte(browser, adresse, faktor);
 
   const zeile = (text, wert, ziel, gut) => console.log(`${text.padEnd(44)} ${wert.padStart(12)}   goal ${ziel}  ${gut ? 'ok' : 'MISSED'}`);
-  console.log('KIVORA_2 in headless Chromium');
+  console.log(`KIVORA_2 in headless Chromium (load average ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores)`);
   for (const faktor of [1, 2]) {
-    const z = ergebnisse[faktor];
+    const { zeiten: z, kopien } = ergebnisse[faktor];
     const m = median(z);
     const ziel = faktor === 1 ? ZIELE.median1 : ZIELE.median2;
     zeile(`track-bar step, ratio ${faktor}: median`, ms(m), `≤ ${ziel} ms`, m <= ziel);
     console.log(`${`track-bar step, ratio ${faktor}: worst`.padEnd(44)} ${ms(Math.max(...z)).padStart(12)}`);
+    console.log(`${`  of it putImageData, ratio ${faktor}: median`.padEnd(44)} ${ms(median(kopien)).padStart(12)}`);
   }
   zeile('first picture after loading (median of 5)', ms(erstesBild), `< ${ZIELE.erstesBild} ms`, erstesBild < ZIELE.erstesBild);
   zeile('bytes the page loads', String(geladen), `≤ ${ZIELE.bytes}`, geladen <= ZIELE.bytes);
