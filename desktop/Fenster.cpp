@@ -221,10 +221,20 @@ QImage Fenster::clientBild(qreal dpr)
 {
     Form.Canvas.beenden();
     malerBeenden();
+    // The whole client area, whatever size the window has now (without a window
+    // manager it can be shrunk): the retained surface, then each control at its place
+    // in stacking order, as a repaint of the full window paints them.
     QImage bild(clientGroesse * dpr, QImage::Format_RGB32);
     bild.setDevicePixelRatio(dpr);
     bild.fill(qFarbe(plot::farbe_hintergrund));
-    render(&bild);
+    QPainter p(&bild);
+    p.drawImage(QPoint(0, 0), ansicht());
+    for (QObject* kind : children()) {
+        auto* w = qobject_cast<QWidget*>(kind);
+        if (w && !w->isWindow() && !w->isHidden())
+            w->render(&p, w->pos(), QRegion(), QWidget::DrawChildren);
+    }
+    p.end();
     return bild;
 }
 

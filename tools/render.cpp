@@ -6,20 +6,19 @@
 #include "core/fenster/Bmp.h"
 #include "desktop/Dialoge.h"
 #include "desktop/Fenster.h"
+#include "desktop/Schriftpruefung.h"
 #include "desktop/Umwandlung.h"
+#include "tools/Ausgabe.h"
 #include "tools/SvgExport.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QFileInfo>
-#include <QImageWriter>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTextStream>
 
-#include <memory>
-#include <vector>
 #include <optional>
 
 using namespace kivora;
@@ -50,8 +49,13 @@ struct Abbruch {
     throw Abbruch{meldung};
 }
 
+/// A plain decimal integer as the help text shows them: an optional leading minus and
+/// digits without a superfluous leading zero; no blanks, no plus sign.
 std::optional<int> ganzzahl(const QString& text, int von, int bis)
 {
+    static const QRegularExpression schlicht(QStringLiteral("\\A-?(0|[1-9][0-9]*)\\z"));
+    if (!schlicht.match(text).hasMatch())
+        return std::nullopt;
     bool ok = false;
     const int n = text.toInt(&ok);
     if (!ok || n < von || n > bis)
@@ -59,7 +63,7 @@ std::optional<int> ganzzahl(const QString& text, int von, int bis)
     return n;
 }
 
-Auftrag auswerten(const QCoreApplication& app)
+Auftrag auswerten(const QStringList& argumente)
 {
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral(
@@ -86,9 +90,9 @@ Auftrag auswerten(const QCoreApplication& app)
                  QStringLiteral("TRACE")});
     p.addOption({QStringLiteral("output"),
                  QStringLiteral("Output file; the format follows the extension: .png, .bmp, or .svg (the drawing area "
-                                "as vector graphics)."),
+                                "as vector graphics). A device or pipe without one (/dev/stdout) gets PNG."),
                  QStringLiteral("FILE")});
-    if (!p.parse(app.arguments()))
+    if (!p.parse(argumente))
         abbrechen(p.errorText());
     if (p.isSet(QStringLiteral("help"))) {
         QTextStream(stdout) << p.helpText();
@@ -136,37 +140,17 @@ Auftrag auswerten(const QCoreApplication& app)
     if (a.ausgabe.isEmpty())
         abbrechen(QStringLiteral("--output FILE is required"));
     a.format = QFileInfo(a.ausgabe).suffix().toLower();
-    if (a.format != QLatin1String("png") && a.format != QLatin1String("bmp") && a.format != QLatin1String("svg"))
-        abbrechen(QStringLiteral("the output must end in .png, .bmp or .svg: %1").arg(a.ausgabe));
+    if (a.format != QLatin1String("png") && a.format != QLatin1String("bmp") && a.format != QLatin1String("svg")) {
+        // A device or a pipe (/dev/stdout) has no extension to say the format: PNG.
+        if (a.schrittweite == 0 && werkzeuge::anOrtZuSchreiben(a.ausgabe))
+            a.format = QStringLiteral("png");
+        else
+            abbrechen(QStringLiteral("the output must end in .png, .bmp or .svg: %1").arg(a.ausgabe));
+    }
     return a;
 }
 
-/// Files written so far, each still a temporary one beside its place; `festschreiben`
-/// moves them all into place once everything has been written, so that a failure
-/// leaves no file behind.
-std::vector<std::unique_ptr<QSaveFile>>& ausstehend()
-{
-    static std::vector<std::unique_ptr<QSaveFile>> dateien;
-    return dateien;
-}
-
-void schreiben(const QString& pfad, const std::function<bool(QIODevice&)>& inhalt)
-{
-    auto datei = std::make_unique<QSaveFile>(pfad);
-    if (!datei->open(QIODevice::WriteOnly) || !inhalt(*datei))
-        abbrechen(QStringLiteral("cannot write %1: %2").arg(pfad, datei->errorString()));
-    ausstehend().push_back(std::move(datei));
-}
-
-void festschreiben()
-{
-    for (auto& datei : ausstehend())
-        if (!datei->commit())
-            abbrechen(QStringLiteral("cannot write %1: %2").arg(datei->fileName(), datei->errorString()));
-    ausstehend().clear();
-}
-
-int ausfuehren(QApplication& app);
+int ausfuehren(const QStringList& argumente);
 
 /// The capture's encoding of an image: 24-bit BMP.
 QByteArray alsBmp(const QImage& q)
@@ -185,25 +169,52 @@ int main(int argc, char* argv[])
         if (typ == QtCriticalMsg || typ == QtFatalMsg)
             QTextStream(stderr) << text << '\n';
     });
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // The picture is always rendered off-screen: no display is needed, whatever the
+    // environment names. The toolkit sees only the program's name, so that none of its
+    // own options (-platform, -style, ...) changes the picture; the options are ours.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     try {
-        return ausfuehren(app);
+        return ausfuehren(argumente);
     } catch (const Abbruch& a) {
-        ausstehend().clear(); // discards the temporary files
         QTextStream(stderr) << "kivora2-render: " << a.meldung << '\n';
-        return 2;
+    } catch (const werkzeuge::Ausgabefehler& f) {
+        QTextStream(stderr) << "kivora2-render: " << f.meldung << '\n';
     }
+    return 2;
 }
 
 namespace {
 
-int ausfuehren(QApplication& app)
+int ausfuehren(const QStringList& argumente)
 {
-    const Auftrag auftrag = auswerten(app);
+    const Auftrag auftrag = auswerten(argumente);
     if (auftrag.hilfe)
         return 0;
+
+    // Every output is resolved and checked before anything is drawn or written.
+    const int bilder = auftrag.schrittweite > 0 ? 500 / auftrag.schrittweite + 1 : 1;
+    QStringList pfade;
+    if (auftrag.schrittweite > 0) {
+        werkzeuge::alteBilderPruefen(auftrag.ausgabe, bilder);
+        for (int nummer = 1; nummer <= bilder; ++nummer)
+            pfade << werkzeuge::bildname(auftrag.ausgabe, nummer);
+    } else {
+        pfade << auftrag.ausgabe;
+    }
+    if (!auftrag.spur.isEmpty())
+        pfade << auftrag.spur;
+    werkzeuge::Ausgaben ausgaben;
+    ausgaben.anmelden(pfade);
+
+    // Without the faces the texts come out as boxes or in another face: the picture
+    // is still written, and the user learns why it looks wrong.
+    if (const auto hinweis = desktop::schriftenHinweis())
+        QTextStream(stderr) << "kivora2-render: " << *hinweis << '\n';
 
     // No person is there to answer a dialog: each is answered with its default button,
     // and an error report is passed on.
@@ -234,37 +245,38 @@ int ausfuehren(QApplication& app)
 
     const auto ausgeben = [&](const QString& pfad) {
         if (auftrag.format == QLatin1String("svg")) {
-            schreiben(pfad, [&spur](QIODevice& d) { return export_::alsSvg(spur, d); });
+            QByteArray svg;
+            QBuffer puffer(&svg);
+            puffer.open(QIODevice::WriteOnly);
+            if (!export_::alsSvg(spur, puffer))
+                abbrechen(QStringLiteral("cannot write %1: the SVG export failed").arg(pfad));
+            ausgaben.schreiben(pfad, svg);
             return;
         }
         const qreal s = auftrag.massstab;
         const QImage bild = auftrag.nurBild
             ? form.flaeche().copy(QRect(desktop::Fenster::zeichenflaeche.topLeft() * s, desktop::Fenster::zeichenflaeche.size() * s))
             : form.clientBild(s);
-        if (auftrag.format == QLatin1String("bmp")) {
-            const QByteArray daten = alsBmp(bild); // as the window's capture encodes it
-            schreiben(pfad, [&daten](QIODevice& d) { return d.write(daten) == daten.size(); });
-        } else {
-            schreiben(pfad, [&bild](QIODevice& d) { return bild.save(&d, "PNG"); });
-        }
+        // BMP as the window's capture encodes it.
+        ausgaben.schreiben(pfad, auftrag.format == QLatin1String("bmp") ? alsBmp(bild) : werkzeuge::alsPng(bild));
     };
 
     if (auftrag.schrittweite > 0) {
-        const QFileInfo info(auftrag.ausgabe);
         int nummer = 1;
         for (int pos = -250; pos <= 250; pos += auftrag.schrittweite, ++nummer) {
             form.TB_zeit->setValue(pos);
-            ausgeben(info.dir().filePath(QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(nummer, 4, 10, QLatin1Char('0')).arg(info.suffix())));
+            ausgeben(pfade[nummer - 1]);
         }
     } else {
         form.TB_zeit->setValue(auftrag.position);
         ausgeben(auftrag.ausgabe);
     }
     form.spurAufzeichnen(nullptr);
-    if (!auftrag.spur.isEmpty())
-        schreiben(auftrag.spur, [&spur](QIODevice& d) { const std::string text = spur.alsText();
-            return d.write(text.data(), static_cast<qint64>(text.size())) >= 0; });
-    festschreiben();
+    if (!auftrag.spur.isEmpty()) {
+        const std::string text = spur.alsText();
+        ausgaben.schreiben(auftrag.spur, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    ausgaben.festschreiben();
     return fehler == 0 ? 0 : 1;
 }
 

@@ -1,9 +1,11 @@
 #include "core/fenster/TForm1.h"
 
 #include "core/basis/Laufzeitfehler.h"
+#include "core/basis/Zahlenformat.h"
 #include "core/fenster/Behandler.h"
 #include "core/fenster/Bmp.h"
 #include "core/fenster/Texte.h"
+#include "core/plot/Beschreibung.h"
 #include "core/plot/Zustand.h"
 
 #include <algorithm>
@@ -75,6 +77,13 @@ void TForm1::ausfuehren(const std::function<void()>& handler)
         [this] {
             Canvas.beenden();
             port_.bildZeigen(false);
+            if (beschreibungNeu_) {
+                beschreibungNeu_ = false;
+                const std::string& trenner = basis::dezimaltrenner;
+                port_.beschreibungSetzen(plot::Bildbeschreibung(trenner, nachStartGezeichnet_),
+                                         plot::Zeittext(TB_zeit.Position, trenner),
+                                         nachStartGezeichnet_ ? plot::ergebnis_text : std::string());
+            }
         },
         [this](const std::string& text) { Fehlerbericht(text); });
 }
@@ -184,6 +193,7 @@ void TForm1::ersteDarstellung()
     if (erstmalsGezeigt_)
         return;
     erstmalsGezeigt_ = true;
+    beschreibungNeu_ = true;
     ausfuehren(&TForm1::FormPaint);
 }
 
@@ -352,6 +362,7 @@ void TForm1::Neuzeichnen()
 {
     ++neuzeichnungen_;
     nachStartGezeichnet_ = erstmalsGezeigt_;
+    beschreibungNeu_ = true;
     if (spur_) {
         spur_->leeren();
         Canvas.aufzeichnen(spur_);

@@ -108,6 +108,10 @@ public:
     /// Number of redraws since the window was created.
     int neuzeichnungen() const { return neuzeichnungen_; }
 
+    /// The default error report: the error icon, the application's title, the text
+    /// and a full stop.
+    void Fehlerbericht(const std::string& fehlertext);
+
     /// Shows a message dialog; `weiter` runs as a handler with the button chosen, at
     /// once or when the answer comes.
     void MessageDlg(const std::string& text, DialogArt art, std::vector<Knopf> knoepfe, Knopf standard,
@@ -131,7 +135,6 @@ private:
     void schriftenSetzenUndZeigen();
     void speichernNachFrage();
     void zeitreglerZeigen();
-    void Fehlerbericht(const std::string& fehlertext);
 
     Fensterport& port_;
     Regler regler_{*this};
@@ -140,6 +143,7 @@ private:
     int neuzeichnungen_ = 0;
     bool erstmalsGezeigt_ = false;
     bool nachStartGezeichnet_ = false; ///< a redraw since the first display
+    bool beschreibungNeu_ = false;     ///< the picture's words to be told when the handler ends
 };
 
 /// Top-left corner that centres a window of `fenster` on `bildschirm`, leaving 28 px

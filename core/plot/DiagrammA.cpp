@@ -14,6 +14,8 @@ namespace kivora::plot {
 using namespace basis;
 using namespace canvas;
 
+std::string ergebnis_text;
+
 namespace {
 
 constexpr int x_start = 50;
@@ -35,8 +37,8 @@ Extended zeitAusRegler(const Zeitregler& regler)
 
 void Ergebnistext(Canvas& c, const Zeitregler& regler, Extended a)
 {
-    c.TextOut(310, 530, "a(t = " + format2f(zeitAusRegler(regler)) + "s ) = "
-                            + format2f(a) + "V");
+    ergebnis_text = "a(t = " + format2f(zeitAusRegler(regler)) + "s ) = " + format2f(a) + "V";
+    c.TextOut(310, 530, ergebnis_text);
 }
 
 /// Example 3: 15 V · (1 − e^(−t/1 s)) while the pulse lasts (t ≤ 2.5 s), then the decay.

@@ -63,6 +63,15 @@ TEST(Render, BadCallsSayWhyInOneLineAndWriteNothing)
         {"--frobnicate", "--output", aus},         {"--output", dir.filePath("bild.gif")},
         {"--example", "1"},                        {"--output", dir.filePath("fehlt/bild.png")},
         {"--trace", dir.filePath("fehlt/spur.txt"), "--output", aus},
+        // Numbers are plain decimal integers: no blanks, no plus sign, no leading zero.
+        {"--position", " 5", "--output", aus},     {"--position", "5 ", "--output", aus},
+        {"--position", "+5", "--output", aus},     {"--position", "0x10", "--output", aus},
+        {"--position", "--5", "--output", aus},    {"--position", "٥", "--output", aus},
+        {"--example", "01", "--output", aus},      {"--example", "", "--output", aus},
+        {"--sweep", "+5", "--output", aus},        {"--sweep", "05", "--output", aus},
+        {"--sweep", "99999999999", "--output", aus},
+        // The toolkit's own options are not taken: the picture is always rendered off-screen.
+        {"-platform", "xcb", "--output", aus},
     };
     for (const QStringList& a : faelle) {
         const Lauf l = rendern(a);

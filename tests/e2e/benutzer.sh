@@ -78,6 +78,26 @@ for punkt in "100 105" "450 550" "300 654"; do
     [ "$(pixel KIVORA_201.BMP "$1" "$2")" = "$(rel "$1" "$2")" ] || fehler "saved picture differs at $1,$2"
 done
 
+# Shrunk without a window manager (the size hints are not enforced), the window is
+# still saved whole: the second capture equals the first.
+xdotool windowsize "$fenster" 500 400
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$fenster")"
+[ "$WIDTH" = 500 ] || fehler "window not shrunk: ${WIDTH}x$HEIGHT"
+klick 100 100 # the keyboard focus back on the window, on the plain drawing area
+xdotool key ctrl+s
+timeout 10 xdotool search --sync --onlyvisible --name '^Bestätigen$' > /dev/null || fehler "no confirmation"
+sleep 0.5
+xdotool key Return
+sleep 1
+timeout 10 xdotool search --sync --onlyvisible --name '^Bestätigen$' > /dev/null || fehler "no report"
+xdotool key Return
+sleep 0.5
+[ -f KIVORA_202.BMP ] || fehler "KIVORA_202.BMP not written"
+cmp -s KIVORA_201.BMP KIVORA_202.BMP || fehler "the shrunk window's capture differs from the full one"
+xdotool windowsize "$fenster" 1018 740
+sleep 0.5
+
 # " Programm  beenden" ends the program.
 klick 827 709
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done

@@ -190,6 +190,21 @@ TEST(Bedienung, TheQuitButtonClosesTheWindow)
     EXPECT_TRUE(p.port.geschlossen);
 }
 
+TEST(Bedienung, EveryChangeOfThePictureIsToldInWords)
+{
+    const LocaleScope komma(",");
+    Programm p;
+    EXPECT_EQ(p.port.bildtext.rfind("Noch ist nichts gezeichnet", 0), 0u) << p.port.bildtext;
+    EXPECT_EQ(p.port.ergebnistext, "");
+    p.form.beispielGewaehlt(2);
+    p.form.klappenGewaehlt(0);
+    p.form.zeitGewaehlt(125);
+    EXPECT_EQ(p.port.zeittext, "t = 2,50 s");
+    EXPECT_EQ(p.port.ergebnistext, "a(t = 2,50s ) = 13,77V");
+    EXPECT_NE(p.port.bildtext.find("Beispiel 3"), std::string::npos) << p.port.bildtext;
+    EXPECT_NE(p.port.bildtext.find(p.port.ergebnistext), std::string::npos) << p.port.bildtext;
+}
+
 // ---------------------------------------------------------------------------
 // Errors
 
