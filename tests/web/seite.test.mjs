@@ -351,8 +351,6 @@ test('every control has a role and a name; the live region tells the result afte
     assert.match(bild.name, /Beispiel/);
     assert.ok(bild.name.includes('a(t = 2,50s ) = 13,77V'), bild.name);
     assert.equal(finde('slider', 'Zeit t')?.value, 125);
-    assert.deepEqual(
-      (await page.accessibility.snapshot({ interestingOnly: false })).children.length > 0, true);
 
     // The live region announces once t has come to rest.
     await page.waitForFunction(() => document.querySelector('[role="status"]').textContent === 'a(t = 2,50s ) = 13,77V',
@@ -363,9 +361,11 @@ test('every control has a role and a name; the live region tells the result afte
     assert.equal(await page.$eval('[role="status"]', (s) => s.getAttribute('aria-live')), 'polite');
 
     await page.click('aria/Beispiele zeigen[role="button"]');
-    baum = await page.accessibility.snapshot();
-    const optionen = knotenSuchen(baum, (k) => k.role === 'listbox')?.children?.map((o) => [o.role, o.name]);
-    assert.deepEqual(optionen, [['option', 'Nr. 1'], ['option', 'Nr. 2'], ['option', 'Nr. 3']]);
+    const liste = await page.waitForSelector('aria/Beispiel[role="listbox"]', { visible: true });
+    const optionen = (await page.accessibility.snapshot({ root: liste, interestingOnly: false })).children
+      .filter((k) => k.role === 'option').map((o) => [o.name, o.selected]);
+    assert.deepEqual(optionen, [['Nr. 1', false], ['Nr. 2', false], ['Nr. 3', true]]);
+    assert.equal(finde('combobox', 'Beispiel')?.value?.trim(), 'Nr. 3');
     await keinePannen(pannen);
   } finally {
     await page.close();
