@@ -535,27 +535,24 @@ function nachricht(n) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Start: fonts and the module load side by side; then the window's start-up.
+// Start: fonts and the module load side by side; the window starts as soon as the
+// module is ready, the labels wrap as soon as their face is there.
 
 async function starten() {
   const schriften = Promise.all([
     document.fonts.load('13px "Kivora Sans"'),
     document.fonts.load('13px "Kivora Mono"'),
-  ]).catch(() => {});
+  ]).catch(() => {}).then(labelsUmbrechen);
   anordnen();
-  const [geladen] = await Promise.all([
-    KivoraKern({ kivoraNachricht: (json) => nachricht(JSON.parse(json)) }),
-    schriften,
-  ]);
-  labelsUmbrechen();
-  kern = geladen;
+  kern = await KivoraKern({ kivoraNachricht: (json) => nachricht(JSON.parse(json)) });
   faktor = faktorFuer(massstab());
   window.addEventListener('resize', anordnen);
   aufloesungBeobachten();
   rufen('kv_start', faktor, trenner.charCodeAt(0));
-  buehne.removeAttribute('aria-busy');
   // The window's first control in tab order takes the focus when it is shown.
   if (!beendet && (document.activeElement === document.body || !document.activeElement)) knopfBeenden.focus();
+  await schriften;
+  buehne.removeAttribute('aria-busy');
 }
 
 starten();
