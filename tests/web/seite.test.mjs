@@ -42,8 +42,8 @@ const GEFALTET = {
 async function beispielWaehlen(page, nummer) {
   if (nummer === 0) {
     // A text that names no example.
-    const feld = await page.$('aria/Beispiel[role="combobox"]');
-    await feld.click({ clickCount: 3 });
+    await page.focus('aria/Beispiel[role="combobox"]');
+    await strg(page, 'a');
     await page.keyboard.type('x');
     return;
   }
@@ -194,11 +194,25 @@ test('a user chooses example 2, folds g and moves t with the arrow keys', async 
   }
 });
 
-test('typing a text that names no example gives example 0; a typed prefix completes', async () => {
+test('the example box by keyboard; typing completes a prefix, a text naming no example gives 0', async () => {
   const { page, pannen } = await seiteOeffnen(browser, adresse);
   try {
+    // Tab leads from the button to the box; Down opens its list, Enter picks.
+    await page.keyboard.press('Tab');
     const feld = await page.$('aria/Beispiel[role="combobox"]');
-    await feld.click();
+    assert.equal(await feld.evaluate((f) => f === document.activeElement), true);
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await feld.evaluate((f) => f.getAttribute('aria-expanded')), 'true');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await feld.evaluate((f) => [f.value, f.getAttribute('aria-expanded')]), [' Nr. 3', 'false']);
+    assert.match(await page.$eval('#M_bsp', (m) => m.value), /^Text zum Beispiel Nr\. 3:/);
+
+    await strg(page, 'a');
+    await page.keyboard.press('Backspace');
+    assert.equal(await feld.evaluate((f) => f.value), '');
+    assert.equal(await page.$eval('#M_bsp', (m) => m.value), '', 'an empty field names no example');
     await page.keyboard.type(' n');
     // " n" completes to " Nr. 1", the completed part selected.
     assert.deepEqual(await feld.evaluate((f) => [f.value, f.selectionStart, f.selectionEnd]), [' Nr. 1', 2, 6]);
