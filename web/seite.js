@@ -79,6 +79,8 @@ function anordnen() {
   const links = (window.innerWidth - BUEHNE_BREITE * s) / 2;
   const oben = (window.innerHeight - BUEHNE_HOEHE * s) / 2;
   buehne.style.transform = `translate(${links}px, ${oben}px) scale(${s})`;
+  // Dialogs grow with a larger stage; on a smaller one they keep their size to stay legible.
+  dialogFenster.style.zoom = String(Math.max(1, s));
   const k = faktorFuer(s);
   if (k !== faktor) {
     faktor = k;
