@@ -10,6 +10,9 @@ pakete=(
     fonts-liberation2 fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick
     desktop-file-utils
+    emscripten node-acorn googletest
+    chromium
+    python3-pyatspi at-spi2-core dbus
 )
 
 fehlend=()
@@ -18,6 +21,9 @@ for p in "${pakete[@]}"; do
         fehlend+=("$p")
     fi
 done
+# Node.js and npm may come from elsewhere than Debian; only when missing, take Debian's.
+command -v node > /dev/null || fehlend+=(nodejs)
+command -v npm > /dev/null || fehlend+=(npm)
 [ ${#fehlend[@]} -eq 0 ] && exit 0
 
 als_root=()

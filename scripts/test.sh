@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs all tests: once in the normal build,
-# once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs all tests: in the normal build, once more
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and the core's suites compiled
+# to WebAssembly under node.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,3 +14,12 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure --parallel 2
+
+# The core and its suites in WebAssembly, run under node. emcc's JavaScript optimizer
+# needs Debian's acorn, which this machine's node does not find by itself; Node 20
+# refuses the emulator option emcmake would set.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="/usr/bin/node;--no-experimental-fetch" > /dev/null
+cmake --build build-wasm --parallel
+ctest --test-dir build-wasm --output-on-failure --parallel 2

@@ -7,11 +7,10 @@ namespace kivora::signale {
 
 Stichprobentabelle g_tab;
 Stichprobentabelle e_tab;
-Extended t_probe = 0.0L;
 
 namespace {
 
-/// 3 · exp(−t_probe) for each sample of example 3: the same every redraw, so the
+/// 3 · exp(−t / 1 s), t = k/500 s, for each sample k of example 3: the same every redraw, so the
 /// exponentials are taken once.
 Extended tiefpass(std::int32_t k)
 {
@@ -33,7 +32,6 @@ void EiaBerechnen(std::int32_t nr, Stichprobentabelle& tab)
         tab[k] = 0.0L;
     // g(0) stays 0 in every example: each interval of g is open at its lower end.
     for (int k = 0; k <= 5000; ++k) {
-        t_probe = (static_cast<Extended>(k) * t_max) / 2500.0L; // the sample's time, k/500 s
         switch (nr) {
         case 1:
             if (k > 0)
@@ -50,7 +48,7 @@ void EiaBerechnen(std::int32_t nr, Stichprobentabelle& tab)
         case 3:
             // First-order lag, gain 3, time constant 1 s: g(t) = 3/s · exp(−t / 1 s).
             if (k > 0)
-                tab[k] = tiefpass(k); // 3 · exp(−t_probe)
+                tab[k] = tiefpass(k);
             break;
         default:
             break;

@@ -18,8 +18,6 @@ inline constexpr Extended t_max = 5.0L;
 
 extern Stichprobentabelle g_tab; ///< unit impulse response g(t), 1/s
 extern Stichprobentabelle e_tab; ///< input signal e(t), V
-/// Time of the sample being computed in `EiaBerechnen`, in seconds.
-extern Extended t_probe;
 
 /// Fills `tab` with g(t) of example `nr`; any other number leaves it all zero.
 void EiaBerechnen(std::int32_t nr, Stichprobentabelle& tab);

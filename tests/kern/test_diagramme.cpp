@@ -120,6 +120,11 @@ struct KurvenFall {
     std::vector<std::tuple<int, int, int>> kanten;
 };
 
+void PrintTo(const KurvenFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
 class Kurven : public ::testing::TestWithParam<KurvenFall> {};
 
 TEST_P(Kurven, FirstAndLastPointsAndVerticalEdges)
@@ -203,6 +208,11 @@ struct NamensFall {
     std::vector<std::pair<Punkt, std::string>> texte; ///< position, text ("Symbol" glyphs as "τ")
     int achseE, achseG;
 };
+
+void PrintTo(const NamensFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class Namen : public ::testing::TestWithParam<NamensFall> {};
 
@@ -362,6 +372,11 @@ struct ErgebnisFall {
     Punkt letzter;
     const char* text;
 };
+
+void PrintTo(const ErgebnisFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class Ergebnis : public ::testing::TestWithParam<ErgebnisFall> {};
 

@@ -40,6 +40,11 @@ struct YFall {
     int zeile;
 };
 
+void PrintTo(const YFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
 class YAusWertTest : public ::testing::TestWithParam<YFall> {};
 
 TEST_P(YAusWertTest, Row)

@@ -33,6 +33,11 @@ struct Gruppe {
     std::vector<Eintrag> eintraege;
 };
 
+void PrintTo(const Gruppe& f, std::ostream* os)
+{
+    *os << "example " << f.beispiel << ", fold " << f.klappen << (f.dunkel ? ", dark" : ", light") << ", ratio " << f.faktor;
+}
+
 std::vector<Gruppe> gruppenLesen()
 {
     std::ifstream datei(KIVORA_DATEN "/referenz.tsv");

@@ -18,6 +18,11 @@ struct Stichprobe {
     long double wert;
 };
 
+void PrintTo(const Stichprobe& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
 class TabellenTest : public ::testing::TestWithParam<Stichprobe> {};
 
 TEST_P(TabellenTest, EdgeValues)

@@ -1,0 +1,92 @@
+// kivora2-kern-bench: one redraw as a user triggers it (both tables and the whole
+// picture into the core's pixel buffer), for every example, folding and the positions
+// −250, −100, 0, 125, 250, at pixel ratio 1 and 2 — the same program natively and in
+// WebAssembly, so that the two can be compared. Of five repetitions of a short run
+// the fastest counts; it prints each state's time and, last, the worst of them:
+//
+//     worst redraw: 0.812 ms
+
+#include "core/canvas/Pixelpuffer.h"
+#include "core/fenster/TForm1.h"
+#include "core/plot/Zustand.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using namespace kivora;
+
+/// A window that shows nothing and answers every dialog with its default.
+class StillesFenster final : public fenster::Fensterport {
+public:
+    fenster::Groesse bildschirmgroesse() const override { return {1280, 1024}; }
+    void fenstergroesseSetzen(fenster::Groesse) override {}
+    void fensterpositionSetzen(fenster::Punkt) override {}
+    void fensterfarbeSetzen(const basis::TColor&) override {}
+    void titelSetzen(const std::string&) override {}
+    void fensterschriftSetzen(const canvas::TFont&) override {}
+    void zeigen() override {}
+    void schliessen() override {}
+    void bildZeigen(bool) override {}
+    void knopfSetzen(fenster::Element, const std::string&, const fenster::Rechteck&) override {}
+    void lageSetzen(fenster::Element, const fenster::Rechteck&) override {}
+    void beispielSetzen(int) override {}
+    void memoSetzen(const std::vector<std::string>&, bool) override {}
+    void zeitreglerSetzen(int, bool) override {}
+    void radioFarbenSetzen(const basis::TColor&, const basis::TColor&) override {}
+    void fokusSetzen(fenster::Element) override {}
+    void beschreibungSetzen(const std::string&, const std::string&, const std::string&) override {}
+    void dialog(const fenster::DialogAnfrage& a, std::function<void(fenster::Knopf)> weiter) override
+    {
+        if (weiter)
+            weiter(a.standard);
+    }
+    void mauszeigerSetzen(fenster::Mauszeiger) override {}
+    fenster::Ablage ablage() const override { return fenster::Ablage::Verzeichnis; }
+    bool namensbelegt(const std::string&) override { return true; }
+    fenster::Bild aufnahme() override { return {}; }
+    void dateiSchreiben(const std::string&, const std::vector<std::uint8_t>&) override {}
+};
+
+using Uhr = std::chrono::steady_clock;
+
+} // namespace
+
+int main()
+{
+    const int positionen[] = {-250, -100, 0, 125, 250};
+    double schlimmste = 0;
+    for (const int faktor : {1, 2}) {
+        plot::zustandZuruecksetzen();
+        StillesFenster port;
+        canvas::Pixelpuffer puffer(1018, 740, faktor, canvas::Pixelformat::XRGB32);
+        canvas::PufferSenke senke(puffer);
+        fenster::TForm1 form(port);
+        form.Canvas.binden(&senke);
+        form.starten();
+        form.ersteDarstellung();
+        for (int bsp = 1; bsp <= 3; ++bsp)
+            for (int klapp = 0; klapp <= 1; ++klapp)
+                for (const int pos : positionen) {
+                    form.beispielGewaehlt(bsp - 1);
+                    form.klappenGewaehlt(klapp);
+                    form.zeitGewaehlt(pos);
+                    double beste = 1e9;
+                    for (int wiederholung = 0; wiederholung < 5; ++wiederholung) {
+                        constexpr int n = 10;
+                        const auto a = Uhr::now();
+                        for (int i = 0; i < n; ++i)
+                            form.ausfuehren(&fenster::TForm1::TB_zeit_change);
+                        beste = std::min(beste, std::chrono::duration<double, std::milli>(Uhr::now() - a).count() / n);
+                    }
+                    std::printf("ratio%d/example%d/%s/%d: %.3f ms\n", faktor, bsp, klapp ? "g" : "e", pos, beste);
+                    schlimmste = std::max(schlimmste, beste);
+                }
+        form.Canvas.binden(nullptr);
+    }
+    std::printf("worst redraw: %.3f ms\n", schlimmste);
+    return 0;
+}
