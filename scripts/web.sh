@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The browser version: installs what is missing, builds the core with emscripten into
+# build-web/, assembles the static site in build-web/site/ and serves it at
+# http://127.0.0.1:8080/.
+#
+#   scripts/web.sh               build, then serve until Ctrl+C
+#   scripts/web.sh --build-only  only build the site
+#   scripts/web.sh --bench       build, then measure the page in headless Chromium
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+modus=dienen
+case "${1:-}" in
+    "") ;;
+    --build-only) modus=bauen ;;
+    --bench) modus=messen ;;
+    -h|--help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "unknown option: $1 (use --build-only or --bench)" >&2; exit 2 ;;
+esac
+
+pakete=(emscripten node-acorn cmake ninja-build fonts-liberation2 chromium)
+fehlend=()
+for p in "${pakete[@]}"; do
+    if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]; then
+        fehlend+=("$p")
+    fi
+done
+# Node.js and npm may come from elsewhere than Debian; only when missing, take Debian's.
+command -v node > /dev/null || fehlend+=(nodejs)
+command -v npm > /dev/null || fehlend+=(npm)
+if [ ${#fehlend[@]} -gt 0 ]; then
+    als_root=()
+    [ "$(id -u)" -ne 0 ] && als_root=(sudo)
+    echo "Installing: ${fehlend[*]}"
+    "${als_root[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+fi
+
+# emcc's JavaScript optimizer needs Debian's acorn, which this machine's node does not
+# find by itself.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+if [ ! -f build-web/CMakeCache.txt ]; then
+    emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="/usr/bin/node;--no-experimental-fetch" \
+        -DKIVORA_TESTS=OFF -DKIVORA_BENCH=OFF > /dev/null
+fi
+nice cmake --build build-web --target kivora2-web --parallel 2
+
+# The site: nothing but files.
+site=build-web/site
+rm -rf "$site"
+mkdir -p "$site/fonts"
+cp web/index.html web/style.css web/favicon.ico "$site/"
+cp build-web/web/kivora2.mjs build-web/web/kivora2.wasm "$site/"
+schriften=/usr/share/fonts/truetype/liberation2
+cp "$schriften/LiberationSans-Regular.ttf" "$schriften/LiberationMono-Regular.ttf" "$site/fonts/"
+cp /usr/share/doc/fonts-liberation2/copyright "$site/fonts/LICENSE.txt"
+echo "site: $site ($(du -sb "$site" | cut -f1) bytes)"
+
+tests_web=tests/web
+npm_pakete() {
+    if [ ! -d "$tests_web/node_modules/puppeteer-core" ]; then
+        (cd "$tests_web" && npm ci --no-audit --no-fund --loglevel=error)
+    fi
+}
+
+case "$modus" in
+    bauen) ;;
+    messen)
+        npm_pakete
+        node "$tests_web/bench.mjs" "$site"
+        ;;
+    dienen)
+        exec node "$tests_web/server.mjs" "$site" 8080
+        ;;
+esac

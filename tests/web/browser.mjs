@@ -1,0 +1,65 @@
+// Headless Chromium for the page's tests and benchmark: a fresh profile per run, a page
+// at the window's client size, and a record of everything that went wrong on the page
+// (console errors, uncaught exceptions, failed or refused requests).
+
+import puppeteer from 'puppeteer-core';
+import fs from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+
+export const CHROMIUM = process.env.KIVORA_CHROMIUM || '/usr/bin/chromium';
+
+export async function browserStarten() {
+  const profil = await fs.mkdtemp(path.join(os.tmpdir(), 'kivora2-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    args: [
+      '--no-sandbox', '--headless=new', '--disable-gpu', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      `--user-data-dir=${profil}`,
+    ],
+  });
+  const schliessen = browser.close.bind(browser);
+  browser.close = async () => {
+    await schliessen();
+    await fs.rm(profil, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+/**
+ * Opens the page at 1018 × 740 CSS px and waits for its first picture. `pannen` collects
+ * what went wrong on the page, as lines of text.
+ */
+export async function seiteOeffnen(browser, adresse, { faktor = 1, sprache = 'de', breite = 1018, hoehe = 740 } = {}) {
+  const page = await browser.newPage();
+  const pannen = [];
+  page.on('console', (m) => { if (m.type() === 'error') pannen.push(`console: ${m.text()}`); });
+  page.on('pageerror', (e) => pannen.push(`exception: ${e.message}`));
+  page.on('requestfailed', (r) => pannen.push(`request failed: ${r.url()} ${r.failure()?.errorText}`));
+  page.on('response', (r) => { if (r.status() >= 400) pannen.push(`HTTP ${r.status()}: ${r.url()}`); });
+  await page.setViewport({ width: breite, height: hoehe, deviceScaleFactor: faktor });
+  const url = new URL(adresse);
+  if (sprache) url.searchParams.set('lang', sprache);
+  await page.goto(url.href, { waitUntil: 'load' });
+  await bereit(page);
+  return { page, pannen };
+}
+
+/** Waits until the core has started (the stage is no longer busy). */
+export async function bereit(page) {
+  await page.waitForSelector('#buehne:not([aria-busy])', { timeout: 15000 });
+}
+
+/** The canvas's backing pixels as { breite, hoehe, rgba (Buffer) }. */
+export async function leinwandPixel(page) {
+  const { breite, hoehe, daten } = await page.evaluate(() => {
+    const c = document.getElementById('bild');
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let bin = '';
+    for (let i = 0; i < d.length; i += 0x8000) bin += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+    return { breite: c.width, hoehe: c.height, daten: btoa(bin) };
+  });
+  return { breite, hoehe, rgba: Buffer.from(daten, 'base64') };
+}

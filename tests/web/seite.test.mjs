@@ -1,0 +1,448 @@
+// The page in headless Chromium, driven as a user drives it: elements are found by role
+// and accessible name. The canvas must hold exactly the renderer's picture of the same
+// state. Needs the built site (KIVORA_SITE, default build-web/site) and the renderer
+// (KIVORA_RENDER, default build/kivora2-render).
+
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { browserStarten, leinwandPixel, seiteOeffnen } from './browser.mjs';
+import { bmpLesen, ersterUnterschied, rendererBild } from './bilder.mjs';
+import { dienen } from './server.mjs';
+
+const oben = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const SITE = process.env.KIVORA_SITE || path.join(oben, 'build-web/site');
+const RENDERER = process.env.KIVORA_RENDER || path.join(oben, 'build/kivora2-render');
+
+let browser;
+let server;
+let adresse;
+
+before(async () => {
+  ({ server, adresse } = await dienen(SITE));
+  browser = await browserStarten();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// --- what a user does -------------------------------------------------------------------
+
+const GEFALTET = {
+  e: 'das Eingangs-Signal e ( t )',
+  g: 'die Einheits-Impuls-Antwort EIA g ( t )', // names are whitespace-normalised
+};
+
+async function beispielWaehlen(page, nummer) {
+  if (nummer === 0) {
+    // A text that names no example.
+    await page.focus('aria/Beispiel[role="combobox"]');
+    await strg(page, 'a');
+    await page.keyboard.type('x');
+    return;
+  }
+  await (await page.$('aria/Beispiele zeigen[role="button"]')).click();
+  await (await page.waitForSelector(`aria/Nr. ${nummer}[role="option"]`, { visible: true })).click();
+}
+
+async function faltungWaehlen(page, signal) {
+  if (signal !== 'none') await (await page.$(`aria/${GEFALTET[signal]}[role="radio"]`)).click();
+}
+
+/** Puts the track bar at `position` the way a drag ends there: one input event. */
+async function zeitSetzen(page, position) {
+  const regler = await page.$('aria/Zeit t[role="slider"]');
+  await regler.evaluate((r, p) => {
+    if (Number(r.value) === p) return;
+    r.value = String(p);
+    r.dispatchEvent(new Event('input', { bubbles: true }));
+  }, position);
+}
+
+async function bildName(page) {
+  const knoten = (await page.accessibility.snapshot()).children ?? [];
+  const suchen = (liste) => {
+    for (const k of liste) {
+      if (k.role === 'image' || k.role === 'img') return k.name;
+      const tiefer = suchen(k.children ?? []);
+      if (tiefer !== undefined) return tiefer;
+    }
+    return undefined;
+  };
+  return suchen(knoten);
+}
+
+function knotenSuchen(baum, passt) {
+  if (passt(baum)) return baum;
+  for (const k of baum.children ?? []) {
+    const treffer = knotenSuchen(k, passt);
+    if (treffer) return treffer;
+  }
+  return null;
+}
+
+const warten = (ms) => new Promise((fertig) => setTimeout(fertig, ms));
+
+async function keinePannen(pannen) {
+  await warten(50);
+  assert.deepEqual(pannen, [], 'no console error, no failed request');
+}
+
+// --- the picture equals the renderer's ----------------------------------------------------
+
+// Each state is reached on a fresh page by the renderer's sequence: the colour switch,
+// the example, the folded signal, the track bar. The sequence matters: a redraw starts
+// with the pen that the previous one left, which draws the background's outline.
+const ZUSTAENDE = [
+  ...[1, 2, 3, 0].map((b) => ({ beispiel: b, klappen: 'none', position: b === 2 ? -100 : 0 })),
+  ...[[1, 'e', -250], [1, 'e', 125], [1, 'e', 250], [2, 'e', -100], [2, 'e', 37], [2, 'e', 250],
+    [3, 'e', -101], [3, 'e', 125], [3, 'e', 250], [3, 'g', -250], [3, 'g', 60], [3, 'g', 249],
+    [2, 'g', -180], [2, 'g', 0], [2, 'g', 200], [1, 'g', -3], [1, 'g', 250], [0, 'g', 100], [0, 'e', -50],
+  ].map(([beispiel, klappen, position]) => ({ beispiel, klappen, position })),
+  ...[[3, 'none', 0], [1, 'e', -150], [1, 'e', 50], [2, 'e', 125], [3, 'e', 175], [1, 'g', 250], [2, 'g', -40], [3, 'g', 125]]
+    .map(([beispiel, klappen, position]) => ({ beispiel, klappen, position, dunkel: true })),
+  { beispiel: 3, klappen: 'e', position: 125, faktor: 2 },
+  { beispiel: 2, klappen: 'g', position: -77, faktor: 2, dunkel: true },
+];
+
+async function zustandHerstellen(page, { beispiel, klappen, position, dunkel }) {
+  if (dunkel) await strg(page, 'i');
+  await beispielWaehlen(page, beispiel);
+  await faltungWaehlen(page, klappen);
+  if (klappen !== 'none') await zeitSetzen(page, position);
+}
+
+describe('the canvas holds the renderer\'s picture', () => {
+  for (const faktor of [1, 2]) {
+    for (const dunkel of [false, true]) {
+      const zustaende = ZUSTAENDE.filter((z) => (z.faktor ?? 1) === faktor && !!z.dunkel === dunkel);
+      test(`${dunkel ? 'dark' : 'light'} colours, device pixel ratio ${faktor}: ${zustaende.length} states`, async () => {
+        for (const zustand of zustaende) {
+          const { page, pannen } = await seiteOeffnen(browser, adresse, { faktor });
+          try {
+            await zustandHerstellen(page, zustand);
+            const erwartet = await rendererBild(RENDERER, { ...zustand, faktor });
+            assert.equal(ersterUnterschied(await leinwandPixel(page), erwartet), null, JSON.stringify(zustand));
+            await keinePannen(pannen);
+          } finally {
+            await page.close();
+          }
+        }
+      });
+    }
+  }
+});
+
+// --- a user's path -------------------------------------------------------------------------
+
+test('a user chooses example 2, folds g and moves t with the arrow keys', async () => {
+  const { page, pannen } = await seiteOeffnen(browser, adresse);
+  try {
+    // Start: focus on the button, an empty drawing area, no track bar.
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'B_beenden');
+    // Only the background: white inside the outline that the first display draws at x = 0, y = 0.
+    const leer = await leinwandPixel(page);
+    const innen = [];
+    for (let y = 1; y < leer.hoehe; ++y) innen.push(leer.rgba.subarray((y * leer.breite + 1) * 4, (y + 1) * leer.breite * 4));
+    assert.ok(innen.every((zeile) => zeile.every((v) => v === 255)), 'the drawing area shows only the white background');
+    assert.equal(await page.$('aria/Zeit t[role="slider"]'), null, 'the track bar is hidden');
+
+    await beispielWaehlen(page, 2);
+    const combobox = await page.$('aria/Beispiel[role="combobox"]');
+    assert.equal(await combobox.evaluate((f) => f.value), ' Nr. 2');
+    const memo = await page.$('#M_bsp');
+    assert.match(await memo.evaluate((m) => m.value), /^Text zum Beispiel Nr\. 2:\n\nAm Eingang liegt eine bipolare/);
+    assert.equal(await memo.evaluate((m) => m.readOnly), true);
+
+    await faltungWaehlen(page, 'g');
+    const regler = await page.waitForSelector('aria/Zeit t[role="slider"]', { visible: true });
+    assert.equal(await regler.evaluate((r) => r.value), '-100', 'example 2 starts at t = −2 s');
+    await regler.focus();
+    for (let i = 0; i < 5; ++i) await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('PageUp'); // a page step is 2
+    assert.equal(await regler.evaluate((r) => r.value), '-94');
+    assert.equal(await regler.evaluate((r) => r.getAttribute('aria-valuetext')), 't = -1,88 s');
+
+    const erwartet = await rendererBild(RENDERER, { beispiel: 2, klappen: 'g', position: -94 });
+    assert.ok(erwartet.ergebnis.startsWith('a(t = -1,88s ) = '), erwartet.ergebnis);
+    assert.ok((await bildName(page)).includes(erwartet.ergebnis), `the canvas's name tells "${erwartet.ergebnis}"`);
+    assert.equal(ersterUnterschied(await leinwandPixel(page), erwartet), null);
+
+    // A click beside the thumb moves it by a page step toward the pointer.
+    const lage = await regler.boundingBox();
+    await page.mouse.click(lage.x + lage.width - 4, lage.y + lage.height / 2);
+    assert.equal(await regler.evaluate((r) => r.value), '-92');
+    await page.mouse.click(lage.x + 4, lage.y + lage.height / 2);
+    assert.equal(await regler.evaluate((r) => r.value), '-94');
+
+    await page.keyboard.press('Home');
+    assert.equal(await regler.evaluate((r) => r.value), '-250');
+    await page.keyboard.press('End');
+    assert.equal(await regler.evaluate((r) => r.value), '250');
+    assert.equal(ersterUnterschied(await leinwandPixel(page),
+      await rendererBild(RENDERER, { beispiel: 2, klappen: 'g', position: 250 })), null);
+    await keinePannen(pannen);
+  } finally {
+    await page.close();
+  }
+});
+
+test('the example box by keyboard; typing completes a prefix, a text naming no example gives 0', async () => {
+  const { page, pannen } = await seiteOeffnen(browser, adresse);
+  try {
+    // Tab leads from the button to the box; Down opens its list, Enter picks.
+    await page.keyboard.press('Tab');
+    const feld = await page.$('aria/Beispiel[role="combobox"]');
+    assert.equal(await feld.evaluate((f) => f === document.activeElement), true);
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await feld.evaluate((f) => f.getAttribute('aria-expanded')), 'true');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await feld.evaluate((f) => [f.value, f.getAttribute('aria-expanded')]), [' Nr. 3', 'false']);
+    assert.match(await page.$eval('#M_bsp', (m) => m.value), /^Text zum Beispiel Nr\. 3:/);
+
+    await strg(page, 'a');
+    await page.keyboard.press('Backspace');
+    assert.equal(await feld.evaluate((f) => f.value), '');
+    assert.equal(await page.$eval('#M_bsp', (m) => m.value), '', 'an empty field names no example');
+    await page.keyboard.type(' n');
+    // " n" completes to " Nr. 1", the completed part selected.
+    assert.deepEqual(await feld.evaluate((f) => [f.value, f.selectionStart, f.selectionEnd]), [' Nr. 1', 2, 6]);
+    assert.match(await page.$eval('#M_bsp', (m) => m.value), /^Text zum Beispiel Nr\. 1:/);
+
+    await page.keyboard.type('x'); // replaces the selection: " Nx" names no example
+    assert.equal(await feld.evaluate((f) => f.value), ' Nx');
+    assert.equal(await page.$eval('#M_bsp', (m) => m.value), '');
+    assert.equal(await page.$$eval('[role="option"][aria-selected="true"]', (o) => o.length), 0);
+    await faltungWaehlen(page, 'e');
+    assert.equal(ersterUnterschied(await leinwandPixel(page),
+      await rendererBild(RENDERER, { beispiel: 0, klappen: 'e', position: 0 })), null);
+
+    // Deleting does not complete: " N" names no example either.
+    await feld.click();
+    await page.keyboard.press('End');
+    await page.keyboard.press('Backspace');
+    assert.equal(await feld.evaluate((f) => f.value), ' N');
+    assert.equal(await page.$eval('#M_bsp', (m) => m.value), '');
+    await keinePannen(pannen);
+  } finally {
+    await page.close();
+  }
+});
+
+// --- keys: saving and the colour switch -------------------------------------------------
+
+async function strg(page, taste) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press(taste);
+  await page.keyboard.up('Control');
+}
+
+async function dateiAbwarten(ordner, name) {
+  const datei = path.join(ordner, name);
+  for (let i = 0; i < 100; ++i) {
+    try {
+      const daten = await fs.readFile(datei);
+      if (daten.length > 0 && daten.length === daten.readUInt32LE(2)) return daten;
+    } catch {
+      // not there yet
+    }
+    await warten(50);
+  }
+  throw new Error(`${name} was not downloaded`);
+}
+
+test('Ctrl+S asks, then downloads KIVORA_201.BMP, KIVORA_202.BMP … holding the picture', async () => {
+  const { page, pannen } = await seiteOeffnen(browser, adresse);
+  const ordner = await fs.mkdtemp(path.join(os.tmpdir(), 'kivora2-downloads-'));
+  try {
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: ordner });
+    await beispielWaehlen(page, 3);
+    await faltungWaehlen(page, 'e');
+    await zeitSetzen(page, 125);
+
+    await strg(page, 's');
+    const frage = await page.waitForSelector('aria/Bestätigen[role="dialog"]', { visible: true });
+    assert.match(await frage.evaluate((d) => d.querySelector('#dialog_text').textContent),
+      /^Möchten Sie die aktuelle Bildschirm- Anzeige\n\n {2}wirklich als {2}BITMAP- DATEI {2}abspeichern \?/);
+    // "Nein" ends it; nothing is downloaded.
+    await (await page.$('aria/Nein[role="button"]')).click();
+    assert.equal(await page.$eval('#dialog', (d) => d.open), false);
+
+    await strg(page, 's');
+    await page.waitForSelector('aria/Bestätigen[role="dialog"]', { visible: true });
+    // The default button "Ja" has the focus: Enter answers.
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Ja');
+    await page.keyboard.press('Enter');
+    const bericht = await page.waitForSelector('#dialog[open]');
+    assert.match(await bericht.evaluate((d) => d.querySelector('#dialog_text').textContent), />>KIVORA_201\.BMP<</);
+    const daten = await dateiAbwarten(ordner, 'KIVORA_201.BMP');
+    await (await page.$('aria/OK[role="button"]')).click();
+
+    const datei = bmpLesen(daten);
+    assert.equal(datei.bits, 24);
+    assert.equal(ersterUnterschied(datei, await leinwandPixel(page)), null, 'the file holds the picture');
+
+    // The next capture takes the next number: this page already downloaded 01.
+    await strg(page, 's');
+    await page.waitForSelector('aria/Bestätigen[role="dialog"]', { visible: true });
+    await page.keyboard.press('j'); // the marked letter of "&Ja"
+    await page.waitForFunction(() => document.querySelector('#dialog_text').textContent.includes('KIVORA_202.BMP'));
+    await dateiAbwarten(ordner, 'KIVORA_202.BMP');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$eval('#dialog', (d) => d.open), false);
+    await keinePannen(pannen);
+  } finally {
+    await page.close();
+    await fs.rm(ordner, { recursive: true, force: true });
+  }
+});
+
+test('Ctrl+I switches the colours back and forth', async () => {
+  const { page, pannen } = await seiteOeffnen(browser, adresse);
+  try {
+    const farben = () => page.evaluate(() => {
+      const stil = (id, was) => getComputedStyle(document.getElementById(id))[was];
+      return [stil('buehne', 'backgroundColor'), stil('RG_klapp', 'backgroundColor'), stil('RG_klapp', 'color')];
+    });
+    assert.deepEqual(await farben(), ['rgb(255, 255, 255)', 'rgb(166, 202, 240)', 'rgb(0, 0, 0)']);
+    await strg(page, 'i');
+    assert.deepEqual(await farben(), ['rgb(0, 0, 0)', 'rgb(0, 0, 0)', 'rgb(255, 255, 255)']);
+    await beispielWaehlen(page, 1);
+    await faltungWaehlen(page, 'g');
+    assert.equal(ersterUnterschied(await leinwandPixel(page),
+      await rendererBild(RENDERER, { beispiel: 1, klappen: 'g', position: 0, dunkel: true })), null);
+    await strg(page, 'i');
+    // The light set: white, the radio group too.
+    assert.deepEqual(await farben(), ['rgb(255, 255, 255)', 'rgb(255, 255, 255)', 'rgb(0, 0, 0)']);
+    // …which draws g in aqua, where the start colours have blue.
+    const hell = await leinwandPixel(page);
+    const zaehlen = (r, g, b) => {
+      let n = 0;
+      for (let i = 0; i < hell.rgba.length; i += 4) n += hell.rgba[i] === r && hell.rgba[i + 1] === g && hell.rgba[i + 2] === b;
+      return n;
+    };
+    assert.ok(zaehlen(0, 255, 255) > 100, 'g in aqua');
+    assert.equal(zaehlen(0, 0, 255), 0, 'nothing in blue');
+    await keinePannen(pannen);
+  } finally {
+    await page.close();
+  }
+});
+
+// --- assistive technology -----------------------------------------------------------------
+
+test('every control has a role and a name; the live region tells the result after a move', async () => {
+  const { page, pannen } = await seiteOeffnen(browser, adresse);
+  try {
+    let baum = await page.accessibility.snapshot();
+    const finde = (role, name) => knotenSuchen(baum, (k) => k.role === role && (name === undefined || k.name === name));
+    assert.ok(finde('combobox', 'Beispiel'));
+    assert.ok(finde('radio', GEFALTET.e));
+    assert.ok(finde('radio', GEFALTET.g));
+    assert.ok(finde('button', 'Programm beenden')?.focused, 'the button has the focus at start');
+    assert.ok(finde('image'), 'the canvas is an image');
+
+    await beispielWaehlen(page, 3);
+    await faltungWaehlen(page, 'e');
+    const regler = await page.$('aria/Zeit t[role="slider"]');
+    await regler.focus();
+    await page.keyboard.press('End');
+    for (let i = 0; i < 125; ++i) await page.keyboard.press('ArrowLeft');
+    assert.equal(await regler.evaluate((r) => r.getAttribute('aria-valuetext')), 't = 2,50 s');
+
+    baum = await page.accessibility.snapshot();
+    const bild = finde('image');
+    assert.match(bild.name, /Beispiel/);
+    assert.ok(bild.name.includes('a(t = 2,50s ) = 13,77V'), bild.name);
+    assert.equal(finde('slider', 'Zeit t')?.value, 125);
+
+    // The live region announces once t has come to rest.
+    await page.waitForFunction(() => document.querySelector('[role="status"]').textContent === 'a(t = 2,50s ) = 13,77V',
+      { timeout: 2000 });
+    baum = await page.accessibility.snapshot();
+    const status = finde('status');
+    assert.ok(status, 'a status region');
+    assert.equal(await page.$eval('[role="status"]', (s) => s.getAttribute('aria-live')), 'polite');
+
+    await page.click('aria/Beispiele zeigen[role="button"]');
+    const liste = await page.waitForSelector('aria/Beispiel[role="listbox"]', { visible: true });
+    const optionen = (await page.accessibility.snapshot({ root: liste, interestingOnly: false })).children
+      .filter((k) => k.role === 'option').map((o) => [o.name, o.selected]);
+    assert.deepEqual(optionen, [['Nr. 1', false], ['Nr. 2', false], ['Nr. 3', true]]);
+    assert.equal(finde('combobox', 'Beispiel')?.value?.trim(), 'Nr. 3');
+    await keinePannen(pannen);
+  } finally {
+    await page.close();
+  }
+});
+
+test('numbers use the decimal separator of the browser\'s language', async () => {
+  for (const [sprache, text] of [['de-DE', 't = 0,50 s'], ['en-US', 't = 0.50 s']]) {
+    const { page, pannen } = await seiteOeffnen(browser, adresse, { sprache });
+    try {
+      await beispielWaehlen(page, 1);
+      await faltungWaehlen(page, 'e');
+      await zeitSetzen(page, 25);
+      assert.equal(await page.$eval('#TB_zeit', (r) => r.getAttribute('aria-valuetext')), text);
+      const erwartet = await rendererBild(RENDERER, { beispiel: 1, klappen: 'e', position: 25, trenner: text[5] });
+      assert.equal(ersterUnterschied(await leinwandPixel(page), erwartet), null, sprache);
+      await keinePannen(pannen);
+    } finally {
+      await page.close();
+    }
+  }
+});
+
+test('Enter at start ends the program; the link starts it again', async () => {
+  const { page, pannen } = await seiteOeffnen(browser, adresse);
+  try {
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#beendet:not([hidden])');
+    assert.equal(await page.$('#buehne'), null, 'the stage is gone');
+    assert.match(await page.$eval('#beendet', (p) => p.textContent), /^KIVORA_2 wurde beendet\./);
+    const verweis = await page.$('aria/KIVORA_2 neu starten[role="link"]');
+    await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), verweis.click()]);
+    await page.waitForSelector('#buehne:not([aria-busy])');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'B_beenden');
+    await keinePannen(pannen);
+  } finally {
+    await page.close();
+  }
+});
+
+test('the stage fills a larger window, and the picture is drawn at the higher pixel ratio', async () => {
+  const { page, pannen } = await seiteOeffnen(browser, adresse, { breite: 1600, hoehe: 900 });
+  try {
+    await beispielWaehlen(page, 3);
+    await faltungWaehlen(page, 'g');
+    const lage = await page.$eval('#buehne', (b) => {
+      const r = b.getBoundingClientRect();
+      return [r.left, r.top, r.width, r.height].map((v) => Math.round(v * 10) / 10);
+    });
+    const s = Math.min(1600 / 1018, 900 / 740);
+    assert.deepEqual(lage, [(1600 - 1018 * s) / 2, 0, 1018 * s, 740 * s].map((v) => Math.round(v * 10) / 10));
+    assert.equal(ersterUnterschied(await leinwandPixel(page),
+      await rendererBild(RENDERER, { beispiel: 3, klappen: 'g', position: 0, faktor: 2 })), null, 'k = ⌈1.216⌉ = 2');
+
+    await page.setViewport({ width: 1018, height: 740, deviceScaleFactor: 1 });
+    await page.waitForFunction(() => document.getElementById('bild').width === 630);
+    // Drawn anew at k = 1 after a folded picture: its background outline takes the pen that
+    // picture left (up to 3 px wide about x = 0 and y = 0), which the renderer's sequence
+    // does not; the rest must be equal.
+    assert.equal(ersterUnterschied(await leinwandPixel(page),
+      await rendererBild(RENDERER, { beispiel: 3, klappen: 'g', position: 0 }), { ohneRahmen: 2 }), null, 'back at k = 1');
+    await keinePannen(pannen);
+  } finally {
+    await page.close();
+  }
+});

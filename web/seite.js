@@ -1,0 +1,560 @@
+// The page of KIVORA_2: it turns the core's messages into page elements and the user's
+// actions into calls of the core. This file is appended to the emscripten glue, so that the
+// site has one JavaScript module; `KivoraKern` is the glue's factory of the core.
+//
+// The stage is the window's client area, 1018 × 740 CSS pixels, scaled as a whole to the
+// browser window. The canvas shows the picture (630 × 710 CSS pixels) from a buffer of
+// k × k device pixels per CSS pixel that the core draws, k = min(3, ⌈scale × devicePixelRatio⌉).
+
+const BUEHNE_BREITE = 1018;
+const BUEHNE_HOEHE = 740;
+const BILD_BREITE = 630;
+const BILD_HOEHE = 710;
+const ZEIT_MIN = -250;
+const ZEIT_MAX = 250;
+const ZEIT_SEITE = 2; // page step of the track bar
+const REGLER_BREITE = 525; // the track bar's width, CSS px
+const DAUMEN = 13; // its thumb's width
+const ANSAGE_ABSTAND_MS = 300; // at most one announcement of the result per interval
+
+const element = (id) => document.getElementById(id);
+const buehne = element('buehne');
+const leinwand = element('bild');
+const feld = element('CB_bsp_feld');
+const pfeil = element('CB_bsp_pfeil');
+const liste = element('CB_bsp_liste');
+const optionen = [...liste.querySelectorAll('[role="option"]')];
+const eintraege = optionen.map((o) => o.textContent);
+const radios = [...document.querySelectorAll('#RG_klapp input[type="radio"]')];
+const regler = element('TB_zeit');
+const memo = element('M_bsp');
+const knopfBeenden = element('B_beenden');
+const ansage = element('ansage');
+const dialogFenster = element('dialog');
+
+// Numbers follow the browser's language, as the desktop follows its locale; `?lang=de`
+// forces a language (tests, or a German lecture on an English machine).
+const sprache = (new URLSearchParams(location.search).get('lang') || navigator.language || '').toLowerCase();
+const trenner = sprache.startsWith('de') ? ',' : '.';
+
+let kern = null;
+let faktor = 1;
+let beendet = false;
+const heruntergeladen = new Set();
+
+// ---------------------------------------------------------------------------------------
+// Calls into the core. A failure of the module itself (not a run-time error of a handler,
+// which the core reports with its own dialog) is shown as the default error report.
+
+function rufen(name, ...argumente) {
+  if (!kern || beendet) return 0;
+  try {
+    return kern['_' + name](...argumente);
+  } catch (fehler) {
+    console.error(fehler);
+    dialogZeigen({ id: -1, typ: 'fehler', titel: 'KIVORA_2', text: String(fehler.message || fehler) + '.',
+      knoepfe: [{ code: 0, text: 'OK' }], standard: 0 });
+    return 0;
+  }
+}
+
+function zeichenkette(name) {
+  const zeiger = rufen(name);
+  return zeiger ? kern.UTF8ToString(zeiger) : '';
+}
+
+// ---------------------------------------------------------------------------------------
+// The stage's scale and the picture's pixel ratio.
+
+function massstab() {
+  return Math.min(window.innerWidth / BUEHNE_BREITE, window.innerHeight / BUEHNE_HOEHE);
+}
+
+function faktorFuer(s) {
+  return Math.max(1, Math.min(3, Math.ceil(s * (window.devicePixelRatio || 1) - 1e-9)));
+}
+
+function anordnen() {
+  const s = massstab();
+  const links = (window.innerWidth - BUEHNE_BREITE * s) / 2;
+  const oben = (window.innerHeight - BUEHNE_HOEHE * s) / 2;
+  buehne.style.transform = `translate(${links}px, ${oben}px) scale(${s})`;
+  // Dialogs grow with a larger stage; on a smaller one they keep their size to stay legible.
+  dialogFenster.style.zoom = String(Math.max(1, s));
+  const k = faktorFuer(s);
+  if (k !== faktor) {
+    faktor = k;
+    if (kern) rufen('kv_faktor', k);
+  }
+}
+
+let aufloesung = null;
+function aufloesungBeobachten() {
+  // A zoom or a move to a screen of another density changes devicePixelRatio.
+  aufloesung?.removeEventListener('change', aufloesungBeobachten);
+  aufloesung = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+  aufloesung.addEventListener('change', aufloesungBeobachten);
+  anordnen();
+}
+
+// ---------------------------------------------------------------------------------------
+// The picture: the core's RGBA buffer into the canvas.
+
+const zeichner = leinwand.getContext('2d', { alpha: false });
+
+function bildZeichnen() {
+  const breite = kern._kv_breite();
+  const hoehe = kern._kv_hoehe();
+  const zeiger = kern._kv_pixel();
+  if (leinwand.width !== breite || leinwand.height !== hoehe) {
+    leinwand.width = breite;
+    leinwand.height = hoehe;
+  }
+  // A view on the module's memory: putImageData copies it before the core runs again.
+  const pixel = new Uint8ClampedArray(kern.HEAPU8.buffer, zeiger, breite * hoehe * 4);
+  zeichner.putImageData(new ImageData(pixel, breite, hoehe), 0, 0);
+}
+
+// ---------------------------------------------------------------------------------------
+// Labels wrap words the classic way: a run of spaces takes room like any text, a run that
+// reaches the right edge ends the line, and a line after a break drops its leading spaces.
+
+function umbrechen(text, breiteVon, breite) {
+  const zeilen = [];
+  let zeile = '';
+  let nachUmbruch = false;
+  const stuecke = text.match(/ +|[^ ]+/g) || [];
+  for (const stueck of stuecke) {
+    if (stueck[0] === ' ') {
+      if (zeile === '' && nachUmbruch) continue;
+      let k = 0;
+      while (k < stueck.length && breiteVon(zeile + ' ') <= breite) {
+        zeile += ' ';
+        ++k;
+      }
+      if (k < stueck.length) {
+        zeilen.push(zeile);
+        zeile = '';
+        nachUmbruch = true;
+      }
+    } else if (zeile === '' || breiteVon(zeile + stueck) <= breite) {
+      zeile += stueck;
+    } else {
+      zeilen.push(zeile);
+      zeile = stueck;
+      nachUmbruch = true;
+    }
+  }
+  if (zeile !== '' || zeilen.length === 0) zeilen.push(zeile);
+  return zeilen;
+}
+
+function labelsUmbrechen() {
+  const messer = document.createElement('canvas').getContext('2d');
+  messer.font = '13px "Kivora Sans"';
+  const breiteVon = (s) => messer.measureText(s).width;
+  for (const label of document.querySelectorAll('.label.umbruch')) {
+    const text = label.textContent;
+    label.replaceChildren(...umbrechen(text, breiteVon, label.offsetWidth).map((z) => {
+      const span = document.createElement('span');
+      span.textContent = z;
+      return span;
+    }));
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// The example box: an editable field with a list of the three examples. A typed prefix of
+// an item completes to it and selects it; a text that names no item selects none.
+
+let beispielIndex = -1;
+let aktiv = -1; // the highlighted option while the list is open
+
+function beispielZeigen(index) {
+  beispielIndex = index;
+  optionen.forEach((o, i) => o.setAttribute('aria-selected', String(i === index)));
+}
+
+function listeOffen() {
+  return !liste.hidden;
+}
+
+function aktivSetzen(i) {
+  aktiv = i;
+  optionen.forEach((o, j) => o.classList.toggle('aktiv', j === i));
+  if (i >= 0) feld.setAttribute('aria-activedescendant', optionen[i].id);
+  else feld.removeAttribute('aria-activedescendant');
+}
+
+function listeOeffnen() {
+  liste.hidden = false;
+  feld.setAttribute('aria-expanded', 'true');
+  pfeil.setAttribute('aria-expanded', 'true');
+  aktivSetzen(beispielIndex >= 0 ? beispielIndex : 0);
+}
+
+function listeSchliessen() {
+  liste.hidden = true;
+  feld.setAttribute('aria-expanded', 'false');
+  pfeil.setAttribute('aria-expanded', 'false');
+  aktivSetzen(-1);
+}
+
+function eintragWaehlen(i) {
+  listeSchliessen();
+  feld.value = eintraege[i];
+  beispielZeigen(i);
+  rufen('kv_beispiel', i);
+}
+
+feld.addEventListener('input', (e) => {
+  const text = feld.value;
+  // Completion follows typing at the end of the text, never a deletion.
+  const getippt = e.inputType?.startsWith('insert') && feld.selectionStart === text.length;
+  let index = -1;
+  for (let i = 0; i < eintraege.length; ++i) {
+    const eintrag = eintraege[i];
+    if (getippt && text !== '' && eintrag.toLowerCase().startsWith(text.toLowerCase())) {
+      // Auto-completion: the field shows the whole item, the completed part selected.
+      index = i;
+      feld.value = eintrag;
+      feld.setSelectionRange(text.length, eintrag.length);
+      break;
+    }
+    if (eintrag.toLowerCase() === text.toLowerCase()) {
+      index = i;
+      break;
+    }
+  }
+  beispielZeigen(index);
+  if (listeOffen()) aktivSetzen(index);
+  rufen('kv_beispiel', index);
+});
+
+feld.addEventListener('keydown', (e) => {
+  if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
+    e.preventDefault();
+    if (!listeOffen()) {
+      listeOeffnen();
+    } else if (!e.altKey) {
+      const schritt = e.key === 'ArrowDown' ? 1 : -1;
+      aktivSetzen(Math.max(0, Math.min(eintraege.length - 1, aktiv + schritt)));
+    } else {
+      listeSchliessen();
+    }
+  } else if (e.key === 'Enter' && listeOffen()) {
+    e.preventDefault();
+    if (aktiv >= 0) eintragWaehlen(aktiv);
+    else listeSchliessen();
+  } else if (e.key === 'Escape' && listeOffen()) {
+    e.preventDefault();
+    listeSchliessen();
+  }
+});
+
+feld.addEventListener('blur', () => listeSchliessen());
+
+pfeil.addEventListener('mousedown', (e) => {
+  e.preventDefault(); // the focus stays in the field
+  feld.focus();
+  if (listeOffen()) listeSchliessen();
+  else listeOeffnen();
+});
+
+liste.addEventListener('mousedown', (e) => e.preventDefault());
+liste.addEventListener('click', (e) => {
+  const i = optionen.indexOf(e.target.closest('[role="option"]'));
+  if (i >= 0) eintragWaehlen(i);
+});
+liste.addEventListener('mousemove', (e) => {
+  const i = optionen.indexOf(e.target.closest('[role="option"]'));
+  if (i >= 0) aktivSetzen(i);
+});
+
+// ---------------------------------------------------------------------------------------
+// The folding group and the track bar.
+
+radios.forEach((radio, i) => radio.addEventListener('change', () => {
+  if (radio.checked) rufen('kv_klappen', i);
+}));
+
+function reglerFuellen() {
+  const anteil = (Number(regler.value) - ZEIT_MIN) / (ZEIT_MAX - ZEIT_MIN);
+  regler.style.setProperty('--anteil', `${DAUMEN / 2 + anteil * (REGLER_BREITE - DAUMEN)}px`);
+}
+
+function zeitGeaendert() {
+  reglerFuellen();
+  rufen('kv_zeit', Number(regler.value));
+}
+
+regler.addEventListener('input', zeitGeaendert);
+
+function reglerSchritt(schritt) {
+  const neu = Math.max(ZEIT_MIN, Math.min(ZEIT_MAX, Number(regler.value) + schritt));
+  if (neu === Number(regler.value)) return false;
+  regler.value = String(neu);
+  regler.dispatchEvent(new Event('input', { bubbles: true }));
+  return true;
+}
+
+// A click beside the thumb moves it by a page step toward the pointer, repeating while
+// the button is held, as the desktop's track bar does; the thumb itself is dragged.
+let seitenUhr = 0;
+function seitenSchritteBeenden() {
+  clearTimeout(seitenUhr);
+  seitenUhr = 0;
+}
+regler.addEventListener('mousedown', (e) => {
+  if (e.button !== 0) return;
+  const mitte = () => DAUMEN / 2 + (Number(regler.value) - ZEIT_MIN) / (ZEIT_MAX - ZEIT_MIN) * (REGLER_BREITE - DAUMEN);
+  const x = e.offsetX; // in the track bar's own CSS pixels, whatever the stage's scale
+  if (Math.abs(x - mitte()) <= DAUMEN / 2) return;
+  e.preventDefault();
+  regler.focus();
+  const richtung = x > mitte() ? ZEIT_SEITE : -ZEIT_SEITE;
+  const weiter = (verzoegerung) => {
+    const vorbei = richtung > 0 ? x <= mitte() + DAUMEN / 2 : x >= mitte() - DAUMEN / 2;
+    if (vorbei || !reglerSchritt(richtung)) return seitenSchritteBeenden();
+    seitenUhr = setTimeout(() => weiter(50), verzoegerung);
+  };
+  weiter(300);
+});
+window.addEventListener('mouseup', seitenSchritteBeenden);
+regler.addEventListener('keydown', (e) => {
+  // Page Up/Down move by the track bar's page step.
+  if (e.key !== 'PageUp' && e.key !== 'PageDown') return;
+  e.preventDefault();
+  reglerSchritt(e.key === 'PageUp' ? ZEIT_SEITE : -ZEIT_SEITE);
+});
+
+// ---------------------------------------------------------------------------------------
+// The live region: the result is announced when t comes to rest, and at most once per
+// interval while a key repeats or the thumb is dragged.
+
+let ansageText = '';
+let ansageUhr = 0;
+
+function ansagen(ergebnis) {
+  ansageText = ergebnis;
+  if (ansageUhr) return;
+  ansageUhr = setTimeout(() => {
+    ansageUhr = 0;
+    if (ansage.textContent !== ansageText) ansage.textContent = ansageText;
+  }, ANSAGE_ABSTAND_MS);
+}
+
+// ---------------------------------------------------------------------------------------
+// Message dialogs: one at a time, answered later through kv_antwort.
+
+const dialogWarteschlange = [];
+let dialogOffen = null;
+
+function knopfBeschriften(knopf, text) {
+  const stelle = text.indexOf('&');
+  if (stelle < 0 || stelle === text.length - 1) {
+    knopf.textContent = text;
+    return '';
+  }
+  const zeichen = text[stelle + 1];
+  const unterstrichen = document.createElement('u');
+  unterstrichen.textContent = zeichen;
+  knopf.replaceChildren(text.slice(0, stelle), unterstrichen, text.slice(stelle + 2));
+  knopf.accessKey = zeichen.toLowerCase();
+  return zeichen.toLowerCase();
+}
+
+function dialogZeigen(anfrage) {
+  if (dialogOffen) {
+    dialogWarteschlange.push(anfrage);
+    return;
+  }
+  dialogOffen = anfrage;
+  element('dialog_titel').textContent = anfrage.titel;
+  element('dialog_text').textContent = anfrage.text.replace(/\r/g, '\n');
+  element('dialog_symbol').className = `dialog-symbol ${anfrage.typ}`;
+  const knoepfe = element('dialog_knoepfe');
+  knoepfe.replaceChildren();
+  let standard = null;
+  anfrage.tasten = new Map();
+  for (const { code, text } of anfrage.knoepfe) {
+    const knopf = document.createElement('button');
+    knopf.type = 'button';
+    const taste = knopfBeschriften(knopf, text);
+    if (taste) anfrage.tasten.set(taste, code);
+    knopf.addEventListener('click', () => dialogBeantworten(code));
+    knoepfe.append(knopf);
+    if (code === anfrage.standard) standard = knopf;
+  }
+  dialogFenster.showModal();
+  (standard || knoepfe.firstElementChild)?.focus();
+}
+
+function dialogBeantworten(code) {
+  const anfrage = dialogOffen;
+  if (!anfrage) return;
+  dialogOffen = null;
+  dialogFenster.close();
+  if (anfrage.id >= 0) rufen('kv_antwort', anfrage.id, code);
+  if (dialogWarteschlange.length && !beendet) dialogZeigen(dialogWarteschlange.shift());
+}
+
+dialogFenster.addEventListener('cancel', (e) => {
+  // Escape answers with the dialog's default button.
+  e.preventDefault();
+  if (dialogOffen) dialogBeantworten(dialogOffen.standard);
+});
+
+dialogFenster.addEventListener('keydown', (e) => {
+  if (!dialogOffen || e.ctrlKey || e.metaKey || e.key.length !== 1) return;
+  // As in a classic message box, the marked letter of a button answers with it.
+  const code = dialogOffen.tasten.get(e.key.toLowerCase());
+  if (code !== undefined) {
+    e.preventDefault();
+    dialogBeantworten(code);
+  }
+});
+
+// ---------------------------------------------------------------------------------------
+// The capture's file: a download of that name.
+
+function herunterladen(name, zeiger, laenge) {
+  try {
+    const daten = kern.HEAPU8.slice(zeiger, zeiger + laenge);
+    const adresse = URL.createObjectURL(new Blob([daten], { type: 'image/bmp' }));
+    const verweis = document.createElement('a');
+    verweis.href = adresse;
+    verweis.download = name;
+    document.body.append(verweis);
+    verweis.click();
+    verweis.remove();
+    setTimeout(() => URL.revokeObjectURL(adresse), 60000);
+    heruntergeladen.add(name);
+    return 0;
+  } catch (fehler) {
+    return 1;
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Ending: the stage gives way to one line and a link that starts the program again.
+
+function beenden() {
+  if (beendet) return;
+  beendet = true;
+  dialogWarteschlange.length = 0;
+  if (dialogFenster.open) dialogFenster.close();
+  buehne.remove();
+  const neustart = element('neustart');
+  neustart.href = location.href;
+  element('beendet').hidden = false;
+  document.title = 'KIVORA_2';
+  neustart.focus();
+}
+
+knopfBeenden.addEventListener('click', () => {
+  if (kern && typeof kern._kv_beenden === 'function') rufen('kv_beenden');
+  else beenden();
+});
+
+// ---------------------------------------------------------------------------------------
+// Ctrl+I switches the colours, Ctrl+S saves the picture; not while a dialog is open.
+
+document.addEventListener('keydown', (e) => {
+  if (!e.ctrlKey || e.altKey || e.metaKey || e.shiftKey) return;
+  const taste = e.key.toLowerCase();
+  if (taste !== 's' && taste !== 'i') return;
+  e.preventDefault();
+  if (beendet || dialogOffen || !kern) return;
+  rufen(taste === 's' ? 'kv_speichern' : 'kv_invertieren');
+});
+
+// ---------------------------------------------------------------------------------------
+// The core's messages.
+
+const fokusZiele = {
+  B_beenden: () => knopfBeenden,
+  CB_bsp: () => feld,
+  RG_klapp: () => radios.find((r) => r.checked) || radios[0],
+  TB_zeit: () => regler,
+  M_bsp: () => memo,
+};
+
+function nachricht(n) {
+  switch (n.art) {
+    case 'bild':
+      bildZeichnen();
+      return 0;
+    case 'beschreibung':
+      leinwand.setAttribute('aria-label', n.text);
+      regler.setAttribute('aria-valuetext', n.zeit);
+      ansagen(n.ergebnis);
+      return 0;
+    case 'zeitregler':
+      regler.value = String(n.position);
+      regler.hidden = !n.sichtbar;
+      reglerFuellen();
+      return 0;
+    case 'memo':
+      memo.value = n.zeilen.join('\n');
+      memo.readOnly = n.nurLesen;
+      return 0;
+    case 'beispiel':
+      feld.value = n.index >= 0 ? eintraege[n.index] : '';
+      beispielZeigen(n.index);
+      return 0;
+    case 'klappen':
+      radios.forEach((r, i) => { r.checked = i === n.index; });
+      return 0;
+    case 'farben':
+      buehne.style.setProperty('--fenster', n.fenster);
+      buehne.style.setProperty('--radio-hintergrund', n.radioHintergrund);
+      buehne.style.setProperty('--radio-text', n.radioText);
+      buehne.style.setProperty('--fenstertext', n.text);
+      return 0;
+    case 'dialog':
+      dialogZeigen(n);
+      return 0;
+    case 'belegt':
+      return heruntergeladen.has(n.name) ? 1 : 0;
+    case 'datei':
+      return herunterladen(n.name, n.zeiger, n.laenge);
+    case 'mauszeiger':
+      buehne.classList.toggle('wartet', n.sanduhr);
+      return 0;
+    case 'fokus':
+      fokusZiele[n.element]?.()?.focus();
+      return 0;
+    case 'titel':
+      document.title = n.text;
+      return 0;
+    case 'schliessen':
+      beenden();
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Start: fonts and the module load side by side; the window starts as soon as the
+// module is ready, the labels wrap as soon as their face is there.
+
+async function starten() {
+  const schriften = Promise.all([
+    document.fonts.load('13px "Kivora Sans"'),
+    document.fonts.load('13px "Kivora Mono"'),
+  ]).catch(() => {}).then(labelsUmbrechen);
+  anordnen();
+  kern = await KivoraKern({ kivoraNachricht: (json) => nachricht(JSON.parse(json)) });
+  faktor = faktorFuer(massstab());
+  window.addEventListener('resize', anordnen);
+  aufloesungBeobachten();
+  rufen('kv_start', faktor, trenner.charCodeAt(0));
+  // The window's first control in tab order takes the focus when it is shown.
+  if (!beendet && (document.activeElement === document.body || !document.activeElement)) knopfBeenden.focus();
+  await schriften;
+  buehne.removeAttribute('aria-busy');
+}
+
+starten();
