@@ -6,6 +6,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
+# The core in WebAssembly first: its page module also serves the browser test of the
+# native suite. emcc's JavaScript optimizer needs Debian's acorn, which this machine's
+# node does not find by itself; Node 20 refuses the emulator option emcmake would set.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="/usr/bin/node;--no-experimental-fetch" > /dev/null
+cmake --build build-wasm --parallel
+export KIVORA_WEB_BUILD=$PWD/build-wasm
+
 scripts/build.sh build
 ctest --test-dir build --output-on-failure --parallel 2
 
@@ -15,11 +24,5 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure --parallel 2
 
-# The core and its suites in WebAssembly, run under node. emcc's JavaScript optimizer
-# needs Debian's acorn, which this machine's node does not find by itself; Node 20
-# refuses the emulator option emcmake would set.
-export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="/usr/bin/node;--no-experimental-fetch" > /dev/null
-cmake --build build-wasm --parallel
+# The core's suites in WebAssembly, under node.
 ctest --test-dir build-wasm --output-on-failure --parallel 2

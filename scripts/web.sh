@@ -39,19 +39,23 @@ fi
 # emcc's JavaScript optimizer needs Debian's acorn, which this machine's node does not
 # find by itself.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-if [ ! -f build-web/CMakeCache.txt ]; then
-    emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# KIVORA_WEB_BUILD names another emscripten build folder to take the module from (the
+# test command's build-wasm/, so that the core is compiled once); the site always goes
+# to build-web/site/.
+bau=${KIVORA_WEB_BUILD:-build-web}
+if [ ! -f "$bau/CMakeCache.txt" ]; then
+    emcmake cmake -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_CROSSCOMPILING_EMULATOR="/usr/bin/node;--no-experimental-fetch" \
         -DKIVORA_TESTS=OFF -DKIVORA_BENCH=OFF > /dev/null
 fi
-nice cmake --build build-web --target kivora2-web --parallel 2
+nice cmake --build "$bau" --target kivora2-web --parallel 2
 
 # The site: nothing but files.
 site=build-web/site
 rm -rf "$site"
 mkdir -p "$site/fonts"
 cp web/index.html web/style.css web/favicon.ico "$site/"
-cp build-web/web/kivora2.mjs build-web/web/kivora2.wasm "$site/"
+cp "$bau/web/kivora2.mjs" "$bau/web/kivora2.wasm" "$site/"
 schriften=/usr/share/fonts/truetype/liberation2
 cp "$schriften/LiberationSans-Regular.ttf" "$schriften/LiberationMono-Regular.ttf" "$site/fonts/"
 cp /usr/share/doc/fonts-liberation2/copyright "$site/fonts/LICENSE.txt"
