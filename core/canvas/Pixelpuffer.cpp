@@ -3,6 +3,7 @@
 #include "core/glyphen/Glyphen.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kivora::canvas {
 
@@ -94,10 +95,13 @@ void PufferSenke::malen(const Spanne& s, std::uint32_t wert)
     const int y1 = std::min(puffer_.geraeteHoehe(), (s.y1 + 1) * k);
     if (x0 >= x1 || y0 >= y1)
         return;
-    for (int y = y0; y < y1; ++y) {
-        std::uint32_t* zeile = puffer_.zeile(y);
-        std::fill(zeile + x0, zeile + x1, wert);
-    }
+    // The first row is filled, the others copied from it: a block copy is as fast as a
+    // fill natively, and much faster in WebAssembly, whose fill is a plain loop.
+    std::uint32_t* erste = puffer_.zeile(y0) + x0;
+    std::fill(erste, erste + (x1 - x0), wert);
+    const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t);
+    for (int y = y0 + 1; y < y1; ++y)
+        std::memcpy(puffer_.zeile(y) + x0, erste, bytes);
 }
 
 bool PufferSenke::punktiert(Punkt von, Punkt schritt, int schritte, const TColor& farbe, const TColor* luecke)
