@@ -13,6 +13,8 @@ namespace kivora::plot {
 
 using namespace platform;
 
+std::string ergebnis_text;
+
 namespace {
 
 constexpr int x_start = 50;
@@ -34,8 +36,10 @@ Extended zeitAusRegler(const Zeitregler& regler)
 
 void Ergebnistext(Canvas& c, const Zeitregler& regler, Extended a)
 {
-    c.TextOut(310, 530, QStringLiteral("a(t = ") + format2f(zeitAusRegler(regler)) + QStringLiteral("s ) = ")
-                            + format2f(a) + QLatin1Char('V'));
+    const QString text = QStringLiteral("a(t = ") + format2f(zeitAusRegler(regler)) + QStringLiteral("s ) = ")
+        + format2f(a) + QLatin1Char('V');
+    c.TextOut(310, 530, text);
+    ergebnis_text = text.toStdString();
 }
 
 /// Example 3: 15 V · (1 − e^(−t/1 s)) while the pulse lasts (t ≤ 2.5 s), then the decay.

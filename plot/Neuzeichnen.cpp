@@ -11,6 +11,7 @@ using namespace platform;
 
 void Neuzeichnen(Canvas& c, Zeitregler& regler)
 {
+    ergebnis_text.clear();
     signale::EiaBerechnen(bsp_nr, signale::g_tab);
     signale::EingangBerechnen(bsp_nr, signale::e_tab);
     Raster(c);

@@ -6,6 +6,8 @@
 
 #include "Canvas.h"
 
+#include <string>
+
 namespace kivora::plot {
 
 /// What the drawing needs of the time track bar: its position, and its visibility,
@@ -18,6 +20,10 @@ public:
 };
 
 void Neuzeichnen(platform::Canvas& c, Zeitregler& regler);
+
+/// The value text that diagram 4 printed in the last redraw, UTF-8; empty when it
+/// printed none. Cleared at the start of each redraw.
+extern std::string ergebnis_text;
 
 /// Background, dotted grid, whole-second lines and time labels.
 void Raster(platform::Canvas& c);

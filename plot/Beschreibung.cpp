@@ -1,0 +1,98 @@
+#include "Beschreibung.h"
+
+#include "Kurve.h"
+#include "Neuzeichnen.h"
+#include "Tabellen.h"
+#include "Zustand.h"
+
+#include <optional>
+
+namespace kivora::plot {
+
+namespace {
+
+/// `hundertstel` / 100 with two decimals; no sign on zero.
+std::string festkomma(std::int64_t hundertstel, std::string_view dezimaltrenner)
+{
+    const std::int64_t betrag = hundertstel < 0 ? -hundertstel : hundertstel;
+    std::string s = hundertstel < 0 ? "-" : "";
+    s += std::to_string(betrag / 100);
+    s += dezimaltrenner;
+    const std::int64_t rest = betrag % 100;
+    if (rest < 10)
+        s += '0';
+    s += std::to_string(rest);
+    return s;
+}
+
+/// τ of sample k (k/500 s) in hundredths of a second, rounded half away from zero
+/// (k/5 never ends in exactly one half).
+std::int64_t tauHundertstel(std::int32_t k)
+{
+    return k >= 0 ? (std::int64_t{k} + 2) / 5 : -((-std::int64_t{k} + 2) / 5);
+}
+
+struct Bereich {
+    std::int32_t erstes, letztes; ///< sample indices k
+};
+
+/// The samples where the product of diagram 3 is not zero, taken as that diagram
+/// takes its strokes: k = −2500..2500, the folded signal at the folded index.
+std::optional<Bereich> Ueberlappung()
+{
+    std::optional<Bereich> b;
+    for (std::int32_t k = -2500; k <= 2500; ++k) {
+        const std::int32_t i = GeklappterIndex(k);
+        platform::Extended v = 0.0L;
+        if (klapp_g)
+            v = signale::e_tab[k] * signale::g_tab[i];
+        if (klapp_e)
+            v = signale::e_tab[i] * signale::g_tab[k];
+        if (v == 0.0L)
+            continue;
+        if (!b)
+            b = Bereich{k, k};
+        b->letztes = k;
+    }
+    return b;
+}
+
+} // namespace
+
+std::string Zeittext(std::int32_t position, std::string_view dezimaltrenner)
+{
+    return "t = " + festkomma(2 * std::int64_t{position}, dezimaltrenner) + " s";
+}
+
+std::string Bildbeschreibung(std::string_view dezimaltrenner, bool gezeichnet)
+{
+    if (!gezeichnet)
+        return "Noch ist nichts gezeichnet. Wählen Sie ein Beispiel und das Signal, das gefaltet werden soll.";
+
+    const bool beispiel = bsp_nr >= 1 && bsp_nr <= 3;
+    const std::string kopf = beispiel ? "Beispiel " + std::to_string(bsp_nr)
+                                      : std::string("Kein Beispiel gewählt, die Diagramme zeigen nur das Raster");
+    if (!klapp_e && !klapp_g) {
+        if (!beispiel)
+            return kopf + ". Noch ist kein Signal gefaltet.";
+        return kopf + ": Diagramm 1 zeigt das Eingangs-Signal e(τ), Diagramm 2 die Einheits-Impuls-Antwort g(τ). "
+                      "Noch ist kein Signal gefaltet, die Diagramme 3 und 4 sind leer.";
+    }
+
+    std::string text = kopf + ", gefaltet wird ";
+    text += klapp_e ? "das Eingangs-Signal e(t)" : "die Einheits-Impuls-Antwort g(t)";
+    text += ", " + Zeittext(zeit_pos, dezimaltrenner) + ".";
+    if (!beispiel)
+        return text;
+
+    if (const auto b = Ueberlappung())
+        text += " Die Signale überlappen von τ = " + festkomma(tauHundertstel(b->erstes), dezimaltrenner)
+            + " s bis τ = " + festkomma(tauHundertstel(b->letztes), dezimaltrenner) + " s.";
+    else
+        text += " Die Signale überlappen nicht.";
+    if (!ergebnis_text.empty())
+        text += " Ergebnis: " + ergebnis_text;
+    return text;
+}
+
+} // namespace kivora::plot

@@ -1,0 +1,98 @@
+// The picture in words: what a screen reader says about the four diagrams.
+
+#include "Beschreibung.h"
+#include "Hilfen.h"
+#include "Neuzeichnen.h"
+#include "Zustand.h"
+
+#include <gtest/gtest.h>
+
+using namespace kivora;
+using namespace kivora::test;
+
+namespace {
+
+TEST(Beschreibung, SaysExampleFoldingTimeOverlapAndThePrintedResult)
+{
+    const LocaleScope deutsch{QLocale(QLocale::German, QLocale::Germany)};
+    const struct {
+        Lage lage;
+        const char* text;
+    } faelle[] = {
+        // t inside the overlap; the folded g of example 1 and 3 starts after τ = 0.
+        {{1, 'e', 125},
+         "Beispiel 1, gefaltet wird das Eingangs-Signal e(t), t = 2,50 s. Die Signale überlappen von "
+         "τ = 0,00 s bis τ = 2,50 s. Ergebnis: a(t = 2,50s ) = 2,50V"},
+        {{3, 'e', 125},
+         "Beispiel 3, gefaltet wird das Eingangs-Signal e(t), t = 2,50 s. Die Signale überlappen von "
+         "τ = 0,00 s bis τ = 2,50 s. Ergebnis: a(t = 2,50s ) = 13,77V"},
+        {{3, 'g', 250},
+         "Beispiel 3, gefaltet wird die Einheits-Impuls-Antwort g(t), t = 5,00 s. Die Signale überlappen von "
+         "τ = 0,00 s bis τ = 2,50 s. Ergebnis: a(t = 5,00s ) = 1,13V"},
+        // Example 2: e spans −2 s..2 s, g 0 s..3 s; the last sample before τ = 1 s rounds to 1,00.
+        {{2, 'g', 50},
+         "Beispiel 2, gefaltet wird die Einheits-Impuls-Antwort g(t), t = 1,00 s. Die Signale überlappen von "
+         "τ = -2,00 s bis τ = 1,00 s. Ergebnis: a(t = 1,00s ) = -5,00V"},
+        // t before the overlap begins and after it has ended.
+        {{2, 'g', -100},
+         "Beispiel 2, gefaltet wird die Einheits-Impuls-Antwort g(t), t = -2,00 s. Die Signale überlappen "
+         "nicht. Ergebnis: a(t = -2,00s ) = 0,00V"},
+        {{2, 'e', 250},
+         "Beispiel 2, gefaltet wird das Eingangs-Signal e(t), t = 5,00 s. Die Signale überlappen nicht. "
+         "Ergebnis: a(t = 5,00s ) = 0,00V"},
+        {{1, 'g', 0},
+         "Beispiel 1, gefaltet wird die Einheits-Impuls-Antwort g(t), t = 0,00 s. Die Signale überlappen "
+         "nicht. Ergebnis: a(t = 0,00s ) = 0,00V"},
+        {{3, 'e', -100},
+         "Beispiel 3, gefaltet wird das Eingangs-Signal e(t), t = -2,00 s. Die Signale überlappen nicht. "
+         "Ergebnis: a(t = -2,00s ) = 0,00V"},
+        // Nothing folded yet: diagrams 3 and 4 are empty.
+        {{2, 'n', -100},
+         "Beispiel 2: Diagramm 1 zeigt das Eingangs-Signal e(τ), Diagramm 2 die Einheits-Impuls-Antwort g(τ). "
+         "Noch ist kein Signal gefaltet, die Diagramme 3 und 4 sind leer."},
+        // A typed text that names no example: only the grid is drawn.
+        {{0, 'e', 0},
+         "Kein Beispiel gewählt, die Diagramme zeigen nur das Raster, gefaltet wird das Eingangs-Signal e(t), "
+         "t = 0,00 s."},
+        {{0, 'n', 0}, "Kein Beispiel gewählt, die Diagramme zeigen nur das Raster. Noch ist kein Signal gefaltet."},
+    };
+    for (const auto& f : faelle) {
+        const Aufzeichnung a = zeichne(f.lage);
+        const std::string text = plot::Bildbeschreibung(",");
+        EXPECT_EQ(text, f.text) << f.lage.bsp << f.lage.klapp << f.lage.zeit;
+        // The result is the very text diagram 4 drew, and only a drawn one is told.
+        const std::vector<Text> ergebnis = texteZwischen(a, 530, 530);
+        if (ergebnis.empty()) {
+            EXPECT_TRUE(plot::ergebnis_text.empty());
+        } else {
+            ASSERT_EQ(ergebnis.size(), 1u);
+            EXPECT_EQ(plot::ergebnis_text, ergebnis[0].text.toStdString());
+            EXPECT_TRUE(text.ends_with("Ergebnis: " + plot::ergebnis_text)) << text;
+        }
+    }
+    plot::zustandZuruecksetzen();
+}
+
+TEST(Beschreibung, BeforeTheFirstChoiceNothingIsDrawn)
+{
+    zeichne({1, 'n', 0});
+    EXPECT_EQ(plot::Bildbeschreibung(",", false),
+              "Noch ist nichts gezeichnet. Wählen Sie ein Beispiel und das Signal, das gefaltet werden soll.");
+    plot::zustandZuruecksetzen();
+}
+
+TEST(Beschreibung, TimeOfTheTrackBarInHundredthsOfASecond)
+{
+    const struct {
+        std::int32_t position;
+        const char* trenner;
+        const char* text;
+    } faelle[] = {
+        {125, ",", "t = 2,50 s"}, {0, ",", "t = 0,00 s"},    {1, ",", "t = 0,02 s"},
+        {-1, ",", "t = -0,02 s"}, {-250, ",", "t = -5,00 s"}, {250, ".", "t = 5.00 s"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(plot::Zeittext(f.position, f.trenner), f.text) << f.position;
+}
+
+} // namespace
