@@ -6,6 +6,7 @@
 #include "Dialoge.h"
 #include "Laufzeitfehler.h"
 #include "Texte.h"
+#include "Zugaenglichkeit.h"
 #include "Zustand.h"
 
 #include <QKeySequence>
@@ -41,6 +42,7 @@ TForm1::TForm1(QWidget* parent, qreal pixelverhaeltnis) : QWidget(parent)
     Canvas.binden(&flaeche_);
 
     controlsAnlegen();
+    zugang_ = std::make_unique<Zugaenglichkeit>(*this);
     connect(B_beenden, &QPushButton::clicked, this, [this] { ausfuehren(&TForm1::B_beendenClick); });
     connect(CB_bsp, &KlassikComboBox::geaendert, this, [this] { ausfuehren(&TForm1::CB_bspChange); });
     connect(RG_klapp, &KlassikRadioGroup::geklickt, this, [this] { ausfuehren(&TForm1::RG_klappClick); });
@@ -392,6 +394,7 @@ void TForm1::Neuzeichnen()
 {
     ++neuzeichnungen_;
     nachStartGezeichnet_ = erstmalsGezeigt_;
+    zugang_->neuGezeichnet(); // announced once the handler has finished
     if (spur_) {
         spur_->leeren();
         Canvas.aufzeichnen(spur_);

@@ -11,10 +11,14 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
+
 class QPushButton;
 class QSlider;
 
 namespace kivora::app {
+
+class Zugaenglichkeit;
 
 using platform::KlassikComboBox;
 using platform::KlassikLabel;
@@ -92,6 +96,8 @@ public:
     void spurAufzeichnen(platform::Aufzeichnung* a) { spur_ = a; }
     /// Number of redraws since the window was created.
     int neuzeichnungen() const { return neuzeichnungen_; }
+    /// A redraw since the first display: the drawing area shows a picture.
+    bool bildGezeichnet() const { return nachStartGezeichnet_; }
 
     /// The track bar's position as set from code: raises its change event when the
     /// position differs, and passes on an error of that nested handler.
@@ -126,6 +132,7 @@ private:
     int neuzeichnungen_ = 0;
     bool erstmalsGezeigt_ = false;
     bool nachStartGezeichnet_ = false; ///< a redraw since the first display
+    std::unique_ptr<Zugaenglichkeit> zugang_; ///< last: gone before the controls
 };
 
 } // namespace kivora::app
