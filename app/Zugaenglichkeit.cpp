@@ -9,6 +9,8 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusFrame>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QSlider>
 
 #include <algorithm>
@@ -164,20 +166,26 @@ Zugaenglichkeit::Zugaenglichkeit(TForm1& form) : form_(form), regler_(form.TB_ze
     zugangErneuern(form.TB_zeit);
     instanzen.push_back(this);
 
+    // On AT-SPI a combo box's name is its current text once it has one (screen readers
+    // speak it on a change); the field that takes the focus keeps the name.
     form.CB_bsp->setAccessibleName(QStringLiteral("Beispiel"));
     form.CB_bsp->setAccessibleDescription(form.Label1->Caption());
+    form.CB_bsp->lineEdit()->setAccessibleName(QStringLiteral("Beispiel"));
+    form.CB_bsp->lineEdit()->setAccessibleDescription(form.Label1->Caption());
     // The group is named by the instruction that stands above it.
     form.RG_klapp->setAccessibleName(Label2Text.mid(Label2Text.indexOf(QStringLiteral("2. Wählen"))).simplified());
     form.M_bsp->setAccessibleName(QStringLiteral("Text zum Beispiel"));
     form.TB_zeit->setAccessibleName(QStringLiteral("Zeit t"));
 
-    // The track bar and the memo show their focus faintly or not at all in the
-    // widget style; a frame around them makes it plain.
+    // The widget style shows the focus of the track bar, the memo and the radio
+    // buttons faintly or not at all; a dark frame around them makes it plain.
     rahmen_ = new QFocusFrame(&form);
-    QObject::connect(qApp, &QApplication::focusChanged, rahmen_,
-                     [rahmen = rahmen_, regler = regler_, memo = QPointer<QWidget>(form.M_bsp)](QWidget*, QWidget* neu) {
-                         rahmen->setWidget(neu && (neu == regler || neu == memo) ? neu : nullptr);
-                     });
+    const std::vector<QPointer<QWidget>> mit_rahmen{form.TB_zeit, form.M_bsp, form.RG_klapp->knopf(0),
+                                                    form.RG_klapp->knopf(1)};
+    QObject::connect(qApp, &QApplication::focusChanged, rahmen_, [rahmen = rahmen_, mit_rahmen](QWidget*, QWidget* neu) {
+        const bool gerahmt = neu && std::find(mit_rahmen.begin(), mit_rahmen.end(), neu) != mit_rahmen.end();
+        rahmen->setWidget(gerahmt ? neu : nullptr);
+    });
 
     takt_.setSingleShot(true);
     QObject::connect(&takt_, &QTimer::timeout, [this] {

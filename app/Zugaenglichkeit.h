@@ -46,7 +46,7 @@ private:
     TForm1& form_;
     QPointer<QSlider> regler_;
     QPointer<QWidget> bild_;       ///< child of the form, over the drawing area
-    QPointer<QFocusFrame> rahmen_; ///< around the track bar or the memo while it has the focus
+    QPointer<QFocusFrame> rahmen_; ///< around the focused control where the style shows little
     QTimer takt_;
     QElapsedTimer seit_meldung_;
     bool ausstehend_ = false;

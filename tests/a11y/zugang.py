@@ -101,18 +101,19 @@ def bildschirm(datei):
     subprocess.run(["import", "-window", "root", datei], check=True)
 
 
-def ausschnitt_anders(a, b, r):
-    """Whether two screenshots differ inside the rectangle r = (x, y, w, h)."""
+def deutlich_anders(a, b, r):
+    """How many pixels of two screenshots differ inside the rectangle r = (x, y, w, h)
+    by more than 40 % of the colour range: a contrasting frame counts, a tint does not."""
     x, y, w, h = r
     geom = f"[{w}x{h}+{x}+{y}]"
-    lauf = subprocess.run(["compare", "-metric", "AE", a + geom, b + geom, "null:"],
+    lauf = subprocess.run(["compare", "-fuzz", "40%", "-metric", "AE", a + geom, b + geom, "null:"],
                           capture_output=True, text=True)
-    return float(lauf.stderr.split()[0]) > 0
+    return float(lauf.stderr.split()[0])
 
 
 # ---------------------------------------------------------------------------
 
-programm = subprocess.Popen([PROGRAMM], cwd=arbeit.name, env=UMGEBUNG, stderr=subprocess.DEVNULL)
+programm = subprocess.Popen([PROGRAMM], cwd=arbeit.name, env=UMGEBUNG)
 ereignisse = []
 try:
     start = time.monotonic()
@@ -139,6 +140,7 @@ try:
     klapp_g = finde(gruppe, pyatspi.ROLE_RADIO_BUTTON, "die Einheits-Impuls-Antwort EIA  g ( t )")
     regler = finde(fenster, pyatspi.ROLE_SLIDER, "Zeit t")
     memo = finde(fenster, pyatspi.ROLE_TEXT, "Text zum Beispiel")
+    feld = finde(beispiel, pyatspi.ROLE_TEXT, "Beispiel")
     eintraege = [finde(beispiel, pyatspi.ROLE_LIST_ITEM, f" Nr. {n}") for n in (1, 2, 3)]
     for anfang in ("1. Wählen Sie ein Beispiel aus", "Das Ergebnis des Faltungs-Integrals a ( t ) ist unabhängig",
                    "Die Zeitfunktion a ( t ) am Ausgang", "a ( t ) = Integral { g ( tau ) · e ( t - tau ) }",
@@ -161,6 +163,7 @@ try:
     aktion(eintraege[1], "Press")
     warten(lambda: memo.queryText().getText(0, -1).startswith("Text zum Beispiel Nr. 2:"), "memo of example 2")
     warten(lambda: hat(eintraege[1], pyatspi.STATE_SELECTED), "item 2 selected")
+    gleich(feld.queryText().getText(0, -1), " Nr. 2", "the combo box's field")
     gleich(regler.queryValue().currentValue, -2.0, "example 2 starts at t = -2 s")
     warten(lambda: bild.name.startswith("Beispiel 2: Diagramm 1 zeigt"), "graphic of example 2, nothing folded")
     aktion(klapp_g, "Toggle")
@@ -227,25 +230,31 @@ try:
     pyatspi.Registry.deregisterEventListener(mitschreiben, *typen)
     beenden.queryComponent().grabFocus()
     warten(lambda: hat(beenden, pyatspi.STATE_FOCUSED), "focus on the quit button")
-    reihe = [(beenden, beenden), (beispiel, beispiel.getChildAtIndex(1)), (klapp_e, klapp_e), (memo, memo),
+    # (the object that takes the focus, where its focus shows): the editable field of the
+    # combo box takes it; the frame of a radio button runs round its whole row.
+    reihe = [(beenden, beenden), (feld, beispiel), (klapp_e, gruppe), (memo, memo),
              (regler, regler), (beenden, beenden)]
     time.sleep(0.3)
     bildschirm(f"{arbeit.name}/fokus0.png")
     for schritt in range(1, len(reihe)):
         subprocess.run(["xdotool", "key", "Tab"], check=True)
-        steuer, traeger = reihe[schritt]
-        warten(lambda: hat(traeger, pyatspi.STATE_FOCUSED), f"Tab {schritt} to {steuer.name!r}")
+        traeger = reihe[schritt][0]
+        warten(lambda: hat(traeger, pyatspi.STATE_FOCUSED), f"Tab {schritt} to {reihe[schritt][1].name!r}")
         time.sleep(0.3)
         bildschirm(f"{arbeit.name}/fokus{schritt}.png")
-        # The control that had the focus looks different with it than without it.
-        vorher = reihe[schritt - 1][0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        r = (vorher.x - 3, vorher.y - 3, vorher.width + 6, vorher.height + 6)
-        if not ausschnitt_anders(f"{arbeit.name}/fokus{schritt - 1}.png", f"{arbeit.name}/fokus{schritt}.png", r):
-            raise Fehlschlag(f"focus on {reihe[schritt - 1][0].name!r} not visible")
+        # The control that had the focus looks plainly different with it than without it.
+        flaeche = reihe[schritt - 1][1]
+        e = flaeche.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        anders = deutlich_anders(f"{arbeit.name}/fokus{schritt - 1}.png", f"{arbeit.name}/fokus{schritt}.png",
+                                 (e.x - 3, e.y - 3, e.width + 6, e.height + 6))
+        name = reihe[schritt - 1][0].name
+        print(f"focus on {name!r}: {anders:.0f} pixels differ plainly")
+        if anders < 500:
+            raise Fehlschlag(f"focus on {name!r} hardly visible: {anders:.0f} pixels differ plainly")
 
     # --- the quit button's action ends the program
     aktion(beenden, "Press")
-    programm.wait(10)
+    gleich(programm.wait(10), 0, "the program's exit code")
     print(f"1 passed, 0 failed ({time.monotonic() - start:.1f} s)")
 except Fehlschlag as f:
     print(f"FAIL: {f}", file=sys.stderr)
