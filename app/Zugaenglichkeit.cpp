@@ -188,7 +188,7 @@ Zugaenglichkeit::Zugaenglichkeit(TForm1& form) : form_(form), regler_(form.TB_ze
     });
 
     takt_.setSingleShot(true);
-    QObject::connect(&takt_, &QTimer::timeout, [this] {
+    QObject::connect(&takt_, &QTimer::timeout, &takt_, [this] {
         if (ausstehend_)
             melden();
     });
@@ -225,7 +225,9 @@ void Zugaenglichkeit::melden()
 {
     ausstehend_ = false;
     seit_meldung_.start();
-    if (!regler_ || !bild_)
+    // Without a listening tool there is nobody to tell; the first announcement once
+    // one listens tells the state of then.
+    if (!regler_ || !bild_ || !QAccessible::isActive())
         return;
     const int position = regler_->value();
     if (position != gemeldete_position_) {

@@ -73,7 +73,13 @@ public:
 
     bool isValid() const override { return box_ && zeile_ < box_->count(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return box_ ? box_->window()->windowHandle() : nullptr; }
+    QWindow* window() const override
+    {
+        if (!box_)
+            return nullptr;
+        // The open list is a window of its own.
+        return (box_->view()->isVisible() ? box_->view()->window() : box_->window())->windowHandle();
+    }
     QAccessibleInterface* parent() const override
     {
         return box_ ? QAccessible::queryAccessibleInterface(box_->view()) : nullptr;
