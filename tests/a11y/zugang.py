@@ -119,7 +119,10 @@ try:
     start = time.monotonic()
 
     def anwendung():
+        if programm.poll() is not None:
+            raise Fehlschlag(f"the program ended at start with code {programm.returncode}")
         desktop = pyatspi.Registry.getDesktop(0)
+        desktop.clear_cache()  # the list of applications as the registry has it now
         for i in range(desktop.childCount):
             a = desktop.getChildAtIndex(i)
             if a is not None and a.name == "KIVORA_2" and a.childCount > 0:
