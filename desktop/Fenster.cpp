@@ -8,6 +8,7 @@
 #include "desktop/Dialoge.h"
 #include "desktop/MalerSenke.h"
 #include "desktop/Umwandlung.h"
+#include "desktop/Zugaenglichkeit.h"
 
 #include <QKeySequence>
 #include <QLocale>
@@ -33,6 +34,7 @@ Fenster::Fenster(QWidget* parent, qreal pixelverhaeltnis) : QWidget(parent), For
     flaecheAnlegen(pixelverhaeltnis > 0 ? pixelverhaeltnis : devicePixelRatioF());
 
     controlsAnlegen();
+    zugang_ = std::make_unique<Zugaenglichkeit>(*this);
     connect(B_beenden, &QPushButton::clicked, this, [this] { Form.ausfuehren(&TForm1::B_beendenClick); });
     connect(CB_bsp, &KlassikComboBox::geaendert, this, [this] { Form.beispielGewaehlt(CB_bsp->ItemIndex()); });
     connect(RG_klapp, &KlassikRadioGroup::geklickt, this, [this] { Form.klappenGewaehlt(RG_klapp->ItemIndex()); });
@@ -54,6 +56,7 @@ Fenster::~Fenster()
 {
     Form.Canvas.binden(nullptr);
     malerBeenden();
+    zugang_.reset();
 }
 
 void Fenster::controlsAnlegen()
@@ -348,7 +351,11 @@ void Fenster::fokusSetzen(Element e)
     element(e)->setFocus();
 }
 
-void Fenster::beschreibungSetzen(const std::string&, const std::string&, const std::string&) {}
+void Fenster::beschreibungSetzen(const std::string& bild, const std::string&, const std::string&)
+{
+    // The track bar tells its time itself, from its position.
+    zugang_->beschreibungSetzen(qText(bild));
+}
 
 void Fenster::dialog(const fenster::DialogAnfrage& anfrage, std::function<void(fenster::Knopf)> antwort)
 {

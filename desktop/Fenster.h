@@ -22,6 +22,7 @@ class QSlider;
 namespace kivora::desktop {
 
 class MalerSenke;
+class Zugaenglichkeit;
 
 class Fenster : public QWidget, private fenster::Fensterport {
 public:
@@ -121,6 +122,7 @@ private:
     QImage bild_;
     std::unique_ptr<MalerSenke> malerSenke_;
     std::unique_ptr<QPainter> maler_;
+    std::unique_ptr<Zugaenglichkeit> zugang_; ///< gone before the controls
 };
 
 } // namespace kivora::desktop

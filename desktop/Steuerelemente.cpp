@@ -1,12 +1,19 @@
 #include "desktop/Steuerelemente.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
+#include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
+
+#include <vector>
 
 namespace kivora::desktop {
 
@@ -41,6 +48,160 @@ void farbeSetzen(QWidget* w, const QColor& farbe)
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
+
+// ---------------------------------------------------------------------------
+// What the classic controls tell assistive technology. Qt owns every interface made
+// here: the factory's result and each registered item interface.
+
+/// A label is a static text whose name is its text, runs of spaces as one.
+class LabelZugang : public QAccessibleWidget {
+public:
+    explicit LabelZugang(KlassikLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const KlassikLabel*>(widget())->Caption().simplified();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+/// One item of the combo box's list. Its action picks the item as a click in the list
+/// does: the example changes and the change event fires once.
+class EintragZugang : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    EintragZugang(KlassikComboBox* box, int zeile) : box_(box), zeile_(zeile) {}
+
+    bool isValid() const override { return box_ && zeile_ < box_->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override
+    {
+        if (!box_)
+            return nullptr;
+        // The open list is a window of its own.
+        return (box_->view()->isVisible() ? box_->view()->window() : box_->window())->windowHandle();
+    }
+    QAccessibleInterface* parent() const override
+    {
+        return box_ ? QAccessible::queryAccessibleInterface(box_->view()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && box_ ? box_->itemText(zeile_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!box_ || !box_->view()->isVisible())
+            return {};
+        const QAbstractItemView* v = box_->view();
+        const QRect r = v->visualRect(v->model()->index(zeile_, box_->modelColumn()));
+        return {v->viewport()->mapToGlobal(r.topLeft()), r.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!box_)
+            return s;
+        s.selectable = true;
+        s.selected = box_->ItemIndex() == zeile_;
+        s.invisible = !box_->view()->isVisible();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    void doAction(const QString& name) override
+    {
+        if (name != pressAction() || !box_)
+            return;
+        // The caller gets its answer at once; the pick runs from the event loop, as a
+        // click does, so that a dialog it may open does not hold the caller.
+        QTimer::singleShot(0, box_, [box = box_, zeile = zeile_] {
+            if (box->view()->isVisible())
+                box->hidePopup();
+            box->waehlen(zeile);
+        });
+    }
+
+private:
+    QPointer<KlassikComboBox> box_;
+    int zeile_;
+};
+
+/// The combo box's list: one item per entry, whether the list is open or not.
+class ListeZugang : public QAccessibleWidget {
+public:
+    ListeZugang(QAbstractItemView* liste, KlassikComboBox* box) : QAccessibleWidget(liste, QAccessible::List), box_(box)
+    {
+    }
+    ~ListeZugang() override
+    {
+        for (const QAccessible::Id id : ids_)
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
+    }
+    int childCount() const override { return box_ ? box_->count() : 0; }
+    QAccessibleInterface* child(int i) const override
+    {
+        if (i < 0 || i >= childCount())
+            return nullptr;
+        if (ids_.size() <= static_cast<std::size_t>(i))
+            ids_.resize(static_cast<std::size_t>(i) + 1, 0);
+        QAccessible::Id& id = ids_[static_cast<std::size_t>(i)];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(new EintragZugang(box_, i));
+        return QAccessible::accessibleInterface(id);
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override
+    {
+        for (std::size_t i = 0; i < ids_.size(); ++i)
+            if (ids_[i] && QAccessible::accessibleInterface(ids_[i]) == kind)
+                return static_cast<int>(i);
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessibleInterface* k = child(i); k->rect().contains(x, y))
+                return k;
+        return nullptr;
+    }
+
+private:
+    QPointer<KlassikComboBox> box_;
+    mutable std::vector<QAccessible::Id> ids_;
+};
+
+QAccessibleInterface* zugangFabrik(const QString&, QObject* o)
+{
+    if (auto* l = dynamic_cast<KlassikLabel*>(o))
+        return new LabelZugang(l);
+    if (auto* g = qobject_cast<KlassikRadioGroup*>(o))
+        return new QAccessibleWidget(g, QAccessible::Grouping);
+    if (auto* liste = qobject_cast<QAbstractItemView*>(o))
+        for (QObject* p = liste->parent(); p; p = p->parent())
+            if (auto* box = qobject_cast<KlassikComboBox*>(p))
+                return box->view() == liste ? new ListeZugang(liste, box) : nullptr;
+    return nullptr;
+}
+
+void zugangEinrichten()
+{
+    static const bool einmal = [] {
+        QAccessible::installFactory(&zugangFabrik);
+        return true;
+    }();
+    (void)einmal;
+}
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -62,6 +223,7 @@ KlassikLabel::KlassikLabel(QWidget* parent, QRect lage, const QString& text, boo
                            std::optional<QColor> farbe)
     : QWidget(parent), text_(text), umbruch_(umbruch)
 {
+    zugangEinrichten();
     setGeometry(lage);
     setFont(standardSchrift());
     if (farbe)
@@ -137,6 +299,7 @@ KlassikMemo::KlassikMemo(QWidget* parent, QRect lage) : QPlainTextEdit(parent), 
 {
     setGeometry(lage);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
@@ -158,6 +321,13 @@ void KlassikMemo::Add(const QString& zeile)
     anzeigen();
 }
 
+void KlassikMemo::changeEvent(QEvent* e)
+{
+    QPlainTextEdit::changeEvent(e);
+    if (e->type() == QEvent::ReadOnlyChange && isReadOnly())
+        setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
+}
+
 QString KlassikMemo::Text() const
 {
     QString t;
@@ -176,6 +346,7 @@ void KlassikMemo::anzeigen()
 
 KlassikComboBox::KlassikComboBox(QWidget* parent, QRect lage, const QStringList& eintraege) : QComboBox(parent)
 {
+    zugangEinrichten();
     setGeometry(lage);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
@@ -246,6 +417,7 @@ void KlassikComboBox::waehlen(int i)
 KlassikRadioGroup::KlassikRadioGroup(QWidget* parent, QRect lage, const QStringList& eintraege)
     : QFrame(parent), gruppe_(new QButtonGroup(this))
 {
+    zugangEinrichten();
     setGeometry(lage);
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     setFont(standardSchrift());

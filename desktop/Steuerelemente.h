@@ -2,7 +2,9 @@
 // Qt widgets that behave like the classic controls where the program depends on it:
 // a bevelled panel, a label that wraps words the classic way, a memo that keeps its
 // text as lines ending in CR LF, a combo box with an editable field whose change
-// event fires once per user action, and a radio group.
+// event fires once per user action, and a radio group. Each tells assistive technology
+// what it is: the labels are static texts, the radio group a group, and the items of
+// the combo box's list can be chosen through their action as with the mouse.
 
 #include <QColor>
 
@@ -53,7 +55,9 @@ private:
 };
 
 /// A memo whose text is a list of lines; `Text()` is each line followed by CR LF.
-/// It starts with one empty line; after `Clear` it has none.
+/// It starts with one empty line; after `Clear` it has none. Tab moves the focus on
+/// (it never types a tab); read-only, it still has a caret that the keys move, so that
+/// its text can be read line by line.
 class KlassikMemo : public QPlainTextEdit {
 public:
     KlassikMemo(QWidget* parent, QRect lage);
@@ -61,6 +65,9 @@ public:
     void Add(const QString& zeile);
     QString Text() const;
     const QStringList& Lines() const { return zeilen_; }
+
+protected:
+    void changeEvent(QEvent* e) override;
 
 private:
     void anzeigen();

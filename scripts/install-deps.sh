@@ -9,6 +9,7 @@ pakete=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick
+    dbus at-spi2-core python3-pyatspi
     desktop-file-utils
     emscripten node-acorn googletest
     chromium

@@ -7,6 +7,7 @@
 #include "desktop/Umwandlung.h"
 #include "tests/desktop/Fenster.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -432,6 +433,33 @@ TEST(Bedienung, FoldingSwitchesBetweenTheSignals)
     const int n = p->neuzeichnungen();
     p->RG_klapp->waehlen(1); // already selected: no click event
     EXPECT_EQ(p->neuzeichnungen(), n);
+}
+
+TEST(Bedienung, TabLeavesTheMemoWithoutTypingATab)
+{
+    // While still editable (before the first choice) as afterwards.
+    Programm p;
+    QApplication::setActiveWindow(p.form.get());
+    p->M_bsp->setFocus();
+    QTest::keyClick(p->M_bsp, Qt::Key_Tab);
+    EXPECT_EQ(p->M_bsp->Text(), QStringLiteral("\r\n"));
+    EXPECT_FALSE(p->M_bsp->hasFocus());
+    p->CB_bsp->waehlen(0);
+    p->M_bsp->setFocus();
+    QTest::keyClick(p->M_bsp, Qt::Key_Tab);
+    EXPECT_FALSE(p->M_bsp->hasFocus());
+}
+
+TEST(Bedienung, ArrowKeysChooseTheFoldedSignal)
+{
+    Programm p;
+    QApplication::setActiveWindow(p.form.get());
+    p->RG_klapp->waehlen(0);
+    p->RG_klapp->knopf(0)->setFocus();
+    QTest::keyClick(p->RG_klapp->knopf(0), Qt::Key_Down);
+    EXPECT_TRUE(plot::klapp_g);
+    QTest::keyClick(p->RG_klapp->knopf(1), Qt::Key_Up);
+    EXPECT_TRUE(plot::klapp_e);
 }
 
 TEST(Bedienung, TrackBarKeysAndEnds)

@@ -1,0 +1,255 @@
+#include "desktop/Zugaenglichkeit.h"
+
+#include "core/basis/Zahlenformat.h"
+#include "core/fenster/Texte.h"
+#include "core/plot/Beschreibung.h"
+#include "desktop/Fenster.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QFocusFrame>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <algorithm>
+#include <vector>
+
+namespace kivora::desktop {
+
+namespace {
+
+/// Track-bar positions per second: the value that assistive technology reads and
+/// sets is the time in seconds.
+constexpr double positionen_pro_sekunde = 50.0;
+
+const QString bild_legende = QStringLiteral(
+    "Vier Diagramme übereinander: 1 das Eingangs-Signal e, 2 die Einheits-Impuls-Antwort g, "
+    "3 das Produkt unter dem Faltungs-Integral, 4 das Ergebnis a(t) bis zur Zeit t.");
+
+/// Every live instance; the interface factory and the event filter look here.
+std::vector<const Zugaenglichkeit*> instanzen;
+QAccessible::UpdateHandler vorheriger_handler = nullptr;
+/// Set while `melden` sends the track bar's value event.
+bool eigenes_wertereignis = false;
+
+const Zugaenglichkeit* instanzMitBild(const QObject* o)
+{
+    for (const Zugaenglichkeit* z : instanzen)
+        if (o && z->bild() == o)
+            return z;
+    return nullptr;
+}
+
+/// Stands in for the drawing area: paints nothing and lets the mouse through, so that
+/// the window shows and does what it did without it.
+class Bildflaeche : public QWidget {
+public:
+    explicit Bildflaeche(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(Fenster::zeichenflaeche);
+    }
+};
+
+/// The drawing area: a graphic named by what it shows.
+class BildZugang : public QAccessibleWidget {
+public:
+    explicit BildZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            const Zugaenglichkeit* z = instanzMitBild(widget());
+            return z ? z->bildbeschreibung() : QString();
+        }
+        if (t == QAccessible::Description)
+            return bild_legende;
+        return QAccessibleWidget::text(t);
+    }
+};
+
+/// The track bar: its value is the time in seconds, its description the time as text
+/// (the interface has no value text of its own).
+class ReglerZugang : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ReglerZugang(QSlider* s) : QAccessibleWidget(s, QAccessible::Slider) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return QString::fromStdString(plot::Zeittext(regler()->value(), basis::dezimaltrenner));
+        return QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QVariant currentValue() const override { return regler()->value() / positionen_pro_sekunde; }
+    /// As dragging the thumb there: the change event fires when the position differs.
+    void setCurrentValue(const QVariant& v) override
+    {
+        regler()->setValue(qRound(v.toDouble() * positionen_pro_sekunde));
+    }
+    QVariant maximumValue() const override { return regler()->maximum() / positionen_pro_sekunde; }
+    QVariant minimumValue() const override { return regler()->minimum() / positionen_pro_sekunde; }
+    QVariant minimumStepSize() const override { return regler()->singleStep() / positionen_pro_sekunde; }
+
+private:
+    QSlider* regler() const { return static_cast<QSlider*>(widget()); }
+};
+
+/// Qt owns what the factory returns.
+QAccessibleInterface* zugangFabrik(const QString&, QObject* o)
+{
+    for (const Zugaenglichkeit* z : instanzen) {
+        if (o && o == z->regler())
+            return new ReglerZugang(static_cast<QSlider*>(o));
+        if (o && o == z->bild())
+            return new BildZugang(static_cast<QWidget*>(o));
+    }
+    return nullptr;
+}
+
+/// Drops the interface that Qt may have made for `o` before the factory knew it (a
+/// control's events already ask for one), so that the next query comes to the factory.
+void zugangErneuern(QObject* o)
+{
+    if (QAccessibleInterface* alt = QAccessible::queryAccessibleInterface(o))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(alt));
+}
+
+void weiterreichen(QAccessibleEvent* e)
+{
+    if (vorheriger_handler) {
+        vorheriger_handler(e);
+        return;
+    }
+    // Qt hands an event on to the platform only while no handler is installed. (It
+    // applies a table model change before calling the handler, so this second pass
+    // would apply it twice; the window has no table views.)
+    const QAccessible::UpdateHandler filter = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(e);
+    QAccessible::installUpdateHandler(filter);
+}
+
+/// The track bar raises a value event at every step; `melden` announces the value
+/// instead, at most one every 300 ms.
+void filtern(QAccessibleEvent* e)
+{
+    if (e->type() == QAccessible::ValueChanged && !eigenes_wertereignis)
+        for (const Zugaenglichkeit* z : instanzen)
+            if (e->object() && e->object() == z->regler())
+                return;
+    weiterreichen(e);
+}
+
+} // namespace
+
+Zugaenglichkeit::Zugaenglichkeit(Fenster& form) : regler_(form.TB_zeit)
+{
+    static const bool einmal = [] {
+        QAccessible::installFactory(&zugangFabrik);
+        return true;
+    }();
+    (void)einmal;
+    if (instanzen.empty())
+        vorheriger_handler = QAccessible::installUpdateHandler(&filtern);
+
+    auto* bild = new Bildflaeche(&form);
+    bild->lower(); // first in the window's reading order: the picture stands left
+    bild_ = bild;
+    zugangErneuern(bild);
+    zugangErneuern(form.TB_zeit);
+    instanzen.push_back(this);
+
+    // On AT-SPI a combo box's name is its current text once it has one (screen readers
+    // speak it on a change); the field that takes the focus keeps the name.
+    form.CB_bsp->setAccessibleName(QStringLiteral("Beispiel"));
+    form.CB_bsp->setAccessibleDescription(form.Label1->Caption());
+    form.CB_bsp->lineEdit()->setAccessibleName(QStringLiteral("Beispiel"));
+    form.CB_bsp->lineEdit()->setAccessibleDescription(form.Label1->Caption());
+    // The group is named by the instruction that stands above it.
+    const QString label2 = QString::fromStdString(fenster::Label2Text);
+    form.RG_klapp->setAccessibleName(label2.mid(label2.indexOf(QStringLiteral("2. Wählen"))).simplified());
+    form.M_bsp->setAccessibleName(QStringLiteral("Text zum Beispiel"));
+    form.TB_zeit->setAccessibleName(QStringLiteral("Zeit t"));
+
+    // The widget style shows the focus of the track bar, the memo and the radio
+    // buttons faintly or not at all; a dark frame around them makes it plain.
+    rahmen_ = new QFocusFrame(&form);
+    const std::vector<QPointer<QWidget>> mit_rahmen{form.TB_zeit, form.M_bsp, form.RG_klapp->knopf(0),
+                                                    form.RG_klapp->knopf(1)};
+    QObject::connect(qApp, &QApplication::focusChanged, rahmen_, [rahmen = rahmen_, mit_rahmen](QWidget*, QWidget* neu) {
+        const bool gerahmt = neu && std::find(mit_rahmen.begin(), mit_rahmen.end(), neu) != mit_rahmen.end();
+        rahmen->setWidget(gerahmt ? neu : nullptr);
+    });
+
+    takt_.setSingleShot(true);
+    QObject::connect(&takt_, &QTimer::timeout, &takt_, [this] {
+        if (ausstehend_)
+            melden();
+    });
+}
+
+Zugaenglichkeit::~Zugaenglichkeit()
+{
+    instanzen.erase(std::remove(instanzen.begin(), instanzen.end(), this), instanzen.end());
+    if (instanzen.empty()) {
+        // Another handler installed meanwhile stays.
+        const QAccessible::UpdateHandler aktuell = QAccessible::installUpdateHandler(vorheriger_handler);
+        if (aktuell != &filtern)
+            QAccessible::installUpdateHandler(aktuell);
+        vorheriger_handler = nullptr;
+    }
+}
+
+void Zugaenglichkeit::beschreibungSetzen(const QString& bild)
+{
+    bild_text_ = bild;
+    neuGezeichnet();
+}
+
+void Zugaenglichkeit::neuGezeichnet()
+{
+    ausstehend_ = true;
+    if (takt_.isActive())
+        return;
+    const qint64 vergangen = seit_meldung_.isValid() ? seit_meldung_.elapsed() : abstand_ms;
+    takt_.start(static_cast<int>(std::max<qint64>(0, abstand_ms - vergangen)));
+}
+
+QString Zugaenglichkeit::bildbeschreibung() const
+{
+    return bild_text_;
+}
+
+void Zugaenglichkeit::melden()
+{
+    ausstehend_ = false;
+    seit_meldung_.start();
+    // Without a listening tool there is nobody to tell; the first announcement once
+    // one listens tells the state of then.
+    if (!regler_ || !bild_ || !QAccessible::isActive())
+        return;
+    const int position = regler_->value();
+    if (position != gemeldete_position_) {
+        gemeldete_position_ = position;
+        eigenes_wertereignis = true;
+        QAccessibleValueChangeEvent wert(regler_, position / positionen_pro_sekunde);
+        QAccessible::updateAccessibility(&wert);
+        eigenes_wertereignis = false;
+        QAccessibleEvent zeit(regler_, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&zeit);
+    }
+    const QString bild = bildbeschreibung();
+    if (bild != gemeldetes_bild_) {
+        gemeldetes_bild_ = bild;
+        QAccessibleEvent name(bild_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&name);
+    }
+}
+
+} // namespace kivora::desktop

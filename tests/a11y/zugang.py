@@ -1,0 +1,268 @@
+#!/usr/bin/python3
+"""The real program read through the accessibility bus (AT-SPI) as a screen reader
+reads it: names and roles of the controls, an example and a folding chosen through
+the items' actions, the track bar moved with keys and through its value, the drawing
+area's text against what diagram 4 prints, the change events while t moves, and the
+tab order with a visible focus on every stop.
+
+Run by zugang.sh on a virtual X server with its own session and accessibility bus.
+Arguments: the program, the renderer (for the printed result of a state).
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PROGRAMM, RENDER = sys.argv[1], sys.argv[2]
+arbeit = tempfile.TemporaryDirectory()
+# German number format, as the program's users see it (Qt reads the name, whether or
+# not the C library knows the locale).
+UMGEBUNG = dict(os.environ, LANG="de_DE.UTF-8")
+UMGEBUNG.pop("LC_ALL", None)
+UMGEBUNG.pop("LC_NUMERIC", None)
+
+
+class Fehlschlag(Exception):
+    pass
+
+
+def pumpen():
+    """Delivers the events that have arrived."""
+    kontext = GLib.MainContext.default()
+    while kontext.iteration(False):
+        pass
+
+
+def warten(bedingung, text, sekunden=10.0):
+    """Polls `bedingung` until it is true; objects that vanish meanwhile count as not yet."""
+    ende = time.monotonic() + sekunden
+    letzter = None
+    while True:
+        pumpen()
+        try:
+            wert = bedingung()
+            if wert:
+                return wert
+        except (GLib.Error, LookupError, AttributeError) as e:
+            letzter = e
+        if time.monotonic() > ende:
+            raise Fehlschlag(f"timed out: {text}" + (f" ({letzter})" if letzter else ""))
+        time.sleep(0.05)
+
+
+def gleich(ist, soll, text):
+    if ist != soll:
+        raise Fehlschlag(f"{text}:\n  is:        {ist!r}\n  should be: {soll!r}")
+
+
+def finde(wurzel, rolle, name=None, anfang=None):
+    """The first descendant with this role and this name (or a name beginning so)."""
+    def passt(o):
+        return o is not None and o.getRole() == rolle and (name is None or o.name == name) \
+            and (anfang is None or o.name.startswith(anfang))
+    o = pyatspi.findDescendant(wurzel, passt)
+    if o is None:
+        raise LookupError(f"no {pyatspi.Role(rolle).value_nick} {name or anfang or ''!r}")
+    return o
+
+
+def hat(o, zustand):
+    return o.getState().contains(zustand)
+
+
+def aktion(o, name):
+    a = o.queryAction()
+    namen = [a.getName(i) for i in range(a.nActions)]
+    if name not in namen:
+        raise Fehlschlag(f"{o.name!r} offers {namen}, not {name}")
+    a.doAction(namen.index(name))
+
+
+def gedruckt(beispiel, klapp, position):
+    """The result text that diagram 4 prints in this state, from the renderer's trace."""
+    spur = f"{arbeit.name}/spur.tsv"
+    subprocess.run([RENDER, "--example", str(beispiel), "--fold", klapp, "--position", str(position),
+                    "--output", f"{arbeit.name}/bild.png", "--trace", spur], check=True,
+                   env=UMGEBUNG, stderr=subprocess.DEVNULL)
+    with open(spur, encoding="utf-8") as f:
+        for zeile in f:
+            teile = zeile.rstrip("\n").split("\t")
+            if teile[0] == "TextOut" and teile[1:3] == ["310", "530"]:
+                return teile[-1]
+    raise Fehlschlag("the renderer printed no result")
+
+
+def bildschirm(datei):
+    subprocess.run(["import", "-window", "root", datei], check=True)
+
+
+def deutlich_anders(a, b, r):
+    """How many pixels of two screenshots differ inside the rectangle r = (x, y, w, h)
+    by more than 40 % of the colour range: a contrasting frame counts, a tint does not."""
+    x, y, w, h = r
+    geom = f"[{w}x{h}+{x}+{y}]"
+    lauf = subprocess.run(["compare", "-fuzz", "40%", "-metric", "AE", a + geom, b + geom, "null:"],
+                          capture_output=True, text=True)
+    return float(lauf.stderr.split()[0])
+
+
+# ---------------------------------------------------------------------------
+
+programm = subprocess.Popen([PROGRAMM], cwd=arbeit.name, env=UMGEBUNG)
+ereignisse = []
+try:
+    start = time.monotonic()
+
+    def anwendung():
+        if programm.poll() is not None:
+            raise Fehlschlag(f"the program ended at start with code {programm.returncode}")
+        desktop = pyatspi.Registry.getDesktop(0)
+        desktop.clear_cache()  # the list of applications as the registry has it now
+        for i in range(desktop.childCount):
+            a = desktop.getChildAtIndex(i)
+            if a is not None and a.name == "KIVORA_2" and a.childCount > 0:
+                return a
+        return None
+
+    app = warten(anwendung, "the program on the accessibility bus", 20)
+    fenster = warten(lambda: finde(app, pyatspi.ROLE_FILLER, anfang="    PROGRAMM    KIVORA_2"), "the window")
+    bild = warten(lambda: finde(fenster, pyatspi.ROLE_IMAGE), "the drawing area")
+    print(f"tree after {time.monotonic() - start:.1f} s")
+
+    # --- names and roles, before the first choice
+    beenden = finde(fenster, pyatspi.ROLE_PUSH_BUTTON, " Programm  beenden")
+    beispiel = finde(fenster, pyatspi.ROLE_COMBO_BOX, "Beispiel")
+    gleich(beispiel.description, "1. Wählen Sie ein Beispiel aus", "combo box description")
+    gruppe = finde(fenster, pyatspi.ROLE_PANEL, '2. Wählen Sie, welches Signal "gefaltet" werden soll .')
+    klapp_e = finde(gruppe, pyatspi.ROLE_RADIO_BUTTON, "das Eingangs-Signal e ( t )")
+    klapp_g = finde(gruppe, pyatspi.ROLE_RADIO_BUTTON, "die Einheits-Impuls-Antwort EIA  g ( t )")
+    regler = finde(fenster, pyatspi.ROLE_SLIDER, "Zeit t")
+    memo = finde(fenster, pyatspi.ROLE_TEXT, "Text zum Beispiel")
+    feld = finde(beispiel, pyatspi.ROLE_TEXT, "Beispiel")
+    eintraege = [finde(beispiel, pyatspi.ROLE_LIST_ITEM, f" Nr. {n}") for n in (1, 2, 3)]
+    for anfang in ("1. Wählen Sie ein Beispiel aus", "Das Ergebnis des Faltungs-Integrals a ( t ) ist unabhängig",
+                   "Die Zeitfunktion a ( t ) am Ausgang", "a ( t ) = Integral { g ( tau ) · e ( t - tau ) }",
+                   "3. Variieren Sie die Zeit t durch Anklicken"):
+        finde(fenster, pyatspi.ROLE_LABEL, anfang=anfang)
+    gleich(bild.name, "Noch ist nichts gezeichnet. Wählen Sie ein Beispiel und das Signal, das gefaltet werden soll.",
+           "graphic before the first choice")
+    ausdehnung = bild.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+    gleich((ausdehnung.width, ausdehnung.height), (630, 710), "graphic's size")
+    # Without a window manager the window becomes active when it gets the X input focus.
+    kennung = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "PROGRAMM +KIVORA_2"],
+                             check=True, capture_output=True, text=True, timeout=20).stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", kennung], check=True, timeout=20)
+    warten(lambda: hat(beenden, pyatspi.STATE_FOCUSED), "focus on the quit button at start")
+    gleich(hat(regler, pyatspi.STATE_SHOWING), False, "track bar shown before a folding")
+    gleich(regler.queryValue().currentValue, 0.0, "track bar's value in seconds")
+    gleich(regler.description, "t = 0,00 s", "track bar's time text")
+
+    # --- example 2 through its list item, then g folded through the radio button
+    aktion(eintraege[1], "Press")
+    warten(lambda: memo.queryText().getText(0, -1).startswith("Text zum Beispiel Nr. 2:"), "memo of example 2")
+    warten(lambda: hat(eintraege[1], pyatspi.STATE_SELECTED), "item 2 selected")
+    gleich(feld.queryText().getText(0, -1), " Nr. 2", "the combo box's field")
+    gleich(regler.queryValue().currentValue, -2.0, "example 2 starts at t = -2 s")
+    warten(lambda: bild.name.startswith("Beispiel 2: Diagramm 1 zeigt"), "graphic of example 2, nothing folded")
+    aktion(klapp_g, "Toggle")
+    warten(lambda: hat(klapp_g, pyatspi.STATE_CHECKED) and hat(regler, pyatspi.STATE_SHOWING), "g folded")
+    soll = ("Beispiel 2, gefaltet wird die Einheits-Impuls-Antwort g(t), t = -2,00 s. "
+            "Die Signale überlappen nicht. Ergebnis: " + gedruckt(2, "g", -100))
+    warten(lambda: bild.name == soll, f"graphic says {soll!r}, not {bild.name!r}")
+
+    # --- the track bar with keys: value, text and the events a screen reader speaks from
+    def mitschreiben(e):
+        ereignisse.append((time.monotonic(), e.type, e.source.getRole(), e.source.name))
+
+    typen = ["object:property-change:accessible-value", "object:property-change:accessible-name"]
+    pyatspi.Registry.registerEventListener(mitschreiben, *typen)
+    time.sleep(0.5)  # the program learns of the listener through the registry
+    pumpen()
+    regler.queryComponent().grabFocus()
+    warten(lambda: hat(regler, pyatspi.STATE_FOCUSED), "focus on the track bar")
+    ereignisse.clear()
+    tasten_beginn = time.monotonic()
+    subprocess.run(["xdotool", "key", "--delay", "20"] + ["Right"] * 25, check=True)
+    tasten_ende = time.monotonic()
+    warten(lambda: regler.queryValue().currentValue == -1.5, "track bar at -1.5 s after 25 steps")
+    soll = ("Beispiel 2, gefaltet wird die Einheits-Impuls-Antwort g(t), t = -1,50 s. "
+            "Die Signale überlappen von τ = -2,00 s bis τ = -1,50 s. Ergebnis: " + gedruckt(2, "g", -75))
+    warten(lambda: bild.name == soll, f"graphic says {soll!r}, not {bild.name!r}")
+    gleich(regler.description, "t = -1,50 s", "track bar's time text")
+    # The last announcement comes at most 300 ms after the last key.
+    warten(lambda: any(e[1].endswith("accessible-name") and e[3] == soll for e in ereignisse),
+           "a name change of the graphic with the final text", 3)
+    time.sleep(0.7)
+    pumpen()
+    werte = [e for e in ereignisse if e[1].endswith("accessible-value") and e[2] == pyatspi.ROLE_SLIDER]
+    namen = [e for e in ereignisse if e[1].endswith("accessible-name") and e[2] == pyatspi.ROLE_IMAGE]
+    dauer = max(e[0] for e in ereignisse) - tasten_beginn
+    erlaubt = int(dauer / 0.3) + 2
+    print(f"25 keys in {tasten_ende - tasten_beginn:.2f} s: {len(werte)} value and {len(namen)} name "
+          f"events in {dauer:.2f} s (at most {erlaubt})")
+    if not 1 <= len(werte) <= erlaubt or not 1 <= len(namen) <= erlaubt:
+        raise Fehlschlag(f"announcements while keys repeat: {len(werte)} value, {len(namen)} name events")
+    gleich(namen[-1][3], soll, "the last announcement tells the final state")
+
+    # --- the value set through the Value interface, as a voice control does
+    ereignisse.clear()
+    regler.queryValue().currentValue = 2.5
+    warten(lambda: regler.queryValue().currentValue == 2.5, "track bar at 2.5 s")
+    soll = ("Beispiel 2, gefaltet wird die Einheits-Impuls-Antwort g(t), t = 2,50 s. "
+            "Die Signale überlappen von τ = -0,50 s bis τ = 2,00 s. Ergebnis: " + gedruckt(2, "g", 125))
+    warten(lambda: bild.name == soll, f"graphic says {soll!r}, not {bild.name!r}")
+    warten(lambda: any(e[1].endswith("accessible-value") for e in ereignisse), "a value change event", 3)
+
+    # --- example 3 with e folded
+    aktion(eintraege[2], "Press")
+    warten(lambda: memo.queryText().getText(0, -1).startswith("Text zum Beispiel Nr. 3:"), "memo of example 3")
+    aktion(klapp_e, "Toggle")
+    warten(lambda: hat(klapp_e, pyatspi.STATE_CHECKED) and not hat(klapp_g, pyatspi.STATE_CHECKED), "e folded")
+    druck = gedruckt(3, "e", 125)
+    gleich(druck, "a(t = 2,50s ) = 13,77V", "diagram 4 of example 3 at t = 2.5 s")
+    soll = ("Beispiel 3, gefaltet wird das Eingangs-Signal e(t), t = 2,50 s. "
+            "Die Signale überlappen von τ = 0,00 s bis τ = 2,50 s. Ergebnis: " + druck)
+    warten(lambda: bild.name == soll, f"graphic says {soll!r}, not {bild.name!r}")
+
+    # --- Tab from the quit button through every control and back, the focus visible on each
+    pyatspi.Registry.deregisterEventListener(mitschreiben, *typen)
+    beenden.queryComponent().grabFocus()
+    warten(lambda: hat(beenden, pyatspi.STATE_FOCUSED), "focus on the quit button")
+    # (the object that takes the focus, where its focus shows): the editable field of the
+    # combo box takes it; the frame of a radio button runs round its whole row.
+    reihe = [(beenden, beenden), (feld, beispiel), (klapp_e, gruppe), (memo, memo),
+             (regler, regler), (beenden, beenden)]
+    time.sleep(0.3)
+    bildschirm(f"{arbeit.name}/fokus0.png")
+    for schritt in range(1, len(reihe)):
+        subprocess.run(["xdotool", "key", "Tab"], check=True)
+        traeger = reihe[schritt][0]
+        warten(lambda: hat(traeger, pyatspi.STATE_FOCUSED), f"Tab {schritt} to {reihe[schritt][1].name!r}")
+        time.sleep(0.3)
+        bildschirm(f"{arbeit.name}/fokus{schritt}.png")
+        # The control that had the focus looks plainly different with it than without it.
+        flaeche = reihe[schritt - 1][1]
+        e = flaeche.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        anders = deutlich_anders(f"{arbeit.name}/fokus{schritt - 1}.png", f"{arbeit.name}/fokus{schritt}.png",
+                                 (e.x - 3, e.y - 3, e.width + 6, e.height + 6))
+        name = reihe[schritt - 1][0].name
+        print(f"focus on {name!r}: {anders:.0f} pixels differ plainly")
+        if anders < 500:
+            raise Fehlschlag(f"focus on {name!r} hardly visible: {anders:.0f} pixels differ plainly")
+
+    # --- the quit button's action ends the program
+    aktion(beenden, "Press")
+    gleich(programm.wait(10), 0, "the program's exit code")
+    print(f"1 passed, 0 failed ({time.monotonic() - start:.1f} s)")
+except Fehlschlag as f:
+    print(f"FAIL: {f}", file=sys.stderr)
+    sys.exit(1)
+finally:
+    if programm.poll() is None:
+        programm.kill()
+        programm.wait()
