@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing KIVORA_2 needs on Debian 12, and only
-# what is missing. Needs root (or sudo) when something has to be installed.
+# what is missing; given package names, only those (and Node.js with npm). Needs root
+# (or sudo) when something has to be installed.
 set -euo pipefail
 
 pakete=(
@@ -15,6 +16,7 @@ pakete=(
     chromium
     python3-pyatspi at-spi2-core dbus
 )
+[ $# -gt 0 ] && pakete=("$@")
 
 fehlend=()
 for p in "${pakete[@]}"; do

@@ -18,23 +18,7 @@ case "${1:-}" in
     *) echo "unknown option: $1 (use --build-only or --bench)" >&2; exit 2 ;;
 esac
 
-pakete=(emscripten node-acorn cmake ninja-build fonts-liberation2 chromium)
-fehlend=()
-for p in "${pakete[@]}"; do
-    if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]; then
-        fehlend+=("$p")
-    fi
-done
-# Node.js and npm may come from elsewhere than Debian; only when missing, take Debian's.
-command -v node > /dev/null || fehlend+=(nodejs)
-command -v npm > /dev/null || fehlend+=(npm)
-if [ ${#fehlend[@]} -gt 0 ]; then
-    als_root=()
-    [ "$(id -u)" -ne 0 ] && als_root=(sudo)
-    echo "Installing: ${fehlend[*]}"
-    "${als_root[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
-fi
+scripts/install-deps.sh emscripten node-acorn cmake ninja-build fonts-liberation2 chromium
 
 # emcc's JavaScript optimizer needs Debian's acorn, which this machine's node does not
 # find by itself.
