@@ -266,6 +266,12 @@ EMSCRIPTEN_KEEPALIVE void kv_zeit(int position)
         seite->form.zeitGewaehlt(position);
 }
 
+EMSCRIPTEN_KEEPALIVE void kv_beenden()
+{
+    if (seite)
+        seite->form.ausfuehren(&fenster::TForm1::B_beendenClick);
+}
+
 EMSCRIPTEN_KEEPALIVE void kv_invertieren()
 {
     if (seite)
