@@ -100,6 +100,15 @@ void PufferSenke::malen(const Spanne& s, std::uint32_t wert)
     std::uint32_t* erste = puffer_.zeile(y0) + x0;
     std::fill(erste, erste + (x1 - x0), wert);
     const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t);
+    if (x0 == 0 && x1 == puffer_.geraeteBreite()) {
+        // Whole rows lie one after the other: the filled part is doubled until it
+        // covers them all, a handful of large copies.
+        const std::size_t ganz = bytes * static_cast<std::size_t>(y1 - y0);
+        auto* anfang = reinterpret_cast<unsigned char*>(erste);
+        for (std::size_t fertig = bytes; fertig < ganz; fertig *= 2)
+            std::memcpy(anfang + fertig, anfang, std::min(fertig, ganz - fertig));
+        return;
+    }
     for (int y = y0 + 1; y < y1; ++y)
         std::memcpy(puffer_.zeile(y) + x0, erste, bytes);
 }

@@ -2,6 +2,8 @@
 
 #include "core/plot/Zustand.h"
 
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <vector>
 #include <utility>
@@ -49,15 +51,38 @@ std::int32_t XAusIndex(std::int32_t k)
     return XAusIndexBerechnen(k);
 }
 
+namespace {
+
+/// The same bits in the value's significant bytes: the 80-bit format's ten (the rest of
+/// its storage is padding), or all of a wider format's.
+bool gleicheBits(Extended a, Extended b)
+{
+    static_assert(sizeof(Extended) == 16);
+    std::uint64_t wa[2], wb[2];
+    std::memcpy(wa, &a, sizeof wa);
+    std::memcpy(wb, &b, sizeof wb);
+    constexpr std::uint64_t oben = std::numeric_limits<Extended>::digits == 64 ? 0xffffu : ~std::uint64_t{0};
+    return wa[0] == wb[0] && ((wa[1] ^ wb[1]) & oben) == 0;
+}
+
+} // namespace
+
 std::int32_t YAusWert(Extended v, Reihenfolge reihenfolge)
 {
     // A pure function of its inputs, called for every sample; the signals repeat
     // their values over long stretches, so the last result is kept.
+    // Inputs compare by their bits: equal bits give the same row, and a comparison of
+    // reals would cost three calls per sample where they are computed in software
+    // (WebAssembly); equal values with other bits (+0 and −0) are computed anew.
     struct Eingabe {
         Extended v, y_min, y_max;
         Reihenfolge reihenfolge;
         std::int32_t grundlinie, hoehe;
-        bool operator==(const Eingabe&) const = default;
+        bool operator==(const Eingabe& o) const
+        {
+            return gleicheBits(v, o.v) && gleicheBits(y_min, o.y_min) && gleicheBits(y_max, o.y_max)
+                && reihenfolge == o.reihenfolge && grundlinie == o.grundlinie && hoehe == o.hoehe;
+        }
     };
     static std::optional<std::pair<Eingabe, std::int32_t>> letzte;
     const Eingabe eingabe{v, y_min, y_max, reihenfolge, grundlinie, hoehe};
