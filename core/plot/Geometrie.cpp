@@ -2,9 +2,11 @@
 
 #include "core/plot/Zustand.h"
 
+#include <array>
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 #include <utility>
 
@@ -53,42 +55,71 @@ std::int32_t XAusIndex(std::int32_t k)
 
 namespace {
 
-/// The same bits in the value's significant bytes: the 80-bit format's ten (the rest of
-/// its storage is padding), or all of a wider format's.
-bool gleicheBits(Extended a, Extended b)
+/// The bits of a value's significant bytes as two words: the 80-bit format's ten (the
+/// rest of its storage is padding), or all sixteen of a wider format's.
+std::array<std::uint64_t, 2> bits(Extended v)
 {
     static_assert(sizeof(Extended) == 16);
-    std::uint64_t wa[2], wb[2];
-    std::memcpy(wa, &a, sizeof wa);
-    std::memcpy(wb, &b, sizeof wb);
+    std::array<std::uint64_t, 2> w{};
+    std::memcpy(w.data(), &v, sizeof w);
     constexpr std::uint64_t oben = std::numeric_limits<Extended>::digits == 64 ? 0xffffu : ~std::uint64_t{0};
-    return wa[0] == wb[0] && ((wa[1] ^ wb[1]) & oben) == 0;
+    w[1] &= oben;
+    return w;
 }
+
+/// Everything a row depends on, by bits.
+struct Eingabe {
+    std::array<std::uint64_t, 2> v, y_min, y_max;
+    Reihenfolge reihenfolge;
+    std::int32_t grundlinie, hoehe;
+    bool operator==(const Eingabe&) const = default;
+};
+
+struct EingabeHash {
+    std::size_t operator()(const Eingabe& e) const
+    {
+        std::uint64_t h = 1469598103934665603ULL;
+        const auto mischen = [&h](std::uint64_t w) { h = (h ^ w) * 1099511628211ULL; };
+        for (const auto& a : {e.v, e.y_min, e.y_max})
+            for (const std::uint64_t w : a)
+                mischen(w);
+        mischen(static_cast<std::uint64_t>(e.reihenfolge));
+        mischen(static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.grundlinie)));
+        mischen(static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.hoehe)));
+        return static_cast<std::size_t>(h ^ (h >> 32));
+    }
+};
 
 } // namespace
 
 std::int32_t YAusWert(Extended v, Reihenfolge reihenfolge)
 {
-    // A pure function of its inputs, called for every sample; the signals repeat
-    // their values over long stretches, so the last result is kept.
-    // Inputs compare by their bits: equal bits give the same row, and a comparison of
-    // reals would cost three calls per sample where they are computed in software
-    // (WebAssembly); equal values with other bits (+0 and −0) are computed anew.
-    struct Eingabe {
-        Extended v, y_min, y_max;
-        Reihenfolge reihenfolge;
-        std::int32_t grundlinie, hoehe;
-        bool operator==(const Eingabe& o) const
-        {
-            return gleicheBits(v, o.v) && gleicheBits(y_min, o.y_min) && gleicheBits(y_max, o.y_max)
-                && reihenfolge == o.reihenfolge && grundlinie == o.grundlinie && hoehe == o.hoehe;
-        }
-    };
+    // A pure function of its inputs, called for every sample of every redraw; the
+    // signals repeat their values over long stretches, so the last result is kept,
+    // keyed by the inputs' bits (equal bits give the same row; equal values with other
+    // bits, +0 and −0, are computed anew).
     static std::optional<std::pair<Eingabe, std::int32_t>> letzte;
-    const Eingabe eingabe{v, y_min, y_max, reihenfolge, grundlinie, hoehe};
+    const Eingabe eingabe{bits(v), bits(y_min), bits(y_max), reihenfolge, grundlinie, hoehe};
     if (letzte && letzte->first == eingabe)
         return letzte->second;
-    const std::int32_t y = YAusWertBerechnen(v, reihenfolge);
+    std::int32_t y = 0;
+    if constexpr (std::numeric_limits<Extended>::digits > 64) {
+        // Where the extended real is computed in software (WebAssembly's quad), the
+        // rows of all values seen are kept too: the same values come back from one
+        // redraw to the next, and a look-up costs less than the arithmetic. The 80-bit
+        // hardware computes faster than it looks up.
+        static std::unordered_map<Eingabe, std::int32_t, EingabeHash> bekannt;
+        if (const auto it = bekannt.find(eingabe); it != bekannt.end()) {
+            y = it->second;
+        } else {
+            y = YAusWertBerechnen(v, reihenfolge);
+            if (bekannt.size() >= 200000) // far more than the program's states ask for
+                bekannt.clear();
+            bekannt.emplace(eingabe, y);
+        }
+    } else {
+        y = YAusWertBerechnen(v, reihenfolge);
+    }
     letzte = {eingabe, y};
     return y;
 }
