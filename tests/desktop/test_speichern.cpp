@@ -19,7 +19,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kivora;
@@ -192,6 +195,47 @@ TEST_F(Speichern, TheCapturesBytesAreThoseOfTheToolkitsBmpWriter)
         return a == static_cast<std::uint8_t>(b);
     });
     EXPECT_EQ(erste.first, eigen.end()) << "first differing byte at " << (erste.first - eigen.begin());
+}
+
+TEST(Namenssuche, AFolderThatCannotBeSearchedIsReportedWithPathAndReasonNotAsTaken)
+{
+    // The working directory loses its search permission. Root passes every permission
+    // check, so the look-up runs in a child that gives up root first.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        ::close(rohr[0]);
+        std::string bericht = "(kein Fehler)";
+        int ergebnis = 3;
+        if (::chdir(dir.path().toLocal8Bit().constData()) == 0 && ::chmod(".", 0600) == 0
+            && (::getuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0))) {
+            try {
+                ergebnis = desktop::namensbelegt("KIVORA_201.BMP") ? 1 : 2;
+            } catch (const basis::Laufzeitfehler& e) {
+                bericht = e.text();
+                ergebnis = 0;
+            }
+        }
+        (void)!::write(rohr[1], bericht.data(), bericht.size());
+        ::_exit(ergebnis);
+    }
+    ::close(rohr[1]);
+    std::string bericht;
+    char puffer[512];
+    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
+        bericht.append(puffer, static_cast<std::size_t>(n));
+    ::close(rohr[0]);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    ::chmod(dir.path().toLocal8Bit().constData(), 0700);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "1: taken, 2: free, 3: the fixture could not be made; " << bericht;
+    const std::string pfad = QDir::cleanPath(dir.filePath(name(1))).toStdString();
+    EXPECT_EQ(bericht, "Datei \"" + pfad + "\" kann nicht geprüft werden. " + std::strerror(EACCES));
 }
 
 TEST(SpeichernText, ReportForNumberSeven)
