@@ -38,7 +38,7 @@ public:
     void zeitreglerSetzen(int, bool) override {}
     void radioFarbenSetzen(const basis::TColor&, const basis::TColor&) override {}
     void fokusSetzen(fenster::Element) override {}
-    void beschreibungSetzen(const std::string&, const std::string&, const std::string&) override {}
+    void beschreibungGeaendert() override {}
     void dialog(const fenster::DialogAnfrage& a, std::function<void(fenster::Knopf)> weiter) override
     {
         if (weiter)

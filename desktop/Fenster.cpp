@@ -351,10 +351,9 @@ void Fenster::fokusSetzen(Element e)
     element(e)->setFocus();
 }
 
-void Fenster::beschreibungSetzen(const std::string& bild, const std::string&, const std::string&)
+void Fenster::beschreibungGeaendert()
 {
-    // The track bar tells its time itself, from its position.
-    zugang_->beschreibungSetzen(qText(bild));
+    zugang_->neuGezeichnet();
 }
 
 void Fenster::dialog(const fenster::DialogAnfrage& anfrage, std::function<void(fenster::Knopf)> antwort)

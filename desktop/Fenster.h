@@ -98,7 +98,7 @@ private:
     void zeitreglerSetzen(int position, bool sichtbar) override;
     void radioFarbenSetzen(const basis::TColor& hintergrund, const basis::TColor& text) override;
     void fokusSetzen(fenster::Element element) override;
-    void beschreibungSetzen(const std::string& bild, const std::string& zeit, const std::string& ergebnis) override;
+    void beschreibungGeaendert() override;
     void dialog(const fenster::DialogAnfrage& anfrage, std::function<void(fenster::Knopf)> antwort) override;
     void mauszeigerSetzen(fenster::Mauszeiger zeiger) override;
     fenster::Ablage ablage() const override { return fenster::Ablage::Verzeichnis; }

@@ -148,7 +148,7 @@ void filtern(QAccessibleEvent* e)
 
 } // namespace
 
-Zugaenglichkeit::Zugaenglichkeit(Fenster& form) : regler_(form.TB_zeit)
+Zugaenglichkeit::Zugaenglichkeit(Fenster& form) : form_(form), regler_(form.TB_zeit)
 {
     static const bool einmal = [] {
         QAccessible::installFactory(&zugangFabrik);
@@ -206,12 +206,6 @@ Zugaenglichkeit::~Zugaenglichkeit()
     }
 }
 
-void Zugaenglichkeit::beschreibungSetzen(const QString& bild)
-{
-    bild_text_ = bild;
-    neuGezeichnet();
-}
-
 void Zugaenglichkeit::neuGezeichnet()
 {
     ausstehend_ = true;
@@ -223,7 +217,7 @@ void Zugaenglichkeit::neuGezeichnet()
 
 QString Zugaenglichkeit::bildbeschreibung() const
 {
-    return bild_text_;
+    return QString::fromStdString(form_.Form.beschreibung().bild);
 }
 
 void Zugaenglichkeit::melden()

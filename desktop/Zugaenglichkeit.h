@@ -30,10 +30,9 @@ public:
     Zugaenglichkeit(const Zugaenglichkeit&) = delete;
     Zugaenglichkeit& operator=(const Zugaenglichkeit&) = delete;
 
-    /// What the picture now shows, in words (told by the window's behaviour when a
-    /// handler that drew has finished): announced at once, or at the end of the pause
-    /// after the last announcement.
-    void beschreibungSetzen(const QString& bild);
+    /// The picture changed (told when a handler that drew has finished): announced at
+    /// once, or at the end of the pause after the last announcement.
+    void neuGezeichnet();
 
     /// What the graphic says: the picture as the last redraw left it.
     QString bildbeschreibung() const;
@@ -42,16 +41,15 @@ public:
     const QSlider* regler() const { return regler_; }
 
 private:
-    void neuGezeichnet();
     void melden();
 
+    const Fenster& form_;
     QPointer<QSlider> regler_;
     QPointer<QWidget> bild_;       ///< child of the form, over the drawing area
     QPointer<QFocusFrame> rahmen_; ///< around the focused control where the style shows little
     QTimer takt_;
     QElapsedTimer seit_meldung_;
     bool ausstehend_ = false;
-    QString bild_text_;
     QString gemeldetes_bild_;
     int gemeldete_position_ = 0;
 };

@@ -158,13 +158,12 @@ public:
     {
         senden(std::string("{\"art\":\"fokus\",\"element\":\"") + elementName(e) + "\"}");
     }
-    void beschreibungSetzen(const std::string& bild, const std::string& zeit, const std::string& ergebnis) override
+    void beschreibungGeaendert() override
     {
-        beschreibung = bild;
-        zeittext = zeit;
-        ergebnis_ = ergebnis;
-        senden("{\"art\":\"beschreibung\",\"text\":" + json(bild) + ",\"zeit\":" + json(zeit)
-               + ",\"ergebnis\":" + json(ergebnis) + "}");
+        // The page names its canvas and slider after every redraw.
+        const fenster::Beschreibung& b = form.beschreibung();
+        senden("{\"art\":\"beschreibung\",\"text\":" + json(b.bild) + ",\"zeit\":" + json(b.zeit)
+               + ",\"ergebnis\":" + json(b.ergebnis) + "}");
     }
     void dialog(const fenster::DialogAnfrage& a, std::function<void(Knopf)> antwort) override
     {
@@ -213,7 +212,6 @@ public:
     fenster::TForm1 form{*this};
     std::unique_ptr<canvas::Pixelpuffer> puffer;
     std::unique_ptr<canvas::PufferSenke> senke;
-    std::string beschreibung, zeittext, ergebnis_;
 
 private:
     int senden(const std::string& nachricht) { return kv_nachricht(nachricht.c_str()); }
@@ -319,17 +317,17 @@ EMSCRIPTEN_KEEPALIVE int kv_hoehe()
 
 EMSCRIPTEN_KEEPALIVE const char* kv_beschreibung()
 {
-    return seite ? seite->beschreibung.c_str() : "";
+    return seite ? seite->form.beschreibung().bild.c_str() : "";
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kv_zeittext()
 {
-    return seite ? seite->zeittext.c_str() : "";
+    return seite ? seite->form.beschreibung().zeit.c_str() : "";
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kv_ergebnis()
 {
-    return seite ? seite->ergebnis_.c_str() : "";
+    return seite ? seite->form.beschreibung().ergebnis.c_str() : "";
 }
 
 } // extern "C"

@@ -93,8 +93,10 @@ public:
     virtual void zeitreglerSetzen(int position, bool sichtbar) = 0;
     virtual void radioFarbenSetzen(const TColor& hintergrund, const TColor& text) = 0;
     virtual void fokusSetzen(Element element) = 0;
-    /// What the picture shows now, in words, after every redraw (assistive technology).
-    virtual void beschreibungSetzen(const std::string& bild, const std::string& zeit, const std::string& ergebnis) = 0;
+    /// The picture has changed since its words were last told (`TForm1::beschreibung`):
+    /// called when a handler that drew has ended. The words are built when asked for,
+    /// so a window that nobody reads costs nothing.
+    virtual void beschreibungGeaendert() = 0;
 
     // Dialogs and the pointer.
     virtual void dialog(const DialogAnfrage& anfrage, std::function<void(Knopf)> antwort) = 0;

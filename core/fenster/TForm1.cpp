@@ -79,10 +79,7 @@ void TForm1::ausfuehren(const std::function<void()>& handler)
             port_.bildZeigen(false);
             if (beschreibungNeu_) {
                 beschreibungNeu_ = false;
-                const std::string& trenner = basis::dezimaltrenner;
-                port_.beschreibungSetzen(plot::Bildbeschreibung(trenner, nachStartGezeichnet_),
-                                         plot::Zeittext(TB_zeit.Position, trenner),
-                                         nachStartGezeichnet_ ? plot::ergebnis_text : std::string());
+                port_.beschreibungGeaendert();
             }
         },
         [this](const std::string& text) { Fehlerbericht(text); });
@@ -194,6 +191,7 @@ void TForm1::ersteDarstellung()
         return;
     erstmalsGezeigt_ = true;
     beschreibungNeu_ = true;
+    beschreibung_.reset();
     ausfuehren(&TForm1::FormPaint);
 }
 
@@ -358,11 +356,25 @@ void TForm1::speichernNachFrage()
                DialogArt::Bestaetigung, {Knopf::OK}, Knopf::OK);
 }
 
+const Beschreibung& TForm1::beschreibung() const
+{
+    // Reads the drawing state and the tables as the last redraw left them: between
+    // handlers nothing changes them without a redraw.
+    if (!beschreibung_) {
+        const std::string& trenner = basis::dezimaltrenner;
+        beschreibung_ = Beschreibung{plot::Bildbeschreibung(trenner, nachStartGezeichnet_),
+                                     plot::Zeittext(TB_zeit.Position, trenner),
+                                     nachStartGezeichnet_ ? plot::ergebnis_text : std::string()};
+    }
+    return *beschreibung_;
+}
+
 void TForm1::Neuzeichnen()
 {
     ++neuzeichnungen_;
     nachStartGezeichnet_ = erstmalsGezeigt_;
     beschreibungNeu_ = true;
+    beschreibung_.reset();
     if (spur_) {
         spur_->leeren();
         Canvas.aufzeichnen(spur_);

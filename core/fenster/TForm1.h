@@ -15,6 +15,7 @@
 #include "core/plot/Neuzeichnen.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,12 @@ namespace kivora::fenster {
 struct TTrackBar {
     int Position = 250; ///< the stored layout's; start-up sets 0
     bool Visible = true;
+};
+
+/// What the picture shows, in words: the whole picture, the track bar's time, and the
+/// result as diagram 4 prints it (empty when it prints none).
+struct Beschreibung {
+    std::string bild, zeit, ergebnis;
 };
 
 /// The example box: the item chosen, −1 while its text names none.
@@ -85,7 +92,6 @@ public:
     /// The first display of the window: its first repaint covers what start-up drew
     /// with the background. Runs once.
     void ersteDarstellung();
-    bool erstmalsGezeigt() const { return erstmalsGezeigt_; }
 
     // The user's actions, as a front-end reports them.
     /// The example box's change event, with the item its text now names (−1: none).
@@ -105,6 +111,10 @@ public:
     /// Records the operations of each redraw into `a` (cleared at the start of each),
     /// or stops recording with nullptr.
     void spurAufzeichnen(canvas::Aufzeichnung* a) { spur_ = a; }
+    /// What the picture of the last redraw shows, in words; built at the first request
+    /// after each redraw.
+    const Beschreibung& beschreibung() const;
+
     /// Number of redraws since the window was created.
     int neuzeichnungen() const { return neuzeichnungen_; }
 
@@ -143,7 +153,8 @@ private:
     int neuzeichnungen_ = 0;
     bool erstmalsGezeigt_ = false;
     bool nachStartGezeichnet_ = false; ///< a redraw since the first display
-    bool beschreibungNeu_ = false;     ///< the picture's words to be told when the handler ends
+    bool beschreibungNeu_ = false;     ///< the picture changed: to be told when the handler ends
+    mutable std::optional<Beschreibung> beschreibung_; ///< cache of `beschreibung()` until the next redraw
 };
 
 /// Top-left corner that centres a window of `fenster` on `bildschirm`, leaving 28 px

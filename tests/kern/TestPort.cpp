@@ -11,6 +11,7 @@ Programm::Programm(int faktor, fenster::Groesse bildschirm, bool zeigen)
     plot::zustandZuruecksetzen();
     fenster::behandlerZuruecksetzen();
     port.bildschirm = bildschirm;
+    port.form = &form;
     form.Canvas.binden(&senke);
     form.starten();
     if (zeigen)

@@ -94,12 +94,17 @@ public:
         notiere("radiofarben " + basis::farbText(h) + " " + basis::farbText(t));
     }
     void fokusSetzen(fenster::Element) override { notiere("fokus"); }
-    void beschreibungSetzen(const std::string& bild, const std::string& zeit, const std::string& ergebnis) override
+    /// Reads the words as a window that shows them at once does.
+    void beschreibungGeaendert() override
     {
-        bildtext = bild;
-        zeittext = zeit;
-        ergebnistext = ergebnis;
+        if (!form)
+            return;
+        const fenster::Beschreibung& b = form->beschreibung();
+        bildtext = b.bild;
+        zeittext = b.zeit;
+        ergebnistext = b.ergebnis;
     }
+    const fenster::TForm1* form = nullptr;
     void dialog(const fenster::DialogAnfrage& a, std::function<void(fenster::Knopf)> weiter) override
     {
         dialoge.push_back(a);
