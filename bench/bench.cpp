@@ -9,7 +9,7 @@
 // the same moments. Of several repetitions, the fastest of each is taken.
 
 #include "desktop/Dialoge.h"
-#include "desktop/Fenster.h"
+#include "desktop/Hauptfenster.h"
 
 #include <QApplication>
 #include <QSlider>
@@ -27,17 +27,17 @@ namespace {
 
 const int positionen[] = {-250, -100, 0, 125, 250};
 
-std::map<qreal, std::unique_ptr<desktop::Fenster>>& fensterListe()
+std::map<qreal, std::unique_ptr<desktop::Hauptfenster>>& fensterListe()
 {
-    static std::map<qreal, std::unique_ptr<desktop::Fenster>> f;
+    static std::map<qreal, std::unique_ptr<desktop::Hauptfenster>> f;
     return f;
 }
 
-desktop::Fenster& fensterMit(qreal dpr)
+desktop::Hauptfenster& fensterMit(qreal dpr)
 {
     auto& f = fensterListe()[dpr];
     if (!f) {
-        f = std::make_unique<desktop::Fenster>(nullptr, dpr);
+        f = std::make_unique<desktop::Hauptfenster>(nullptr, dpr);
         f->ersteDarstellung();
     }
     return *f;
@@ -52,11 +52,11 @@ double sekunden(Uhr::duration d)
 
 void Neuzeichnen(benchmark::State& state, qreal dpr, int bsp, int klapp, int position)
 {
-    desktop::Fenster& f = fensterMit(dpr);
+    desktop::Hauptfenster& f = fensterMit(dpr);
     f.CB_bsp->waehlen(bsp - 1);
     f.RG_klapp->waehlen(klapp);
     f.TB_zeit->setValue(position);
-    QImage leer(desktop::Fenster::clientGroesse * dpr, QImage::Format_RGB32);
+    QImage leer(desktop::Hauptfenster::clientGroesse * dpr, QImage::Format_RGB32);
     leer.setDevicePixelRatio(dpr);
     double loeschen = 0;
     for (auto _ : state) {
@@ -74,7 +74,7 @@ void Neuzeichnen(benchmark::State& state, qreal dpr, int bsp, int klapp, int pos
 
 void Loeschen(benchmark::State& state, qreal dpr)
 {
-    QImage bild(desktop::Fenster::clientGroesse * dpr, QImage::Format_RGB32);
+    QImage bild(desktop::Hauptfenster::clientGroesse * dpr, QImage::Format_RGB32);
     bild.setDevicePixelRatio(dpr);
     for (auto _ : state) {
         bild.fill(Qt::white);

@@ -3,7 +3,7 @@
 #include "core/basis/Zahlenformat.h"
 #include "core/fenster/Texte.h"
 #include "core/plot/Beschreibung.h"
-#include "desktop/Fenster.h"
+#include "desktop/Hauptfenster.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -50,7 +50,7 @@ public:
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
-        setGeometry(Fenster::zeichenflaeche);
+        setGeometry(Hauptfenster::zeichenflaeche);
     }
 };
 
@@ -148,7 +148,7 @@ void filtern(QAccessibleEvent* e)
 
 } // namespace
 
-Zugaenglichkeit::Zugaenglichkeit(Fenster& form) : form_(form), regler_(form.TB_zeit)
+Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form) : form_(form), regler_(form.TB_zeit)
 {
     static const bool einmal = [] {
         QAccessible::installFactory(&zugangFabrik);

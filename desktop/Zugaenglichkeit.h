@@ -17,7 +17,7 @@ class QWidget;
 
 namespace kivora::desktop {
 
-class Fenster;
+class Hauptfenster;
 
 class Zugaenglichkeit {
 public:
@@ -25,7 +25,7 @@ public:
     static constexpr int abstand_ms = 300;
 
     /// Names the form's controls and lays the graphic over its drawing area.
-    explicit Zugaenglichkeit(Fenster& form);
+    explicit Zugaenglichkeit(Hauptfenster& form);
     ~Zugaenglichkeit();
     Zugaenglichkeit(const Zugaenglichkeit&) = delete;
     Zugaenglichkeit& operator=(const Zugaenglichkeit&) = delete;
@@ -43,7 +43,7 @@ public:
 private:
     void melden();
 
-    const Fenster& form_;
+    const Hauptfenster& form_;
     QPointer<QSlider> regler_;
     QPointer<QWidget> bild_;       ///< child of the form, over the drawing area
     QPointer<QFocusFrame> rahmen_; ///< around the focused control where the style shows little

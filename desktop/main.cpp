@@ -1,5 +1,5 @@
 #include "desktop/Anzeige.h"
-#include "desktop/Fenster.h"
+#include "desktop/Hauptfenster.h"
 #include "desktop/Schriftpruefung.h"
 
 #include <QApplication>
@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("KIVORA_2"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kivora2.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("kivora2"));
-    kivora::desktop::Fenster Form1;
+    kivora::desktop::Hauptfenster Form1;
     // Missing faces are reported once, over the window, after start-up; and on stderr,
     // since with no font at all the report's own text shows as boxes.
     if (const auto hinweis = kivora::desktop::schriftenHinweis()) {

@@ -1,7 +1,7 @@
 #include "tools/SvgExport.h"
 
 #include "core/canvas/Canvas.h"
-#include "desktop/Fenster.h"
+#include "desktop/Hauptfenster.h"
 #include "desktop/MalerSenke.h"
 
 #include <QPainter>
@@ -13,7 +13,7 @@ namespace kivora::export_ {
 
 bool alsSvg(const canvas::Aufzeichnung& zeichnung, QIODevice& ziel)
 {
-    const QRect flaeche = desktop::Fenster::zeichenflaeche;
+    const QRect flaeche = desktop::Hauptfenster::zeichenflaeche;
     QSvgGenerator svg;
     svg.setOutputDevice(&ziel);
     svg.setSize(flaeche.size());

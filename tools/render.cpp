@@ -6,7 +6,7 @@
 #include "core/fenster/Bmp.h"
 #include "core/plot/Zustand.h"
 #include "desktop/Dialoge.h"
-#include "desktop/Fenster.h"
+#include "desktop/Hauptfenster.h"
 #include "desktop/Schriftpruefung.h"
 #include "desktop/Umwandlung.h"
 #include "tools/Ausgabe.h"
@@ -228,7 +228,7 @@ int ausfuehren(const QStringList& argumente)
         return d.standard;
     });
 
-    desktop::Fenster form(nullptr, auftrag.massstab);
+    desktop::Hauptfenster form(nullptr, auftrag.massstab);
     form.ersteDarstellung();
     canvas::Aufzeichnung spur;
     form.spurAufzeichnen(&spur);
@@ -256,7 +256,7 @@ int ausfuehren(const QStringList& argumente)
         }
         const qreal s = auftrag.massstab;
         const QImage bild = auftrag.nurBild
-            ? form.flaeche().copy(QRect(desktop::Fenster::zeichenflaeche.topLeft() * s, desktop::Fenster::zeichenflaeche.size() * s))
+            ? form.flaeche().copy(QRect(desktop::Hauptfenster::zeichenflaeche.topLeft() * s, desktop::Hauptfenster::zeichenflaeche.size() * s))
             : form.clientBild(s);
         // BMP as the window's capture encodes it.
         ausgaben.schreiben(pfad, auftrag.format == QLatin1String("bmp") ? alsBmp(bild) : werkzeuge::alsPng(bild));

@@ -15,18 +15,18 @@ void Canvas::binden(PixelSenke* senke)
 {
     beenden();
     senke_ = senke;
-    raster_.senkeSetzen(senke);
+    rasterisierer_.senkeSetzen(senke);
 }
 
 void Canvas::direktSchreiben(bool an)
 {
     beenden();
-    raster_.direktSetzen(an);
+    rasterisierer_.direktSetzen(an);
 }
 
 void Canvas::beenden()
 {
-    raster_.ausstehendZeichnen();
+    rasterisierer_.ausstehendZeichnen();
     if (senke_)
         senke_->leeren();
 }
@@ -42,7 +42,7 @@ void Canvas::LineTo(int x, int y)
 {
     if (aufzeichnung_)
         aufzeichnung_->hinzufuegen({Operation::LineTo, x, y, 0, 0, Pen, Brush, Font, {}});
-    raster_.linie(pos_, {x, y}, Pen, Brush);
+    rasterisierer_.linie(pos_, {x, y}, Pen, Brush);
     pos_ = {x, y};
 }
 
@@ -50,7 +50,7 @@ void Canvas::Rectangle(int l, int t, int r, int b)
 {
     if (aufzeichnung_)
         aufzeichnung_->hinzufuegen({Operation::Rectangle, l, t, r, b, Pen, Brush, Font, {}});
-    raster_.rechteck(l, t, r, b, Pen, Brush);
+    rasterisierer_.rechteck(l, t, r, b, Pen, Brush);
 }
 
 int Canvas::TextWidth(std::string_view text) const
@@ -62,12 +62,12 @@ void Canvas::TextOut(int x, int y, std::string_view text)
 {
     if (aufzeichnung_)
         aufzeichnung_->hinzufuegen({Operation::TextOut, x, y, 0, 0, Pen, Brush, Font, std::string(text)});
-    raster_.ausstehendZeichnen();
+    rasterisierer_.ausstehendZeichnen();
     const std::u32string gezeigt = gezeigterText(Font, text);
     const int breite = textBreite(gezeigt);
     const Zellmass zelle = zellmass(Font);
     if (Brush.Style == bsSolid)
-        raster_.fuellen({x, y, breite, zelle.oben + zelle.unten}, Brush.Color);
+        rasterisierer_.fuellen({x, y, breite, zelle.oben + zelle.unten}, Brush.Color);
     if (senke_)
         senke_->text({x, y + zelle.oben}, gezeigt, Font, Font.Color);
     pos_ = {x + breite, y};

@@ -14,7 +14,7 @@
 
 #include "core/basis/Farben.h"
 #include "core/basis/Geometrie.h"
-#include "core/canvas/Raster.h"
+#include "core/canvas/Rasterisierer.h"
 
 #include <string>
 #include <string_view>
@@ -68,7 +68,7 @@ private:
     Punkt pos_{0, 0};
     PixelSenke* senke_ = nullptr;
     Aufzeichnung* aufzeichnung_ = nullptr;
-    Raster raster_;
+    Rasterisierer rasterisierer_;
 };
 
 } // namespace kivora::canvas

@@ -171,7 +171,7 @@ void TForm1::formcreateFortsetzen()
     }
     schriftenSetzenUndZeigen();
     port_.fokusSetzen(Element::B_beenden);
-    Neuzeichnen();
+    bildNeuzeichnen();
 }
 
 void TForm1::FormPaint()
@@ -199,7 +199,7 @@ void TForm1::flaecheErsetzt()
 {
     // The start-up picture is only background; a drawn picture is drawn again.
     if (nachStartGezeichnet_)
-        ausfuehren(&TForm1::Neuzeichnen);
+        ausfuehren(&TForm1::bildNeuzeichnen);
 }
 
 void TForm1::B_beendenClick()
@@ -260,7 +260,7 @@ void TForm1::CB_bspChange()
     }
     if (plot::bsp_nr == 3)
         anfuegen(Beispieltext3);
-    Neuzeichnen();
+    bildNeuzeichnen();
 }
 
 void TForm1::RG_klappClick()
@@ -273,13 +273,13 @@ void TForm1::RG_klappClick()
         plot::klapp_e = false;
         plot::klapp_g = true;
     }
-    Neuzeichnen();
+    bildNeuzeichnen();
 }
 
 void TForm1::TB_zeit_change()
 {
     plot::zeit_pos = TB_zeit.Position;
-    Neuzeichnen();
+    bildNeuzeichnen();
 }
 
 void TForm1::B_invertClick()
@@ -309,7 +309,7 @@ void TForm1::B_invertClick()
     FormPaint();
     Canvas.beenden();
     port_.bildZeigen(true);
-    Neuzeichnen();
+    bildNeuzeichnen();
 }
 
 void TForm1::B_bmpClick()
@@ -369,7 +369,7 @@ const Beschreibung& TForm1::beschreibung() const
     return *beschreibung_;
 }
 
-void TForm1::Neuzeichnen()
+void TForm1::bildNeuzeichnen()
 {
     ++neuzeichnungen_;
     nachStartGezeichnet_ = erstmalsGezeigt_;

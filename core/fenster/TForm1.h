@@ -138,7 +138,9 @@ private:
         TForm1& f_;
     };
 
-    void Neuzeichnen();
+    /// `plot::Neuzeichnen` on the window's canvas, as every handler ends: counts the
+    /// redraw, records it when asked, and marks the picture's words as stale.
+    void bildNeuzeichnen();
     void formcreateFortsetzen();
     void SchriftSetzen(canvas::TFont& font, const std::string& name, canvas::TFontPitch pitch,
                        const TColor& farbe, int hoehe);

@@ -2,7 +2,7 @@
 // without a display or without its fonts, and the capture of a shrunk window.
 
 #include "desktop/Anzeige.h"
-#include "tests/desktop/Fenster.h"
+#include "tests/desktop/Programm.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -312,7 +312,7 @@ TEST(Ausgabe, StandardOutputOnAPipeTakesThePictureAndAClosedPipeIsReported)
     EXPECT_EQ(l.code, 0) << l.fehler.toStdString();
     EXPECT_EQ(l.fehler, QString());
     EXPECT_TRUE(l.ausgabe.startsWith(pngAnfang));
-    EXPECT_EQ(QImage::fromData(l.ausgabe).size(), desktop::Fenster::clientGroesse);
+    EXPECT_EQ(QImage::fromData(l.ausgabe).size(), desktop::Hauptfenster::clientGroesse);
 
     // A reader that goes away early: the write fails with EPIPE, not a silent death.
     QProcess p;
@@ -475,7 +475,7 @@ TEST(Schriften, WithoutTheFacesTheRendererSaysOnceWhichPackageProvidesThem)
                                                       "„Liberation Mono“ sind nicht installiert")))
         << ohne.fehler.toStdString();
     EXPECT_TRUE(ohne.fehler.contains(QStringLiteral("fonts-liberation2"))) << ohne.fehler.toStdString();
-    EXPECT_TRUE(QImage(bild).size() == desktop::Fenster::clientGroesse);
+    EXPECT_TRUE(QImage(bild).size() == desktop::Hauptfenster::clientGroesse);
 
     // With the system's fonts: nothing to say.
     const Lauf mit = rendern({"--output", bild});
@@ -493,7 +493,7 @@ TEST(Aufnahme, AShrunkWindowIsCapturedWhole)
         } bildschirm;
         plot::zustandZuruecksetzen();
         test::Dialogprotokoll dialoge;
-        desktop::Fenster form(nullptr, dpr);
+        desktop::Hauptfenster form(nullptr, dpr);
         form.ersteDarstellung();
         form.CB_bsp->waehlen(2);
         form.RG_klapp->waehlen(0);
@@ -503,8 +503,8 @@ TEST(Aufnahme, AShrunkWindowIsCapturedWhole)
         // toolkit passes them on as size hints).
         QWindow* fenster = form.windowHandle();
         ASSERT_NE(fenster, nullptr);
-        EXPECT_EQ(fenster->minimumSize(), desktop::Fenster::clientGroesse);
-        EXPECT_EQ(fenster->maximumSize(), desktop::Fenster::clientGroesse);
+        EXPECT_EQ(fenster->minimumSize(), desktop::Hauptfenster::clientGroesse);
+        EXPECT_EQ(fenster->maximumSize(), desktop::Hauptfenster::clientGroesse);
 
         // A window system without a manager resizes the window whatever it asks for.
         fenster->resize(500, 400);
@@ -514,10 +514,10 @@ TEST(Aufnahme, AShrunkWindowIsCapturedWhole)
 
         // Back at its size, the window renders itself as the capture of the shrunk one
         // showed it (compared after the resizes: they change which button looks active).
-        fenster->resize(desktop::Fenster::clientGroesse);
+        fenster->resize(desktop::Hauptfenster::clientGroesse);
         QCoreApplication::processEvents();
-        ASSERT_EQ(form.size(), desktop::Fenster::clientGroesse);
-        QImage ganz(desktop::Fenster::clientGroesse * dpr, QImage::Format_RGB32);
+        ASSERT_EQ(form.size(), desktop::Hauptfenster::clientGroesse);
+        QImage ganz(desktop::Hauptfenster::clientGroesse * dpr, QImage::Format_RGB32);
         ganz.setDevicePixelRatio(dpr);
         form.render(&ganz);
         EXPECT_EQ(geschrumpft, ganz);

@@ -1,7 +1,7 @@
 // The colour switch between the dark and the light set.
 
 #include "desktop/Umwandlung.h"
-#include "tests/desktop/Fenster.h"
+#include "tests/desktop/Programm.h"
 
 #include <QApplication>
 #include <QRadioButton>

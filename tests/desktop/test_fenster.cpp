@@ -5,7 +5,7 @@
 #include "core/fenster/Behandler.h"
 #include "core/fenster/Texte.h"
 #include "desktop/Umwandlung.h"
-#include "tests/desktop/Fenster.h"
+#include "tests/desktop/Programm.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -17,7 +17,7 @@
 
 using namespace kivora;
 using namespace kivora::test;
-using desktop::Fenster;
+using desktop::Hauptfenster;
 using desktop::qText;
 using fenster::TForm1;
 
@@ -49,7 +49,7 @@ bool enthaelt(const QImage& bild, const QRect& bereich, QRgb farbe)
     return false;
 }
 
-TEST(Fenster, CentredOnScreensOfAnySize)
+TEST(Hauptfenster, CentredOnScreensOfAnySize)
 {
     // The 1024 × 768 frame is centred above the 28-px task bar, the halves truncated
     // toward zero; a screen smaller than the frame puts it partly off the screen.
@@ -64,7 +64,7 @@ TEST(Fenster, CentredOnScreensOfAnySize)
     }
 }
 
-TEST(Fenster, SmallScreenShowsTheNoticeAndStartsAnyway)
+TEST(Hauptfenster, SmallScreenShowsTheNoticeAndStartsAnyway)
 {
     for (QSize bildschirm : {QSize(800, 600), QSize(1023, 767), QSize(1024, 767), QSize(1024, 768)}) {
         Programm p(bildschirm);
@@ -83,10 +83,10 @@ TEST(Fenster, SmallScreenShowsTheNoticeAndStartsAnyway)
     }
 }
 
-TEST(Fenster, ControlsStandWhereTheLayoutPutsThem)
+TEST(Hauptfenster, ControlsStandWhereTheLayoutPutsThem)
 {
     Programm p;
-    Fenster& f = *p;
+    Hauptfenster& f = *p;
     const struct {
         const char* name;
         QWidget* w;
@@ -118,7 +118,7 @@ TEST(Fenster, ControlsStandWhereTheLayoutPutsThem)
         EXPECT_EQ(c.w->geometry(), c.lage) << c.name;
         EXPECT_EQ(!c.w->isHidden(), c.sichtbar) << c.name;
     }
-    EXPECT_EQ(f.size(), Fenster::clientGroesse);
+    EXPECT_EQ(f.size(), Hauptfenster::clientGroesse);
     EXPECT_EQ(f.pos(), QPoint(128, 114));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("    PROGRAMM    KIVORA_2     Lehrprogramm Signale und Systeme"
                                               "   Version 02.01   Stand 06.09.15"));
@@ -140,7 +140,7 @@ TEST(Fenster, ControlsStandWhereTheLayoutPutsThem)
     EXPECT_LT(kinder.indexOf(f.RG_klapp), kinder.indexOf(f.Panel3));
 }
 
-TEST(Fenster, NumberedStepsAndItemsStartTheirOwnLines)
+TEST(Hauptfenster, NumberedStepsAndItemsStartTheirOwnLines)
 {
     Programm p;
     const auto beginntZeile = [](const QStringList& zeilen, const QString& anfang) {
@@ -157,7 +157,7 @@ TEST(Fenster, NumberedStepsAndItemsStartTheirOwnLines)
     EXPECT_LE(QFontMetrics(p->Label1->font()).horizontalAdvance(p->Label1->Caption()), 180);
 }
 
-TEST(Fenster, LabelWrapTreatsRunsOfSpacesAsText)
+TEST(Hauptfenster, LabelWrapTreatsRunsOfSpacesAsText)
 {
     QFont f(QStringLiteral("Liberation Mono"));
     f.setPixelSize(10);
@@ -171,10 +171,10 @@ TEST(Fenster, LabelWrapTreatsRunsOfSpacesAsText)
     EXPECT_EQ(desktop::KlassikLabel::umbrechen(QStringLiteral("abc"), fm, breite), QStringList{"abc"});
 }
 
-TEST(Fenster, StartsWithAnEmptyDrawingAreaAndTheFocusOnTheQuitButton)
+TEST(Hauptfenster, StartsWithAnEmptyDrawingAreaAndTheFocusOnTheQuitButton)
 {
     Programm p;
-    Fenster& f = *p;
+    Hauptfenster& f = *p;
     EXPECT_EQ(plot::bsp_nr, 1);
     EXPECT_FALSE(plot::klapp_e);
     EXPECT_FALSE(plot::klapp_g);
@@ -194,7 +194,7 @@ TEST(Fenster, StartsWithAnEmptyDrawingAreaAndTheFocusOnTheQuitButton)
     EXPECT_TRUE(p.dialoge.anfragen.empty());
 }
 
-TEST(Fenster, EnterOrSpaceOnTheFocusedQuitButtonEndsTheProgram)
+TEST(Hauptfenster, EnterOrSpaceOnTheFocusedQuitButtonEndsTheProgram)
 {
     for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Space}) {
         Programm p;
@@ -204,7 +204,7 @@ TEST(Fenster, EnterOrSpaceOnTheFocusedQuitButtonEndsTheProgram)
     }
 }
 
-TEST(Fenster, FirstFoldingDrawsExampleOneAndShowsTheTrackBar)
+TEST(Hauptfenster, FirstFoldingDrawsExampleOneAndShowsTheTrackBar)
 {
     Programm p;
     p->RG_klapp->waehlen(1);
@@ -215,7 +215,7 @@ TEST(Fenster, FirstFoldingDrawsExampleOneAndShowsTheTrackBar)
     EXPECT_EQ(p->flaeche().pixel(400, 40), qRgb(255, 0, 0));
 }
 
-TEST(Fenster, PictureSurvivesRepaintsAndActivation)
+TEST(Hauptfenster, PictureSurvivesRepaintsAndActivation)
 {
     Programm p;
     p->CB_bsp->waehlen(1);
@@ -226,14 +226,14 @@ TEST(Fenster, PictureSurvivesRepaintsAndActivation)
     QCoreApplication::sendEvent(p.form.get(), &aktiv);
     p->repaint();
     EXPECT_EQ(p->clientBild(), vorher);
-    EXPECT_EQ(p->clientBild().copy(Fenster::zeichenflaeche), p->flaeche().copy(Fenster::zeichenflaeche));
+    EXPECT_EQ(p->clientBild().copy(Hauptfenster::zeichenflaeche), p->flaeche().copy(Hauptfenster::zeichenflaeche));
     // Activation does not reset the example: the next redraw still draws example 2.
     EXPECT_EQ(plot::bsp_nr, 2);
     p->TB_zeit->setValue(0);
     EXPECT_EQ(p->flaeche().pixel(320, 73), qRgb(255, 0, 0)); // e = 1 of example 2 at 0 ≤ t < 1 s
 }
 
-TEST(Fenster, MovedToAScreenOfAnotherScaleTheSurfaceFollows)
+TEST(Hauptfenster, MovedToAScreenOfAnotherScaleTheSurfaceFollows)
 {
     Programm p;
     p->pixelverhaeltnisAnpassen(2); // before any choice: still only the background
@@ -251,7 +251,7 @@ TEST(Fenster, MovedToAScreenOfAnotherScaleTheSurfaceFollows)
         EXPECT_EQ(zurueck.pixel(q), eins.pixel(2 * q.x() + 1, 2 * q.y() + 1)) << q.x() << "," << q.y();
 }
 
-TEST(Fenster, RangeErrorEndsTheRedrawKeepsWhatWasDrawnAndTheProgramGoesOn)
+TEST(Hauptfenster, RangeErrorEndsTheRedrawKeepsWhatWasDrawnAndTheProgramGoesOn)
 {
     Programm p;
     p->RG_klapp->waehlen(0);
@@ -271,7 +271,7 @@ TEST(Fenster, RangeErrorEndsTheRedrawKeepsWhatWasDrawnAndTheProgramGoesOn)
     EXPECT_EQ(p->flaeche().pixel(200, 40), qRgb(255, 0, 0)); // e(t − τ) = 1 left of τ = t
 }
 
-TEST(Fenster, AnErrorInANestedHandlerEndsTheOuterHandlerAndIsReportedOnce)
+TEST(Hauptfenster, AnErrorInANestedHandlerEndsTheOuterHandlerAndIsReportedOnce)
 {
     Programm p;
     bool weiter = false;
@@ -294,7 +294,7 @@ TEST(Fenster, AnErrorInANestedHandlerEndsTheOuterHandlerAndIsReportedOnce)
     EXPECT_EQ(p.dialoge.anfragen.back().titel, "KIVORA_2");
 }
 
-TEST(Fenster, NumbersFollowTheUsersLocale)
+TEST(Hauptfenster, NumbersFollowTheUsersLocale)
 {
     const struct {
         QLocale locale;

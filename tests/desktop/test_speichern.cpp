@@ -5,7 +5,7 @@
 #include "core/fenster/Texte.h"
 #include "desktop/Dateien.h"
 #include "desktop/Umwandlung.h"
-#include "tests/desktop/Fenster.h"
+#include "tests/desktop/Programm.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -83,7 +83,7 @@ TEST_F(Speichern, FirstCaptureGoesToNumberOneAtTheClientSize)
     ASSERT_EQ(dateien(), QStringList{name(1)});
     const QImage bild(dir.filePath(name(1)));
     ASSERT_FALSE(bild.isNull());
-    EXPECT_EQ(bild.size(), desktop::Fenster::clientGroesse);
+    EXPECT_EQ(bild.size(), desktop::Hauptfenster::clientGroesse);
     EXPECT_EQ(bild.convertToFormat(QImage::Format_RGB32), p->clientBild().convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(desktop::mauszeiger(), desktop::Mauszeiger::Standard);
 }
@@ -183,7 +183,7 @@ TEST_F(Speichern, TheCapturesBytesAreThoseOfTheToolkitsBmpWriter)
     p->RG_klapp->waehlen(1);
     p->TB_zeit->setValue(37);
     const QImage bild = p->clientBild().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(bild.size(), desktop::Fenster::clientGroesse);
+    ASSERT_EQ(bild.size(), desktop::Hauptfenster::clientGroesse);
 
     QByteArray qt;
     QBuffer puffer(&qt);

@@ -2,7 +2,7 @@
 // the time follows the track bar, at most one signal is folded, the track bar can be
 // used exactly while one is, and the memo shows the lines the behaviour holds.
 
-#include "tests/desktop/Fenster.h"
+#include "tests/desktop/Programm.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

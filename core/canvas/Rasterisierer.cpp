@@ -1,4 +1,4 @@
-#include "core/canvas/Raster.h"
+#include "core/canvas/Rasterisierer.h"
 
 #include "core/canvas/Senke.h"
 
@@ -39,13 +39,13 @@ int vorzeichen(int v)
 
 } // namespace
 
-void Raster::fuellen(const Rechteck& r, const TColor& farbe)
+void Rasterisierer::fuellen(const Rechteck& r, const TColor& farbe)
 {
     if (senke_ && r.breite > 0 && r.hoehe > 0)
         senke_->fuellen(r, farbe);
 }
 
-void Raster::linie(Punkt von, Punkt bis, const TPen& pen, const TBrush& brush)
+void Rasterisierer::linie(Punkt von, Punkt bis, const TPen& pen, const TBrush& brush)
 {
     if (anhaengen(von, bis, pen))
         return;
@@ -53,7 +53,7 @@ void Raster::linie(Punkt von, Punkt bis, const TPen& pen, const TBrush& brush)
     strich(von, bis, pen, brush);
 }
 
-void Raster::rechteck(int l, int t, int r, int b, const TPen& pen, const TBrush& brush)
+void Rasterisierer::rechteck(int l, int t, int r, int b, const TPen& pen, const TBrush& brush)
 {
     ausstehendZeichnen();
     if (r <= l || b <= t)
@@ -66,7 +66,7 @@ void Raster::rechteck(int l, int t, int r, int b, const TPen& pen, const TBrush&
         strich(ecken[i], ecken[(i + 1) % 4], pen, brush);
 }
 
-bool Raster::anhaengen(Punkt von, Punkt bis, const TPen& pen)
+bool Rasterisierer::anhaengen(Punkt von, Punkt bis, const TPen& pen)
 {
     // Only on the direct way, and only for wide pens, whose strokes paint both end
     // points: two such strokes that meet or overlap on one row (or one column) paint
@@ -90,7 +90,7 @@ bool Raster::anhaengen(Punkt von, Punkt bis, const TPen& pen)
     return true;
 }
 
-void Raster::ausstehendZeichnen()
+void Rasterisierer::ausstehendZeichnen()
 {
     if (!ausstehend_)
         return;
@@ -99,7 +99,7 @@ void Raster::ausstehendZeichnen()
     strich(s.von, s.bis, s.pen, TBrush{});
 }
 
-void Raster::stempeln(Punkt p, const TPen& pen)
+void Rasterisierer::stempeln(Punkt p, const TPen& pen)
 {
     // A wide pen's tip is round: the pixels within (width-1)/2 of the centre, which for
     // the 3-px pen is a 5-pixel plus sign.
@@ -111,7 +111,7 @@ void Raster::stempeln(Punkt p, const TPen& pen)
     }
 }
 
-void Raster::strich(Punkt von, Punkt bis, const TPen& pen, const TBrush& brush)
+void Rasterisierer::strich(Punkt von, Punkt bis, const TPen& pen, const TBrush& brush)
 {
     const int dx = bis.x - von.x;
     const int dy = bis.y - von.y;

@@ -1,4 +1,4 @@
-#include "desktop/Fenster.h"
+#include "desktop/Hauptfenster.h"
 
 #include "core/basis/Zahlenformat.h"
 #include "core/fenster/Texte.h"
@@ -26,7 +26,7 @@ namespace kivora::desktop {
 using fenster::Element;
 using fenster::TForm1;
 
-Fenster::Fenster(QWidget* parent, qreal pixelverhaeltnis) : QWidget(parent), Form(*this)
+Hauptfenster::Hauptfenster(QWidget* parent, qreal pixelverhaeltnis) : QWidget(parent), Form(*this)
 {
     schriftenEinrichten();
     // Numbers follow the user's locale, as the classic formatter does.
@@ -52,14 +52,14 @@ Fenster::Fenster(QWidget* parent, qreal pixelverhaeltnis) : QWidget(parent), For
         connect(fenster, &QWindow::screenChanged, this, [this] { pixelverhaeltnisAnpassen(devicePixelRatioF()); });
 }
 
-Fenster::~Fenster()
+Hauptfenster::~Hauptfenster()
 {
     Form.Canvas.binden(nullptr);
     malerBeenden();
     zugang_.reset();
 }
 
-void Fenster::controlsAnlegen()
+void Hauptfenster::controlsAnlegen()
 {
     // The stored layout; start-up then moves and resizes some of it.
     resize(1015, 760);
@@ -123,7 +123,7 @@ void Fenster::controlsAnlegen()
     setTabOrder(M_bsp, TB_zeit);
 }
 
-QWidget* Fenster::element(Element e) const
+QWidget* Hauptfenster::element(Element e) const
 {
     switch (e) {
     case Element::B_beenden: return B_beenden;
@@ -140,7 +140,7 @@ QWidget* Fenster::element(Element e) const
 // ---------------------------------------------------------------------------
 // The surface
 
-void Fenster::flaecheAnlegen(qreal dpr)
+void Hauptfenster::flaecheAnlegen(qreal dpr)
 {
     Form.Canvas.binden(nullptr);
     malerBeenden();
@@ -178,7 +178,7 @@ void Fenster::flaecheAnlegen(qreal dpr)
     }
 }
 
-QImage Fenster::ansicht() const
+QImage Hauptfenster::ansicht() const
 {
     if (puffer_) {
         QImage bild(reinterpret_cast<const uchar*>(puffer_->daten()), puffer_->geraeteBreite(), puffer_->geraeteHoehe(),
@@ -189,7 +189,7 @@ QImage Fenster::ansicht() const
     return bild_;
 }
 
-void Fenster::malerBeenden()
+void Hauptfenster::malerBeenden()
 {
     if (maler_) {
         maler_->end();
@@ -197,12 +197,12 @@ void Fenster::malerBeenden()
     }
 }
 
-QImage Fenster::flaeche() const
+QImage Hauptfenster::flaeche() const
 {
     return ansicht().copy();
 }
 
-void Fenster::pixelverhaeltnisAnpassen(qreal dpr)
+void Hauptfenster::pixelverhaeltnisAnpassen(qreal dpr)
 {
     const qreal jetzt = puffer_ ? puffer_->faktor() : bild_.devicePixelRatio();
     if (dpr <= 0 || qFuzzyCompare(dpr, jetzt))
@@ -213,14 +213,14 @@ void Fenster::pixelverhaeltnisAnpassen(qreal dpr)
     update();
 }
 
-void Fenster::paintEvent(QPaintEvent*)
+void Hauptfenster::paintEvent(QPaintEvent*)
 {
     ersteDarstellung();
     QPainter p(this);
     p.drawImage(QPoint(0, 0), ansicht());
 }
 
-QImage Fenster::clientBild(qreal dpr)
+QImage Hauptfenster::clientBild(qreal dpr)
 {
     Form.Canvas.beenden();
     malerBeenden();
@@ -244,36 +244,36 @@ QImage Fenster::clientBild(qreal dpr)
 // ---------------------------------------------------------------------------
 // The port
 
-fenster::Groesse Fenster::bildschirmgroesse() const
+fenster::Groesse Hauptfenster::bildschirmgroesse() const
 {
     const QSize s = Bildschirmgroesse();
     return {s.width(), s.height()};
 }
 
-void Fenster::fenstergroesseSetzen(fenster::Groesse)
+void Hauptfenster::fenstergroesseSetzen(fenster::Groesse)
 {
     // The outer 1024 × 768 of the classic frame leave this client area.
     setFixedSize(clientGroesse);
 }
 
-void Fenster::fensterpositionSetzen(fenster::Punkt linksOben)
+void Hauptfenster::fensterpositionSetzen(fenster::Punkt linksOben)
 {
     move(linksOben.x, linksOben.y);
 }
 
-void Fenster::fensterfarbeSetzen(const basis::TColor& farbe)
+void Hauptfenster::fensterfarbeSetzen(const basis::TColor& farbe)
 {
     QPalette p = palette();
     p.setColor(QPalette::Window, qFarbe(farbe));
     setPalette(p);
 }
 
-void Fenster::titelSetzen(const std::string& titel)
+void Hauptfenster::titelSetzen(const std::string& titel)
 {
     setWindowTitle(qText(titel));
 }
 
-void Fenster::fensterschriftSetzen(const canvas::TFont& schrift)
+void Hauptfenster::fensterschriftSetzen(const canvas::TFont& schrift)
 {
     // Controls that follow their parent's font take this one; of them only the
     // example box shows text.
@@ -286,18 +286,18 @@ void Fenster::fensterschriftSetzen(const canvas::TFont& schrift)
     CB_bsp->setPalette(p);
 }
 
-void Fenster::zeigen()
+void Hauptfenster::zeigen()
 {
     show();
     raise();
 }
 
-void Fenster::schliessen()
+void Hauptfenster::schliessen()
 {
     close();
 }
 
-void Fenster::bildZeigen(bool sofort)
+void Hauptfenster::bildZeigen(bool sofort)
 {
     malerBeenden();
     if (sofort)
@@ -306,7 +306,7 @@ void Fenster::bildZeigen(bool sofort)
         update();
 }
 
-void Fenster::knopfSetzen(Element knopf, const std::string& text, const fenster::Rechteck& lage)
+void Hauptfenster::knopfSetzen(Element knopf, const std::string& text, const fenster::Rechteck& lage)
 {
     if (auto* b = qobject_cast<QPushButton*>(element(knopf))) {
         b->setText(qText(text));
@@ -314,17 +314,17 @@ void Fenster::knopfSetzen(Element knopf, const std::string& text, const fenster:
     }
 }
 
-void Fenster::lageSetzen(Element e, const fenster::Rechteck& lage)
+void Hauptfenster::lageSetzen(Element e, const fenster::Rechteck& lage)
 {
     element(e)->setGeometry(qRechteck(lage));
 }
 
-void Fenster::beispielSetzen(int itemIndex)
+void Hauptfenster::beispielSetzen(int itemIndex)
 {
     CB_bsp->setItemIndex(itemIndex);
 }
 
-void Fenster::memoSetzen(const std::vector<std::string>& zeilen, bool nurLesen)
+void Hauptfenster::memoSetzen(const std::vector<std::string>& zeilen, bool nurLesen)
 {
     M_bsp->Clear();
     for (const std::string& z : zeilen)
@@ -332,7 +332,7 @@ void Fenster::memoSetzen(const std::vector<std::string>& zeilen, bool nurLesen)
     M_bsp->setReadOnly(nurLesen);
 }
 
-void Fenster::zeitreglerSetzen(int position, bool sichtbar)
+void Hauptfenster::zeitreglerSetzen(int position, bool sichtbar)
 {
     {
         const QSignalBlocker sperre(TB_zeit);
@@ -341,46 +341,46 @@ void Fenster::zeitreglerSetzen(int position, bool sichtbar)
     TB_zeit->setVisible(sichtbar);
 }
 
-void Fenster::radioFarbenSetzen(const basis::TColor& hintergrund, const basis::TColor& text)
+void Hauptfenster::radioFarbenSetzen(const basis::TColor& hintergrund, const basis::TColor& text)
 {
     RG_klapp->farbenSetzen(qFarbe(hintergrund), qFarbe(text));
 }
 
-void Fenster::fokusSetzen(Element e)
+void Hauptfenster::fokusSetzen(Element e)
 {
     element(e)->setFocus();
 }
 
-void Fenster::beschreibungGeaendert()
+void Hauptfenster::beschreibungGeaendert()
 {
     zugang_->neuGezeichnet();
 }
 
-void Fenster::dialog(const fenster::DialogAnfrage& anfrage, std::function<void(fenster::Knopf)> antwort)
+void Hauptfenster::dialog(const fenster::DialogAnfrage& anfrage, std::function<void(fenster::Knopf)> antwort)
 {
     const fenster::Knopf k = MessageDlg(anfrage);
     if (antwort)
         antwort(k);
 }
 
-void Fenster::mauszeigerSetzen(fenster::Mauszeiger zeiger)
+void Hauptfenster::mauszeigerSetzen(fenster::Mauszeiger zeiger)
 {
     desktop::mauszeigerSetzen(zeiger);
 }
 
-bool Fenster::namensbelegt(const std::string& name)
+bool Hauptfenster::namensbelegt(const std::string& name)
 {
     return desktop::namensbelegt(name);
 }
 
-fenster::Bild Fenster::aufnahme()
+fenster::Bild Hauptfenster::aufnahme()
 {
     // What the client area shows, rendered from the window itself: wherever the
     // window stands and whatever covers it.
     return bildAus(clientBild());
 }
 
-void Fenster::dateiSchreiben(const std::string& name, const std::vector<std::uint8_t>& daten)
+void Hauptfenster::dateiSchreiben(const std::string& name, const std::vector<std::uint8_t>& daten)
 {
     exklusivSchreiben(name, daten);
 }

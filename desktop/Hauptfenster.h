@@ -24,7 +24,7 @@ namespace kivora::desktop {
 class MalerSenke;
 class Zugaenglichkeit;
 
-class Fenster : public QWidget, private fenster::Fensterport {
+class Hauptfenster : public QWidget, private fenster::Fensterport {
 public:
     /// Client area of the 1024 × 768 window with its classic frame.
     static constexpr QSize clientGroesse{1018, 740};
@@ -32,8 +32,8 @@ public:
     static constexpr QRect zeichenflaeche{0, 0, 630, 710};
 
     /// `pixelverhaeltnis` 0 takes the screen's device pixel ratio for the surface.
-    explicit Fenster(QWidget* parent = nullptr, qreal pixelverhaeltnis = 0);
-    ~Fenster() override;
+    explicit Hauptfenster(QWidget* parent = nullptr, qreal pixelverhaeltnis = 0);
+    ~Hauptfenster() override;
 
     // Controls, in creation order (later ones lie in front where they overlap).
     QPushButton* B_beenden;

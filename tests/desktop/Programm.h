@@ -5,7 +5,7 @@
 #include "core/plot/Zustand.h"
 #include "desktop/Bildschirm.h"
 #include "desktop/Dialoge.h"
-#include "desktop/Fenster.h"
+#include "desktop/Hauptfenster.h"
 #include "tests/desktop/Hilfen.h"
 
 #include <QSize>
@@ -54,7 +54,7 @@ public:
         desktop::bildschirmgroesseVorgeben(bildschirm);
         plot::zustandZuruecksetzen();
         fenster::behandlerZuruecksetzen();
-        form = std::make_unique<desktop::Fenster>();
+        form = std::make_unique<desktop::Hauptfenster>();
         form->ersteDarstellung();
     }
     ~Programm()
@@ -65,11 +65,11 @@ public:
     Programm(const Programm&) = delete;
     Programm& operator=(const Programm&) = delete;
 
-    desktop::Fenster& operator*() { return *form; }
-    desktop::Fenster* operator->() { return form.get(); }
+    desktop::Hauptfenster& operator*() { return *form; }
+    desktop::Hauptfenster* operator->() { return form.get(); }
 
     Dialogprotokoll dialoge;
-    std::unique_ptr<desktop::Fenster> form;
+    std::unique_ptr<desktop::Hauptfenster> form;
 };
 
 } // namespace kivora::test

@@ -19,7 +19,7 @@ using basis::Rechteck;
 
 class PixelSenke;
 
-class Raster {
+class Rasterisierer {
 public:
     void senkeSetzen(PixelSenke* s) { senke_ = s; }
     void direktSetzen(bool an) { direkt_ = an; }
