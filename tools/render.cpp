@@ -4,10 +4,11 @@
 
 #include "core/canvas/Aufzeichnung.h"
 #include "core/fenster/Bmp.h"
-#include "core/plot/Zustand.h"
+#include "core/fenster/Startzustand.h"
 #include "desktop/Dialoge.h"
 #include "desktop/Hauptfenster.h"
 #include "desktop/Schriftpruefung.h"
+#include "desktop/Startoptionen.h"
 #include "desktop/Umwandlung.h"
 #include "tools/Ausgabe.h"
 #include "tools/SvgExport.h"
@@ -16,8 +17,6 @@
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSlider>
 #include <QTextStream>
 
 #include <optional>
@@ -28,11 +27,10 @@ namespace {
 
 struct Auftrag {
     bool hilfe = false;
-    int beispiel = 1;
-    plot::Faltung klappen = plot::Faltung::Keine;
-    int position = 0;
+    /// The user's choices; the example is always chosen (default 1), the track bar
+    /// always moved (default 0).
+    fenster::Startzustand wahl;
     bool nurBild = false;
-    bool dunkel = false;
     qreal massstab = 1;
     int schrittweite = 0; ///< 0: one picture; else one per track-bar position
     QString spur;
@@ -50,18 +48,9 @@ struct Abbruch {
     throw Abbruch{meldung};
 }
 
-/// A plain decimal integer as the help text shows them: an optional leading minus and
-/// digits without a superfluous leading zero; no blanks, no plus sign.
 std::optional<int> ganzzahl(const QString& text, int von, int bis)
 {
-    static const QRegularExpression schlicht(QStringLiteral("\\A-?(0|[1-9][0-9]*)\\z"));
-    if (!schlicht.match(text).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    if (!ok || n < von || n > bis)
-        return std::nullopt;
-    return n;
+    return fenster::ganzzahlLesen(text.toStdString(), von, bis);
 }
 
 Auftrag auswerten(const QStringList& argumente)
@@ -71,15 +60,8 @@ Auftrag auswerten(const QStringList& argumente)
         "Renders the KIVORA_2 window off-screen after a user's choices and writes it to a file.\n"
         "The actions run in this order: choose the example, choose the folded signal, move the track bar."));
     p.addHelpOption();
-    p.addOption({QStringLiteral("example"),
-                 QStringLiteral("Example chosen in the combo box, 1..3; 0 types a text that names no example."),
-                 QStringLiteral("0|1|2|3"), QStringLiteral("1")});
-    p.addOption({QStringLiteral("fold"), QStringLiteral("Signal chosen as the folded one."),
-                 QStringLiteral("none|e|g"), QStringLiteral("none")});
-    p.addOption({QStringLiteral("position"), QStringLiteral("Track-bar position, the time t in 1/50 s."),
-                 QStringLiteral("-250..250"), QStringLiteral("0")});
+    desktop::startoptionenAnmelden(p);
     p.addOption({QStringLiteral("picture"), QStringLiteral("Write only the drawing area (x 0..629, y 0..709).")});
-    p.addOption({QStringLiteral("dark"), QStringLiteral("Switch to the dark colours once after start-up, before the choices.")});
     p.addOption({QStringLiteral("scale"), QStringLiteral("Device pixel ratio of the picture: 1, 1.5, 2 or 3."),
                  QStringLiteral("S"), QStringLiteral("1")});
     p.addOption({QStringLiteral("sweep"),
@@ -105,26 +87,14 @@ Auftrag auswerten(const QStringList& argumente)
         abbrechen(QStringLiteral("unexpected argument: %1").arg(p.positionalArguments().first()));
 
     Auftrag a;
-    const auto bsp = ganzzahl(p.value(QStringLiteral("example")), 0, 3);
-    if (!bsp)
-        abbrechen(QStringLiteral("--example must be 0, 1, 2 or 3, not '%1'").arg(p.value(QStringLiteral("example"))));
-    a.beispiel = *bsp;
-    const QString fold = p.value(QStringLiteral("fold"));
-    if (fold == QLatin1String("none"))
-        a.klappen = plot::Faltung::Keine;
-    else if (fold == QLatin1String("e"))
-        a.klappen = plot::Faltung::E;
-    else if (fold == QLatin1String("g"))
-        a.klappen = plot::Faltung::G;
-    else
-        abbrechen(QStringLiteral("--fold must be none, e or g, not '%1'").arg(fold));
-    const auto pos = ganzzahl(p.value(QStringLiteral("position")), -250, 250);
-    if (!pos)
-        abbrechen(QStringLiteral("--position must be a whole number from -250 to 250, not '%1'")
-                      .arg(p.value(QStringLiteral("position"))));
-    a.position = *pos;
+    try {
+        a.wahl = desktop::startoptionenLesen(p);
+    } catch (const fenster::Optionsfehler& f) {
+        abbrechen(QString::fromStdString(f.meldung));
+    }
+    a.wahl.beispiel = a.wahl.beispiel.value_or(1);
+    a.wahl.position = a.wahl.position.value_or(0);
     a.nurBild = p.isSet(QStringLiteral("picture"));
-    a.dunkel = p.isSet(QStringLiteral("dark"));
     const QString massstab = p.value(QStringLiteral("scale"));
     const QStringList massstaebe = {QStringLiteral("1"), QStringLiteral("1.5"), QStringLiteral("2"), QStringLiteral("3")};
     if (!massstaebe.contains(massstab))
@@ -233,16 +203,12 @@ int ausfuehren(const QStringList& argumente)
     canvas::Aufzeichnung spur;
     form.spurAufzeichnen(&spur);
 
-    if (auftrag.dunkel)
-        form.ausfuehren(&fenster::TForm1::B_invertClick);
-    if (auftrag.beispiel == 0)
-        form.CB_bsp->tippen(QStringLiteral("?"));
-    else
-        form.CB_bsp->waehlen(auftrag.beispiel - 1);
-    if (auftrag.klappen == plot::Faltung::E)
-        form.RG_klapp->waehlen(0);
-    else if (auftrag.klappen == plot::Faltung::G)
-        form.RG_klapp->waehlen(1);
+    // The choices as a user makes them on the widgets; a sweep moves the track bar itself.
+    desktop::Widgetbedienung bedienung(form);
+    fenster::Startzustand wahl = auftrag.wahl;
+    if (auftrag.schrittweite > 0)
+        wahl.position.reset();
+    fenster::anwenden(wahl, bedienung);
 
     const auto ausgeben = [&](const QString& pfad) {
         if (auftrag.format == QLatin1String("svg")) {
@@ -265,11 +231,11 @@ int ausfuehren(const QStringList& argumente)
     if (auftrag.schrittweite > 0) {
         int nummer = 1;
         for (int pos = -250; pos <= 250; pos += auftrag.schrittweite, ++nummer) {
-            form.TB_zeit->setValue(pos);
+            bedienung.zeitWaehlen(pos);
             ausgeben(pfade[nummer - 1]);
         }
     } else {
-        form.TB_zeit->setValue(auftrag.position);
+        bedienung.zeitWaehlen(*wahl.position);
         ausgeben(auftrag.ausgabe);
     }
     form.spurAufzeichnen(nullptr);

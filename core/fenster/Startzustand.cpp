@@ -1,0 +1,255 @@
+#include "core/fenster/Startzustand.h"
+
+#include "core/fenster/TForm1.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace kivora::fenster {
+
+void FensterBedienung::farbenUmschalten()
+{
+    form_.ausfuehren(&TForm1::B_invertClick);
+}
+
+void FensterBedienung::beispielWaehlen(int beispiel)
+{
+    form_.beispielGewaehlt(beispiel - 1);
+}
+
+void FensterBedienung::klappenWaehlen(int item)
+{
+    form_.klappenGewaehlt(item);
+}
+
+void FensterBedienung::zeitWaehlen(int position)
+{
+    form_.zeitGewaehlt(position);
+}
+
+void anwenden(const Startzustand& zustand, Bedienung& bedienung)
+{
+    if (zustand.dunkel)
+        bedienung.farbenUmschalten();
+    if (zustand.beispiel)
+        bedienung.beispielWaehlen(*zustand.beispiel);
+    if (zustand.klappen == plot::Faltung::E)
+        bedienung.klappenWaehlen(0);
+    else if (zustand.klappen == plot::Faltung::G)
+        bedienung.klappenWaehlen(1);
+    if (zustand.position)
+        bedienung.zeitWaehlen(*zustand.position);
+}
+
+Startzustand zustandVon(const TForm1& form)
+{
+    Startzustand z;
+    z.dunkel = plot::dunkel;
+    if (form.CB_bsp.ItemIndex >= 0)
+        z.beispiel = form.CB_bsp.ItemIndex + 1;
+    if (form.RG_klapp.ItemIndex == 0)
+        z.klappen = plot::Faltung::E;
+    else if (form.RG_klapp.ItemIndex == 1)
+        z.klappen = plot::Faltung::G;
+    // Before any folding only example 2 moves the track bar; its position still counts,
+    // since another example chosen afterwards keeps it.
+    if (z.klappen != plot::Faltung::Keine || form.TB_zeit.Position != 0)
+        z.position = form.TB_zeit.Position;
+    return z;
+}
+
+// ---------------------------------------------------------------------------------------
+
+std::optional<int> ganzzahlLesen(std::string_view text, int von, int bis)
+{
+    std::string_view ziffern = text;
+    const bool negativ = !ziffern.empty() && ziffern.front() == '-';
+    if (negativ)
+        ziffern.remove_prefix(1);
+    if (ziffern.empty() || (ziffern.front() == '0' && ziffern.size() > 1))
+        return std::nullopt;
+    std::int64_t wert = 0;
+    for (const char c : ziffern) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        wert = wert * 10 + (c - '0');
+        if (wert > std::int64_t{1} << 40) // far beyond any range asked for; stops overflow
+            return std::nullopt;
+    }
+    if (negativ)
+        wert = -wert;
+    if (wert < von || wert > bis)
+        return std::nullopt;
+    return static_cast<int>(wert);
+}
+
+Startzustand optionenLesen(const Optionswerte& werte)
+{
+    Startzustand z;
+    z.dunkel = werte.dunkel;
+    if (werte.beispiel) {
+        z.beispiel = ganzzahlLesen(*werte.beispiel, 0, 3);
+        if (!z.beispiel)
+            throw Optionsfehler{"--example must be 0, 1, 2 or 3, not '" + *werte.beispiel + "'"};
+    }
+    if (werte.klappen) {
+        const std::string& f = *werte.klappen;
+        if (f == "none")
+            z.klappen = plot::Faltung::Keine;
+        else if (f == "e")
+            z.klappen = plot::Faltung::E;
+        else if (f == "g")
+            z.klappen = plot::Faltung::G;
+        else
+            throw Optionsfehler{"--fold must be none, e or g, not '" + f + "'"};
+    }
+    if (werte.position) {
+        z.position = ganzzahlLesen(*werte.position, -250, 250);
+        if (!z.position)
+            throw Optionsfehler{"--position must be a whole number from -250 to 250, not '" + *werte.position + "'"};
+    }
+    return z;
+}
+
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+/// Decodes %XX escapes; a '%' not followed by two hex digits stays as it is.
+std::string entschluesseln(std::string_view s)
+{
+    const auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    };
+    std::string aus;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size() && hex(s[i + 1]) >= 0 && hex(s[i + 2]) >= 0) {
+            aus += static_cast<char>(hex(s[i + 1]) * 16 + hex(s[i + 2]));
+            i += 2;
+        } else {
+            aus += s[i];
+        }
+    }
+    return aus;
+}
+
+/// Seconds as written in the address ("2.5", "-1,24", ".5", "3") as a track-bar
+/// position: t × 50 rounded to the nearest whole number, a tie away from zero, and kept
+/// within −250..250. Computed in decimal, so that "0.01" is a tie and not a binary
+/// fraction near it.
+std::optional<int> zeitLesen(std::string_view text)
+{
+    bool negativ = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negativ = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    const std::size_t trenner = text.find_first_of(".,");
+    const std::string_view ganz = text.substr(0, trenner);
+    const std::string_view bruch = trenner == std::string_view::npos ? std::string_view() : text.substr(trenner + 1);
+    if (ganz.empty() && bruch.empty())
+        return std::nullopt;
+    const auto nurZiffern = [](std::string_view s) {
+        for (const char c : s)
+            if (c < '0' || c > '9')
+                return false;
+        return true;
+    };
+    if (!nurZiffern(ganz) || !nurZiffern(bruch))
+        return std::nullopt;
+
+    // t × 50 = (t × 100) / 2: with n the hundredths of a second, an even n gives n / 2
+    // whatever follows (the rest adds less than a half); an odd one lies at or above the
+    // tie and rounds away from zero, to (n + 1) / 2. Only two decimals count.
+    std::int64_t n = 0;
+    for (const char c : ganz) {
+        n = n * 10 + (c - '0');
+        if (n > 1000) // whole seconds far beyond 5 are clamped whatever follows
+            n = 1000;
+    }
+    for (std::size_t i = 0; i < 2; ++i)
+        n = n * 10 + (i < bruch.size() ? bruch[i] - '0' : 0);
+    std::int64_t position = (n + 1) / 2;
+    if (position > 250)
+        position = 250;
+    return static_cast<int>(negativ ? -position : position);
+}
+
+} // namespace
+
+Adresslesung adresseLesen(std::string_view fragment)
+{
+    if (!fragment.empty() && fragment.front() == '#')
+        fragment.remove_prefix(1);
+    Adresslesung l;
+    const auto uebergehen = [&l](std::string_view teil, const std::string& grund) {
+        l.warnungen.push_back("Teil der Adresse übergangen: \"" + std::string(teil) + "\" (" + grund + ")");
+    };
+    while (!fragment.empty()) {
+        const std::size_t ende = fragment.find('&');
+        const std::string_view roh = fragment.substr(0, ende);
+        fragment = ende == std::string_view::npos ? std::string_view() : fragment.substr(ende + 1);
+        if (roh.empty())
+            continue;
+        const std::string teil = entschluesseln(roh);
+        const std::size_t gleich = teil.find('=');
+        const std::string name = teil.substr(0, gleich);
+        const std::string wert = gleich == std::string::npos ? std::string() : teil.substr(gleich + 1);
+        if (gleich == std::string::npos) {
+            uebergehen(teil, "erwartet wird name=wert");
+        } else if (name == "beispiel") {
+            if (const auto b = ganzzahlLesen(wert, 1, 3))
+                l.zustand.beispiel = b;
+            else
+                uebergehen(teil, "beispiel ist 1, 2 oder 3");
+        } else if (name == "gefaltet") {
+            if (wert == "e")
+                l.zustand.klappen = plot::Faltung::E;
+            else if (wert == "g")
+                l.zustand.klappen = plot::Faltung::G;
+            else
+                uebergehen(teil, "gefaltet ist e oder g");
+        } else if (name == "t") {
+            if (const auto p = zeitLesen(wert))
+                l.zustand.position = p;
+            else
+                uebergehen(teil, "t ist eine Zeit in Sekunden, etwa t=2.50 oder t=-1,24");
+        } else if (name == "dunkel") {
+            if (wert == "1" || wert == "0")
+                l.zustand.dunkel = wert == "1";
+            else
+                uebergehen(teil, "dunkel ist 1 oder 0");
+        } else {
+            uebergehen(teil, "unbekannter Teil; bekannt sind beispiel, gefaltet, t und dunkel");
+        }
+    }
+    return l;
+}
+
+std::string adresseSchreiben(const Startzustand& zustand)
+{
+    std::string s;
+    const auto teil = [&s](const std::string& t) { s += (s.empty() ? "" : "&") + t; };
+    if (zustand.beispiel)
+        teil("beispiel=" + std::to_string(*zustand.beispiel));
+    if (zustand.klappen != plot::Faltung::Keine)
+        teil(std::string("gefaltet=") + (zustand.klappen == plot::Faltung::E ? "e" : "g"));
+    if (zustand.position) {
+        const int p = *zustand.position;
+        const int betrag = std::abs(p);
+        const int hundertstel = betrag % 50 * 2;
+        teil("t=" + std::string(p < 0 ? "-" : "") + std::to_string(betrag / 50) + "." + (hundertstel < 10 ? "0" : "")
+             + std::to_string(hundertstel));
+    }
+    if (zustand.dunkel)
+        teil("dunkel=1");
+    return s;
+}
+
+} // namespace kivora::fenster

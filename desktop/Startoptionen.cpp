@@ -1,0 +1,66 @@
+#include "desktop/Startoptionen.h"
+
+#include "desktop/Hauptfenster.h"
+
+#include <QSlider>
+
+namespace kivora::desktop {
+
+void startoptionenAnmelden(QCommandLineParser& p)
+{
+    p.addOption({QStringLiteral("example"),
+                 QStringLiteral("Example chosen in the combo box, 1..3; 0 types a text that names no example."),
+                 QStringLiteral("0|1|2|3")});
+    p.addOption({QStringLiteral("fold"), QStringLiteral("Signal chosen as the folded one."), QStringLiteral("none|e|g")});
+    p.addOption({QStringLiteral("position"), QStringLiteral("Track-bar position, the time t in 1/50 s."),
+                 QStringLiteral("-250..250")});
+    p.addOption({QStringLiteral("dark"), QStringLiteral("Switch to the dark colours once after start-up, before the choices.")});
+}
+
+fenster::Startzustand startoptionenLesen(const QCommandLineParser& p)
+{
+    const auto wert = [&p](const char* name) -> std::optional<std::string> {
+        const QString n = QString::fromLatin1(name);
+        if (!p.isSet(n))
+            return std::nullopt;
+        return p.value(n).toStdString();
+    };
+    fenster::Optionswerte w;
+    w.beispiel = wert("example");
+    w.klappen = wert("fold");
+    w.position = wert("position");
+    w.dunkel = p.isSet(QStringLiteral("dark"));
+    return fenster::optionenLesen(w);
+}
+
+void startzustandHerstellen(Hauptfenster& fenster, const fenster::Startzustand& zustand)
+{
+    fenster.ersteDarstellung();
+    Widgetbedienung bedienung(fenster);
+    fenster::anwenden(zustand, bedienung);
+}
+
+void Widgetbedienung::farbenUmschalten()
+{
+    fenster_.ausfuehren(&fenster::TForm1::B_invertClick);
+}
+
+void Widgetbedienung::beispielWaehlen(int beispiel)
+{
+    if (beispiel == 0)
+        fenster_.CB_bsp->tippen(QStringLiteral("?"));
+    else
+        fenster_.CB_bsp->waehlen(beispiel - 1);
+}
+
+void Widgetbedienung::klappenWaehlen(int item)
+{
+    fenster_.RG_klapp->waehlen(item);
+}
+
+void Widgetbedienung::zeitWaehlen(int position)
+{
+    fenster_.TB_zeit->setValue(position);
+}
+
+} // namespace kivora::desktop

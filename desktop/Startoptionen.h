@@ -1,0 +1,41 @@
+#pragma once
+// The starting choices on the desktop: the options `--example`, `--fold`, `--position`
+// and `--dark` that the renderer and the program share (their help texts and their
+// checks, which are the core's), and a user's actions carried out through the window's
+// widgets, so that each control shows the choice and reports it as a user's would.
+
+#include "core/fenster/Startzustand.h"
+
+#include <QCommandLineParser>
+
+namespace kivora::desktop {
+
+class Hauptfenster;
+
+/// Adds the four options to `p`, without defaults: an option not given is no choice.
+void startoptionenAnmelden(QCommandLineParser& p);
+
+/// The four options' values in the parsed `p`, checked by the core; throws
+/// `fenster::Optionsfehler` for the first bad one.
+fenster::Startzustand startoptionenLesen(const QCommandLineParser& p);
+
+/// Makes the choices on `fenster` as its user would once start-up is over: after the
+/// window's first display (made now if it has not been painted yet).
+void startzustandHerstellen(Hauptfenster& fenster, const fenster::Startzustand& zustand);
+
+/// A user's actions on the window's widgets: the example box picks an item (or is typed
+/// into), a radio button is clicked, the track bar moves; the colour switch runs as
+/// Ctrl+I runs it.
+class Widgetbedienung : public fenster::Bedienung {
+public:
+    explicit Widgetbedienung(Hauptfenster& fenster) : fenster_(fenster) {}
+    void farbenUmschalten() override;
+    void beispielWaehlen(int beispiel) override;
+    void klappenWaehlen(int item) override;
+    void zeitWaehlen(int position) override;
+
+private:
+    Hauptfenster& fenster_;
+};
+
+} // namespace kivora::desktop

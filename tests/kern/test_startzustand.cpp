@@ -1,0 +1,293 @@
+// The user's starting choices: the options of the renderer and the desktop program with
+// their checks, the page's address read and written, and the choices made on the window
+// in the user's order, with the same picture and redraws as by hand.
+
+#include "core/fenster/Startzustand.h"
+#include "core/plot/Zustand.h"
+#include "tests/kern/TestPort.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace kivora;
+using namespace kivora::test;
+using fenster::Startzustand;
+using plot::Faltung;
+
+namespace {
+
+Startzustand zustand(std::optional<int> beispiel, Faltung klappen, std::optional<int> position, bool dunkel = false)
+{
+    Startzustand z;
+    z.beispiel = beispiel;
+    z.klappen = klappen;
+    z.position = position;
+    z.dunkel = dunkel;
+    return z;
+}
+
+} // namespace
+
+namespace kivora::fenster {
+void PrintTo(const Startzustand& z, std::ostream* os)
+{
+    *os << "{dunkel " << z.dunkel << ", beispiel " << (z.beispiel ? std::to_string(*z.beispiel) : "-")
+        << ", klappen " << static_cast<int>(z.klappen) << ", position "
+        << (z.position ? std::to_string(*z.position) : "-") << "}";
+}
+} // namespace kivora::fenster
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Options
+
+TEST(Startoptionen, PlainDecimalIntegersOnly)
+{
+    const struct {
+        const char* text;
+        std::optional<int> wert;
+    } faelle[] = {{"0", 0},           {"-0", 0},          {"250", 250},      {"-250", -250},    {"251", std::nullopt},
+                  {"-251", std::nullopt}, {"01", std::nullopt}, {"+5", std::nullopt}, {" 5", std::nullopt},
+                  {"5 ", std::nullopt},   {"", std::nullopt},   {"-", std::nullopt},  {"--5", std::nullopt},
+                  {"1.5", std::nullopt},  {"0x10", std::nullopt}, {"99999999999999999999", std::nullopt},
+                  {"\xd9\xa5", std::nullopt}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(fenster::ganzzahlLesen(f.text, -250, 250), f.wert) << '"' << f.text << '"';
+}
+
+TEST(Startoptionen, GoodValuesBecomeChoicesAndAbsentOnesNone)
+{
+    fenster::Optionswerte w;
+    EXPECT_EQ(fenster::optionenLesen(w), Startzustand{});
+    w.beispiel = "3";
+    w.klappen = "e";
+    w.position = "125";
+    w.dunkel = true;
+    EXPECT_EQ(fenster::optionenLesen(w), zustand(3, Faltung::E, 125, true));
+    w.beispiel = "0";
+    w.klappen = "none";
+    w.position = "-250";
+    EXPECT_EQ(fenster::optionenLesen(w), zustand(0, Faltung::Keine, -250, true));
+}
+
+TEST(Startoptionen, TheFirstBadValueIsNamedInTheRenderersWords)
+{
+    const struct {
+        std::optional<std::string> beispiel, klappen, position;
+        const char* meldung;
+    } faelle[] = {
+        {"4", "x", "999", "--example must be 0, 1, 2 or 3, not '4'"},
+        {"", std::nullopt, std::nullopt, "--example must be 0, 1, 2 or 3, not ''"},
+        {"1", "t", "999", "--fold must be none, e or g, not 't'"},
+        {std::nullopt, "E", std::nullopt, "--fold must be none, e or g, not 'E'"},
+        {"1", "g", "251", "--position must be a whole number from -250 to 250, not '251'"},
+        {std::nullopt, std::nullopt, "+5", "--position must be a whole number from -250 to 250, not '+5'"},
+    };
+    for (const auto& f : faelle) {
+        fenster::Optionswerte w;
+        w.beispiel = f.beispiel;
+        w.klappen = f.klappen;
+        w.position = f.position;
+        try {
+            fenster::optionenLesen(w);
+            ADD_FAILURE() << "taken: " << f.meldung;
+        } catch (const fenster::Optionsfehler& e) {
+            EXPECT_EQ(e.meldung, f.meldung);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The address
+
+TEST(Adresse, ReadsEachPartAndPassesOverWhatItCannotRead)
+{
+    const struct {
+        const char* name;
+        const char* fragment;
+        Startzustand zustand;
+        std::size_t warnungen;
+    } faelle[] = {
+        {"the lecture's link", "#beispiel=3&gefaltet=e&t=2.50", zustand(3, Faltung::E, 125), 0},
+        {"without #, any order, comma", "t=-1,24&gefaltet=g&beispiel=2", zustand(2, Faltung::G, -62), 0},
+        {"empty", "", Startzustand{}, 0},
+        {"only #", "#", Startzustand{}, 0},
+        {"empty parts", "#&&beispiel=1&", zustand(1, Faltung::Keine, std::nullopt), 0},
+        {"dark", "#dunkel=1&beispiel=1", zustand(1, Faltung::Keine, std::nullopt, true), 0},
+        {"percent escapes", "#t=2%2C5&gefaltet=%65", zustand(std::nullopt, Faltung::E, 125), 0},
+        {"the last of a repeated part", "#beispiel=1&beispiel=2", zustand(2, Faltung::Keine, std::nullopt), 0},
+        {"t whole, plus sign, no leading digit", "#t=+3", zustand(std::nullopt, Faltung::Keine, 150), 0},
+        {"t .5", "#t=.5", zustand(std::nullopt, Faltung::Keine, 25), 0},
+        {"t 2.", "#t=2.", zustand(std::nullopt, Faltung::Keine, 100), 0},
+        {"t clamped above", "#t=7.3", zustand(std::nullopt, Faltung::Keine, 250), 0},
+        {"t clamped below", "#t=-123456789012345678901234567890", zustand(std::nullopt, Faltung::Keine, -250), 0},
+        {"unreadable example, others kept", "#beispiel=4&gefaltet=e&t=1", zustand(std::nullopt, Faltung::E, 50), 1},
+        {"example 0 is not a link's", "#beispiel=0", Startzustand{}, 1},
+        {"unreadable folding", "#gefaltet=x&beispiel=1", zustand(1, Faltung::Keine, std::nullopt), 1},
+        {"unreadable times", "#t=abc&t=1.2.3&t=&t=--1&t=1e2&t=.", Startzustand{}, 6},
+        {"unknown part and one without value", "#foo=1&beispiel&beispiel=2", zustand(2, Faltung::Keine, std::nullopt), 2},
+        {"dark neither 0 nor 1", "#dunkel=ja", Startzustand{}, 1},
+    };
+    for (const auto& f : faelle) {
+        const fenster::Adresslesung l = fenster::adresseLesen(f.fragment);
+        EXPECT_EQ(l.zustand, f.zustand) << f.name;
+        EXPECT_EQ(l.warnungen.size(), f.warnungen) << f.name;
+        for (const std::string& w : l.warnungen)
+            EXPECT_EQ(w.find('\n'), std::string::npos) << w;
+    }
+    // The warning names the part as written.
+    const auto l = fenster::adresseLesen("#t=abc");
+    ASSERT_EQ(l.warnungen.size(), 1u);
+    EXPECT_NE(l.warnungen[0].find("\"t=abc\""), std::string::npos) << l.warnungen[0];
+}
+
+TEST(Adresse, TimeIsRoundedToTheNearestPositionATieAwayFromZero)
+{
+    const struct {
+        const char* t;
+        int position;
+    } faelle[] = {{"0", 0},       {"-0", 0},        {"0.009", 0},    {"0.01", 1},     {"-0.01", -1},  {"0.019999", 1},
+                  {"0.03", 2},    {"0.029", 1},     {"2.5", 125},    {"2,50", 125},   {"-5", -250},   {"5.00", 250},
+                  {"5.01", 250},  {"4.99", 250},    {"4.98", 249},   {"-4.99", -250}, {"1.234", 62},  {"1.23", 62},
+                  {"1.22", 61},   {"0.0000000001", 0}, {"0.0199999999999999999999", 1}};
+    for (const auto& f : faelle) {
+        const auto l = fenster::adresseLesen(std::string("t=") + f.t);
+        EXPECT_EQ(l.zustand.position, f.position) << f.t;
+        EXPECT_TRUE(l.warnungen.empty()) << f.t;
+    }
+}
+
+TEST(Adresse, WritesWhatItReads)
+{
+    const struct {
+        Startzustand zustand;
+        const char* fragment;
+    } faelle[] = {
+        {Startzustand{}, ""},
+        {zustand(3, Faltung::E, 125), "beispiel=3&gefaltet=e&t=2.50"},
+        {zustand(2, Faltung::G, -100, true), "beispiel=2&gefaltet=g&t=-2.00&dunkel=1"},
+        {zustand(1, Faltung::G, -1), "beispiel=1&gefaltet=g&t=-0.02"},
+        {zustand(std::nullopt, Faltung::E, 249), "gefaltet=e&t=4.98"},
+        {zustand(1, Faltung::Keine, 0), "beispiel=1&t=0.00"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(fenster::adresseSchreiben(f.zustand), f.fragment);
+        const auto l = fenster::adresseLesen(f.fragment);
+        EXPECT_EQ(l.zustand, f.zustand) << f.fragment;
+        EXPECT_TRUE(l.warnungen.empty()) << f.fragment;
+    }
+    for (int p = -250; p <= 250; ++p)
+        EXPECT_EQ(fenster::adresseLesen(fenster::adresseSchreiben(zustand(1, Faltung::E, p))).zustand.position, p);
+}
+
+// ---------------------------------------------------------------------------
+// The choices on the window
+
+struct Mitschrift : fenster::Bedienung {
+    std::vector<std::string> schritte;
+    void farbenUmschalten() override { schritte.push_back("farben"); }
+    void beispielWaehlen(int b) override { schritte.push_back("beispiel " + std::to_string(b)); }
+    void klappenWaehlen(int i) override { schritte.push_back("klappen " + std::to_string(i)); }
+    void zeitWaehlen(int p) override { schritte.push_back("zeit " + std::to_string(p)); }
+};
+
+TEST(Startwahl, MakesTheGivenChoicesInTheUsersOrder)
+{
+    const struct {
+        Startzustand zustand;
+        std::vector<std::string> schritte;
+    } faelle[] = {
+        {Startzustand{}, {}},
+        {zustand(3, Faltung::E, 125, true), {"farben", "beispiel 3", "klappen 0", "zeit 125"}},
+        {zustand(0, Faltung::G, std::nullopt), {"beispiel 0", "klappen 1"}},
+        {zustand(std::nullopt, Faltung::Keine, -5), {"zeit -5"}},
+    };
+    for (const auto& f : faelle) {
+        Mitschrift m;
+        fenster::anwenden(f.zustand, m);
+        EXPECT_EQ(m.schritte, f.schritte) << ::testing::PrintToString(f.zustand);
+    }
+}
+
+/// The picture, the redraw count and the controls after `tun` on a freshly started window.
+struct Ergebnis {
+    std::vector<std::uint32_t> pixel;
+    int neuzeichnungen;
+    std::vector<std::string> protokoll;
+    Startzustand gezeigt;
+};
+
+template <typename F>
+Ergebnis nach(F tun)
+{
+    Programm p;
+    const std::size_t vorher = p.port.protokoll.size();
+    tun(p.form);
+    p.form.Canvas.beenden();
+    Ergebnis e;
+    const auto* d = reinterpret_cast<const std::uint32_t*>(p.puffer.daten());
+    e.pixel.assign(d, d + static_cast<std::size_t>(p.puffer.geraeteBreite()) * p.puffer.geraeteHoehe());
+    e.neuzeichnungen = p.form.neuzeichnungen();
+    e.protokoll.assign(p.port.protokoll.begin() + static_cast<std::ptrdiff_t>(vorher), p.port.protokoll.end());
+    e.gezeigt = fenster::zustandVon(p.form);
+    return e;
+}
+
+TEST(Startwahl, OnTheWindowEqualsTheSameChoicesByHand)
+{
+    const struct {
+        const char* name;
+        Startzustand zustand;
+        std::function<void(fenster::TForm1&)> vonHand;
+    } faelle[] = {
+        {"example 3, e folded, 2.5 s, dark", zustand(3, Faltung::E, 125, true),
+         [](fenster::TForm1& f) {
+             f.ausfuehren(&fenster::TForm1::B_invertClick);
+             f.beispielGewaehlt(2);
+             f.klappenGewaehlt(0);
+             f.zeitGewaehlt(125);
+         }},
+        // Example 2 moves the track bar to −2 s itself (a nested redraw) before the link's time.
+        {"example 2 with its own time, then g folded at 1 s", zustand(2, Faltung::G, 50),
+         [](fenster::TForm1& f) {
+             f.beispielGewaehlt(1);
+             f.klappenGewaehlt(1);
+             f.zeitGewaehlt(50);
+         }},
+        {"example 2 at its own time", zustand(2, Faltung::E, -100),
+         [](fenster::TForm1& f) {
+             f.beispielGewaehlt(1);
+             f.klappenGewaehlt(0);
+             f.zeitGewaehlt(-100);
+         }},
+    };
+    for (const auto& f : faelle) {
+        const Ergebnis vonHand = nach(f.vonHand);
+        const Ergebnis gewaehlt = nach([&](fenster::TForm1& form) {
+            fenster::FensterBedienung b(form);
+            fenster::anwenden(f.zustand, b);
+        });
+        EXPECT_TRUE(gewaehlt.pixel == vonHand.pixel) << f.name;
+        EXPECT_EQ(gewaehlt.neuzeichnungen, vonHand.neuzeichnungen) << f.name;
+        EXPECT_EQ(gewaehlt.protokoll, vonHand.protokoll) << f.name;
+        // What the window then shows is the state chosen, so the address written from it
+        // opens the same picture.
+        EXPECT_EQ(gewaehlt.gezeigt, f.zustand) << f.name;
+    }
+}
+
+TEST(Startwahl, TheAddressOfWhatIsShownKeepsATimeThatAnotherExampleLeftStanding)
+{
+    // Example 2 moves the track bar; example 1 chosen afterwards keeps it there.
+    const Ergebnis e = nach([](fenster::TForm1& f) {
+        f.beispielGewaehlt(1);
+        f.beispielGewaehlt(0);
+    });
+    EXPECT_EQ(e.gezeigt, zustand(1, Faltung::Keine, -100));
+    const Ergebnis start = nach([](fenster::TForm1&) {});
+    EXPECT_EQ(fenster::adresseSchreiben(start.gezeigt), "");
+}
+
+} // namespace
