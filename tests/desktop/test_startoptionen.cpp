@@ -1,0 +1,117 @@
+// The desktop program started in a state: the choices made on its widgets after the
+// first display, the same picture as the renderer's, and a bad value refused as the
+// renderer refuses it, before a window opens.
+
+#include "desktop/Startoptionen.h"
+#include "tests/desktop/Programm.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kivora;
+using namespace kivora::test;
+using plot::Faltung;
+
+namespace {
+
+struct Lauf {
+    int code;
+    QString fehler;
+    QString ausgabe;
+};
+
+Lauf starten(const QString& programm, const QStringList& argumente)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A session has its runtime folder; without one the toolkit says so on stderr.
+    QTemporaryDir laufzeit;
+    QFile::setPermissions(laufzeit.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
+    p.setProcessEnvironment(env);
+    p.start(programm, argumente);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError()), QString::fromUtf8(p.readAllStandardOutput())};
+}
+
+fenster::Startzustand zustand(std::optional<int> beispiel, Faltung klappen, std::optional<int> position, bool dunkel)
+{
+    fenster::Startzustand z;
+    z.beispiel = beispiel;
+    z.klappen = klappen;
+    z.position = position;
+    z.dunkel = dunkel;
+    return z;
+}
+
+TEST(Startoptionen, TheWindowShowsTheChoicesAndTheRenderersPicture)
+{
+    LocaleScope c(QLocale::c());
+    const struct {
+        const char* name;
+        fenster::Startzustand zustand;
+        QStringList optionen;
+        int beispiel, klappen, position;
+        bool reglerSichtbar;
+    } faelle[] = {
+        {"example 3, e folded, 2.5 s, dark", zustand(3, Faltung::E, 125, true),
+         {"--example", "3", "--fold", "e", "--position", "125", "--dark"}, 2, 0, 125, true},
+        // Example 2 puts the track bar at −2 s by itself, which the time then moves on.
+        {"example 2, g folded, 1 s", zustand(2, Faltung::G, 50, false),
+         {"--example", "2", "--fold", "g", "--position", "50"}, 1, 1, 50, true},
+        {"example 2 alone", zustand(2, Faltung::Keine, std::nullopt, false), {"--example", "2"}, 1, -1, -100, false},
+    };
+    QTemporaryDir dir;
+    for (const auto& f : faelle) {
+        Programm p;
+        desktop::startzustandHerstellen(*p, f.zustand);
+        EXPECT_EQ(p->CB_bsp->ItemIndex(), f.beispiel) << f.name;
+        EXPECT_EQ(p->Form.CB_bsp.ItemIndex, f.beispiel) << f.name;
+        EXPECT_EQ(p->RG_klapp->ItemIndex(), f.klappen) << f.name;
+        EXPECT_EQ(p->TB_zeit->value(), f.position) << f.name;
+        EXPECT_EQ(plot::zeit_pos, f.position) << f.name;
+        EXPECT_EQ(p->TB_zeit->isVisibleTo(p.form.get()), f.reglerSichtbar) << f.name;
+        EXPECT_EQ(plot::dunkel, f.zustand.dunkel) << f.name;
+        EXPECT_TRUE(p.dialoge.anfragen.empty()) << f.name;
+
+        // The renderer makes the same choices on the same widgets: the same client area.
+        const QString bild = dir.filePath(QStringLiteral("b.png"));
+        const Lauf l = starten(QStringLiteral(KIVORA_RENDER), f.optionen + QStringList{"--output", bild});
+        ASSERT_EQ(l.code, 0) << l.fehler.toStdString();
+        const QImage erwartet = QImage(bild).convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(p->clientBild(1).convertToFormat(QImage::Format_RGB32) == erwartet) << f.name;
+    }
+}
+
+TEST(Startoptionen, ABadValueEndsTheProgramWithTheRenderersLineBeforeAWindowOpens)
+{
+    const struct {
+        QStringList argumente;
+        const char* zeile;
+    } faelle[] = {
+        {{"--example", "4"}, "kivora2: --example must be 0, 1, 2 or 3, not '4'\n"},
+        {{"--example", "3", "--fold", "x"}, "kivora2: --fold must be none, e or g, not 'x'\n"},
+        {{"--fold", "e", "--position", "+5"}, "kivora2: --position must be a whole number from -250 to 250, not '+5'\n"},
+        {{"--position", "251", "--dark"}, "kivora2: --position must be a whole number from -250 to 250, not '251'\n"},
+        {{"--frobnicate"}, "kivora2: Unknown option 'frobnicate'.\n"},
+        {{"--example"}, "kivora2: Missing value after '--example'.\n"},
+        {{"bild.png"}, "kivora2: unexpected argument: bild.png\n"},
+    };
+    for (const auto& f : faelle) {
+        const Lauf l = starten(QStringLiteral(KIVORA_PROGRAMM), f.argumente);
+        EXPECT_EQ(l.code, 2) << f.argumente.join(' ').toStdString();
+        EXPECT_EQ(l.fehler, QString::fromUtf8(f.zeile)) << f.argumente.join(' ').toStdString();
+    }
+    const Lauf hilfe = starten(QStringLiteral(KIVORA_PROGRAMM), {"--help"});
+    EXPECT_EQ(hilfe.code, 0);
+    for (const char* option : {"--example", "--fold", "--position", "--dark"})
+        EXPECT_TRUE(hilfe.ausgabe.contains(QLatin1String(option))) << option;
+}
+
+} // namespace
