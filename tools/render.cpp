@@ -11,6 +11,7 @@
 #include "desktop/Startoptionen.h"
 #include "desktop/Umwandlung.h"
 #include "tools/Ausgabe.h"
+#include "tools/Gif.h"
 #include "tools/SvgExport.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
 #include <optional>
 
 using namespace kivora;
@@ -35,7 +37,7 @@ struct Auftrag {
     int schrittweite = 0; ///< 0: one picture; else one per track-bar position
     QString spur;
     QString ausgabe;
-    QString format; ///< png, bmp or svg
+    QString format; ///< png, bmp, svg, or gif (a sweep as one animation)
 };
 
 /// Ends the run with exit code 2; main reports it after everything is unwound.
@@ -65,15 +67,18 @@ Auftrag auswerten(const QStringList& argumente)
     p.addOption({QStringLiteral("scale"), QStringLiteral("Device pixel ratio of the picture: 1, 1.5, 2 or 3."),
                  QStringLiteral("S"), QStringLiteral("1")});
     p.addOption({QStringLiteral("sweep"),
-                 QStringLiteral("Write one file per track-bar position from -250 to 250 in steps of STEP, "
-                                "numbered FILE-0001.png, FILE-0002.png, ..."),
+                 QStringLiteral("Write one picture per track-bar position from -250 to 250 in steps of STEP: "
+                                "numbered files FILE-0001.png, FILE-0002.png, ..., or with a .gif output one "
+                                "animated GIF of the drawing area that loops, each frame shown for STEP x 20 ms "
+                                "(real time)."),
                  QStringLiteral("STEP")});
     p.addOption({QStringLiteral("trace"),
                  QStringLiteral("Also write the canvas operations of the last redraw, one per line."),
                  QStringLiteral("TRACE")});
     p.addOption({QStringLiteral("output"),
-                 QStringLiteral("Output file; the format follows the extension: .png, .bmp, or .svg (the drawing area "
-                                "as vector graphics). A device or pipe without one (/dev/stdout) gets PNG."),
+                 QStringLiteral("Output file; the format follows the extension: .png, .bmp, .svg (the drawing area "
+                                "as vector graphics), or with --sweep .gif. A device or pipe without one (/dev/stdout) "
+                                "gets PNG, or with --sweep a GIF."),
                  QStringLiteral("FILE")});
     if (!p.parse(argumente))
         abbrechen(p.errorText());
@@ -111,12 +116,19 @@ Auftrag auswerten(const QStringList& argumente)
     if (a.ausgabe.isEmpty())
         abbrechen(QStringLiteral("--output FILE is required"));
     a.format = QFileInfo(a.ausgabe).suffix().toLower();
-    if (a.format != QLatin1String("png") && a.format != QLatin1String("bmp") && a.format != QLatin1String("svg")) {
-        // A device or a pipe (/dev/stdout) has no extension to say the format: PNG.
-        if (a.schrittweite == 0 && werkzeuge::anOrtZuSchreiben(a.ausgabe))
-            a.format = QStringLiteral("png");
+    if (a.format == QLatin1String("gif")) {
+        if (a.schrittweite == 0)
+            abbrechen(QStringLiteral("a .gif output is an animation of a sweep: give --sweep STEP, or write .png, .bmp "
+                                     "or .svg: %1")
+                          .arg(a.ausgabe));
+    } else if (a.format != QLatin1String("png") && a.format != QLatin1String("bmp")
+               && a.format != QLatin1String("svg")) {
+        // A device or a pipe (/dev/stdout) has no extension to say the format: PNG, or
+        // for a sweep, which cannot number a device, one GIF.
+        if (werkzeuge::anOrtZuSchreiben(a.ausgabe))
+            a.format = a.schrittweite == 0 ? QStringLiteral("png") : QStringLiteral("gif");
         else
-            abbrechen(QStringLiteral("the output must end in .png, .bmp or .svg: %1").arg(a.ausgabe));
+            abbrechen(QStringLiteral("the output must end in .png, .bmp or .svg, or with --sweep .gif: %1").arg(a.ausgabe));
     }
     return a;
 }
@@ -168,9 +180,10 @@ int ausfuehren(const QStringList& argumente)
         return 0;
 
     // Every output is resolved and checked before anything is drawn or written.
+    const bool film = auftrag.format == QLatin1String("gif");
     const int bilder = auftrag.schrittweite > 0 ? 500 / auftrag.schrittweite + 1 : 1;
     QStringList pfade;
-    if (auftrag.schrittweite > 0) {
+    if (auftrag.schrittweite > 0 && !film) {
         werkzeuge::alteBilderPruefen(auftrag.ausgabe, bilder);
         for (int nummer = 1; nummer <= bilder; ++nummer)
             pfade << werkzeuge::bildname(auftrag.ausgabe, nummer);
@@ -210,6 +223,15 @@ int ausfuehren(const QStringList& argumente)
         wahl.position.reset();
     fenster::anwenden(wahl, bedienung);
 
+    const qreal s = auftrag.massstab;
+    // What the window shows; a GIF shows the drawing area, whose few colours one palette
+    // holds without loss (the controls' smoothed text has more than a GIF can hold).
+    const auto aufnehmen = [&] {
+        return auftrag.nurBild || film
+            ? form.flaeche().copy(QRect(desktop::Hauptfenster::zeichenflaeche.topLeft() * s,
+                                        desktop::Hauptfenster::zeichenflaeche.size() * s))
+            : form.clientBild(s);
+    };
     const auto ausgeben = [&](const QString& pfad) {
         if (auftrag.format == QLatin1String("svg")) {
             QByteArray svg;
@@ -220,15 +242,30 @@ int ausfuehren(const QStringList& argumente)
             ausgaben.schreiben(pfad, svg);
             return;
         }
-        const qreal s = auftrag.massstab;
-        const QImage bild = auftrag.nurBild
-            ? form.flaeche().copy(QRect(desktop::Hauptfenster::zeichenflaeche.topLeft() * s, desktop::Hauptfenster::zeichenflaeche.size() * s))
-            : form.clientBild(s);
+        const QImage bild = aufnehmen();
         // BMP as the window's capture encodes it.
         ausgaben.schreiben(pfad, auftrag.format == QLatin1String("bmp") ? alsBmp(bild) : werkzeuge::alsPng(bild));
     };
 
-    if (auftrag.schrittweite > 0) {
+    if (film) {
+        // The palette comes before the first frame: a first pass collects the colours of
+        // every frame, a second encodes them (each picture is drawn again exactly).
+        werkzeuge::Farbsammlung farben;
+        for (int pos = -250; pos <= 250; pos += auftrag.schrittweite) {
+            bedienung.zeitWaehlen(pos);
+            if (!farben.sammeln(aufnehmen()))
+                abbrechen(QStringLiteral("the picture at position %1 has more than 256 colours, more than a GIF holds "
+                                         "without loss; write PNG frames instead")
+                              .arg(pos));
+        }
+        // GIF delays count hundredths of a second; a step of one position is 20 ms.
+        werkzeuge::GifFilm gif(aufnehmen().size(), farben.farben(), std::max(2, 2 * auftrag.schrittweite));
+        for (int pos = -250; pos <= 250; pos += auftrag.schrittweite) {
+            bedienung.zeitWaehlen(pos);
+            gif.bild(aufnehmen());
+        }
+        ausgaben.schreiben(auftrag.ausgabe, gif.fertig());
+    } else if (auftrag.schrittweite > 0) {
         int nummer = 1;
         for (int pos = -250; pos <= 250; pos += auftrag.schrittweite, ++nummer) {
             bedienung.zeitWaehlen(pos);
