@@ -8,11 +8,17 @@
 
 namespace kivora::fenster {
 
+extern const std::string Label1Text;
 extern const std::string Label2Text;
 extern const std::string Label3Text;
 extern const std::string Label4Text;
 extern const std::string Label6Text;
 extern const std::string Fenstertitel;
+/// The example box's items and the folding group's items.
+extern const std::vector<std::string> Beispieleintraege;
+extern const std::vector<std::string> Klappeintraege;
+/// What the drawing area holds, for assistive technology (its name says what it shows).
+extern const std::string Bildlegende;
 /// Shown at start-up on a screen smaller than 1024 × 768.
 extern const std::string Bildschirmhinweis;
 /// Dialogs of the screen capture: the confirmation, the warning when all 99 numbers
