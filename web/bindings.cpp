@@ -8,6 +8,7 @@
 #include "core/basis/Zahlenformat.h"
 #include "core/canvas/Pixelpuffer.h"
 #include "core/fenster/Behandler.h"
+#include "core/fenster/Startzustand.h"
 #include "core/fenster/TForm1.h"
 #include "core/plot/Beschreibung.h"
 #include "core/plot/Neuzeichnen.h"
@@ -213,8 +214,9 @@ public:
     std::unique_ptr<canvas::Pixelpuffer> puffer;
     std::unique_ptr<canvas::PufferSenke> senke;
 
-private:
     int senden(const std::string& nachricht) { return kv_nachricht(nachricht.c_str()); }
+
+private:
     void farbenMelden()
     {
         senden("{\"art\":\"farben\",\"fenster\":\"" + basis::farbText(fensterfarbe_) + "\",\"radioHintergrund\":\""
@@ -229,6 +231,39 @@ private:
 };
 
 std::unique_ptr<Seite> seite;
+
+// ---------------------------------------------------------------------------------------
+// The state in the page's address. The core reads the choices from the address and makes
+// them in the user's order; as a user's action leaves its control showing the choice,
+// the page is told first what each control shows.
+
+class Seitenbedienung final : public fenster::Bedienung {
+public:
+    explicit Seitenbedienung(Seite& s) : seite_(s), form_(s.form) {}
+    void farbenUmschalten() override { form_.farbenUmschalten(); }
+    void beispielWaehlen(int beispiel) override
+    {
+        seite_.beispielSetzen(beispiel - 1);
+        form_.beispielWaehlen(beispiel);
+    }
+    void klappenWaehlen(int item) override
+    {
+        seite_.senden("{\"art\":\"klappen\",\"index\":" + std::to_string(item) + "}");
+        form_.klappenWaehlen(item);
+    }
+    void zeitWaehlen(int position) override
+    {
+        form_.zeitWaehlen(position);
+        seite_.zeitreglerSetzen(seite_.form.TB_zeit.Position, seite_.form.TB_zeit.Visible);
+    }
+
+private:
+    Seite& seite_;
+    fenster::FensterBedienung form_;
+};
+
+std::string adressWarnungen;
+std::string adressText;
 
 } // namespace
 
@@ -328,6 +363,27 @@ EMSCRIPTEN_KEEPALIVE const char* kv_zeittext()
 EMSCRIPTEN_KEEPALIVE const char* kv_ergebnis()
 {
     return seite ? seite->form.beschreibung().ergebnis.c_str() : "";
+}
+
+// The state in the address.
+
+EMSCRIPTEN_KEEPALIVE const char* kv_adresseLesen(const char* fragment)
+{
+    adressWarnungen.clear();
+    if (!seite || !fragment)
+        return "";
+    const fenster::Adresslesung l = fenster::adresseLesen(fragment);
+    for (const std::string& w : l.warnungen)
+        adressWarnungen += (adressWarnungen.empty() ? "" : "\n") + w;
+    Seitenbedienung bedienung(*seite);
+    fenster::anwenden(l.zustand, bedienung);
+    return adressWarnungen.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* kv_adresse()
+{
+    adressText = seite ? fenster::adresseSchreiben(fenster::zustandVon(seite->form)) : std::string();
+    return adressText.c_str();
 }
 
 } // extern "C"

@@ -437,16 +437,63 @@ function herunterladen(name, zeiger, laenge) {
 }
 
 // ---------------------------------------------------------------------------------------
+// The state in the address, `#beispiel=3&gefaltet=e&t=2.50`: after start the core reads it
+// and makes its choices as a user would; afterwards every change of the picture writes the
+// address again with replaceState (one history entry, not one per step), so that copying
+// the address copies what is shown. A part the core cannot read is a console warning.
+
+const ADRESSE_RUHE_MS = 100; // the steps of a drag write the address once they settle
+const ADRESSE_LAENGE_MAX = 2000; // no real address comes near; the rest is not read
+let adressUhr = 0;
+
+function adresseUebernehmen() {
+  let fragment = location.hash;
+  if (fragment.length > ADRESSE_LAENGE_MAX) {
+    console.warn(`Adresse: nur die ersten ${ADRESSE_LAENGE_MAX} Zeichen werden gelesen`);
+    fragment = fragment.slice(0, ADRESSE_LAENGE_MAX);
+  }
+  let warnungen = '';
+  try {
+    warnungen = kern.ccall('kv_adresseLesen', 'string', ['string'], [fragment]);
+  } catch (fehler) {
+    console.error(fehler);
+    return;
+  }
+  for (const zeile of warnungen ? warnungen.split('\n') : []) console.warn(zeile);
+}
+
+function adresseSchreiben() {
+  clearTimeout(adressUhr);
+  adressUhr = 0;
+  if (!kern || beendet) return;
+  const fragment = zeichenkette('kv_adresse');
+  const neu = location.pathname + location.search + (fragment ? `#${fragment}` : '');
+  if (neu !== location.pathname + location.search + location.hash) history.replaceState(history.state, '', neu);
+}
+
+function adresseBald() {
+  if (!adressUhr) adressUhr = setTimeout(adresseSchreiben, ADRESSE_RUHE_MS);
+}
+
+// ---------------------------------------------------------------------------------------
 // Ending: the stage gives way to one line and a link that starts the program again.
 
 function beenden() {
   if (beendet) return;
+  adresseSchreiben(); // the last state, which the link starts again
   beendet = true;
   dialogWarteschlange.length = 0;
   if (dialogFenster.open) dialogFenster.close();
   buehne.remove();
   const neustart = element('neustart');
   neustart.href = location.href;
+  // A link to the same address with a fragment only jumps to the fragment: load the
+  // page again, which starts the program in the address's state.
+  neustart.addEventListener('click', (e) => {
+    if (e.button !== 0 || e.ctrlKey || e.shiftKey || e.altKey || e.metaKey) return;
+    e.preventDefault();
+    location.reload();
+  });
   element('beendet').hidden = false;
   document.title = 'KIVORA_2';
   neustart.focus();
@@ -486,6 +533,7 @@ function nachricht(n) {
       bildZeichnen();
       return 0;
     case 'beschreibung':
+      adresseBald();
       leinwand.setAttribute('aria-label', n.text);
       regler.setAttribute('aria-valuetext', n.zeit);
       ansagen(n.ergebnis);
@@ -551,6 +599,7 @@ async function starten() {
   window.addEventListener('resize', anordnen);
   aufloesungBeobachten();
   rufen('kv_start', faktor, trenner.charCodeAt(0));
+  if (!beendet) adresseUebernehmen();
   // The window's first control in tab order takes the focus when it is shown.
   if (!beendet && (document.activeElement === document.body || !document.activeElement)) knopfBeenden.focus();
   await schriften;

@@ -1,0 +1,175 @@
+// The page's state in its address, in headless Chromium: a link opens the state it names
+// (the renderer's picture of the same choices), the address follows every change without
+// adding history entries, parts that cannot be read are console warnings and never a
+// dialog, and the restart link after quitting starts in the address's state.
+
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { bereit, browserStarten, leinwandPixel } from './browser.mjs';
+import { ersterUnterschied, rendererBild } from './bilder.mjs';
+import { dienen } from './server.mjs';
+
+const oben = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const SITE = process.env.KIVORA_SITE || path.join(oben, 'build-web/site');
+const RENDERER = process.env.KIVORA_RENDER || path.join(oben, 'build/kivora2-render');
+
+let browser;
+let server;
+let adresse;
+
+before(async () => {
+  ({ server, adresse } = await dienen(SITE));
+  browser = await browserStarten();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+const warten = (ms) => new Promise((fertig) => setTimeout(fertig, ms));
+
+/** Opens the page at `fragment`, recording console warnings and errors from the start. */
+async function oeffnen(fragment) {
+  const page = await browser.newPage();
+  const warnungen = [];
+  const pannen = [];
+  page.on('console', (m) => {
+    if (m.type() === 'warn' || m.type() === 'warning') warnungen.push(m.text());
+    if (m.type() === 'error') pannen.push(`console: ${m.text()}`);
+  });
+  page.on('pageerror', (e) => pannen.push(`exception: ${e.message}`));
+  page.on('dialog', (d) => { pannen.push(`dialog: ${d.message()}`); d.dismiss(); });
+  await page.setViewport({ width: 1018, height: 740, deviceScaleFactor: 1 });
+  const url = new URL(adresse);
+  url.searchParams.set('lang', 'de');
+  url.hash = fragment;
+  await page.goto(url.href, { waitUntil: 'load' });
+  await bereit(page);
+  return { page, warnungen, pannen };
+}
+
+/** What the controls show: the example field, the checked radio, the track bar. */
+async function bedienelemente(page) {
+  return page.evaluate(() => ({
+    beispiel: document.getElementById('CB_bsp_feld').value,
+    klappen: [...document.querySelectorAll('#RG_klapp input[type="radio"]')].findIndex((r) => r.checked),
+    zeit: Number(document.getElementById('TB_zeit').value),
+    reglerSichtbar: !document.getElementById('TB_zeit').hidden,
+    dialogOffen: document.getElementById('dialog').open,
+  }));
+}
+
+async function hashAbwarten(page, erwartet) {
+  await page.waitForFunction((h) => location.hash === h, { timeout: 5000 }, erwartet)
+    .catch(async () => assert.equal(await page.evaluate(() => location.hash), erwartet));
+}
+
+test('a link opens the state it names, with the renderer\'s picture and the controls showing it', async () => {
+  const faelle = [
+    { fragment: '#beispiel=3&gefaltet=e&t=2.50', zustand: { beispiel: 3, klappen: 'e', position: 125 }, klappen: 0 },
+    // Example 2 sets its own time first; the link's time follows, as by hand.
+    { fragment: '#t=1,00&gefaltet=g&beispiel=2&dunkel=1', zustand: { beispiel: 2, klappen: 'g', position: 50, dunkel: true }, klappen: 1 },
+    { fragment: '#beispiel=1&gefaltet=g&t=-0.01', zustand: { beispiel: 1, klappen: 'g', position: -1 }, klappen: 1 },
+  ];
+  for (const { fragment, zustand, klappen } of faelle) {
+    const { page, warnungen, pannen } = await oeffnen(fragment);
+    try {
+      const erwartet = await rendererBild(RENDERER, zustand);
+      assert.equal(ersterUnterschied(await leinwandPixel(page), erwartet), null, fragment);
+      assert.deepEqual(await bedienelemente(page), {
+        beispiel: ` Nr. ${zustand.beispiel}`, klappen, zeit: zustand.position, reglerSichtbar: true, dialogOffen: false,
+      }, fragment);
+      assert.deepEqual(warnungen, [], fragment);
+      assert.deepEqual(pannen, [], fragment);
+    } finally {
+      await page.close();
+    }
+  }
+});
+
+test('the address follows the state in one history entry', async () => {
+  const { page, warnungen, pannen } = await oeffnen('');
+  try {
+    const eintraege = await page.evaluate(() => history.length);
+    assert.equal(await page.evaluate(() => location.hash), '');
+    await (await page.$('aria/Beispiele zeigen[role="button"]')).click();
+    await (await page.waitForSelector('aria/Nr. 3[role="option"]', { visible: true })).click();
+    await hashAbwarten(page, '#beispiel=3');
+    await (await page.$('aria/das Eingangs-Signal e ( t )[role="radio"]')).click();
+    await hashAbwarten(page, '#beispiel=3&gefaltet=e&t=0.00');
+    // Twenty steps of the arrow key: the address ends at the last one.
+    await (await page.$('aria/Zeit t[role="slider"]')).focus();
+    for (let i = 0; i < 20; ++i) await page.keyboard.press('ArrowRight');
+    await hashAbwarten(page, '#beispiel=3&gefaltet=e&t=0.40');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('i');
+    await page.keyboard.up('Control');
+    await hashAbwarten(page, '#beispiel=3&gefaltet=e&t=0.40&dunkel=1');
+    assert.equal(await page.evaluate(() => history.length), eintraege, 'no history entry per step');
+    // The address copied now opens what is shown.
+    const kopiert = await page.evaluate(() => location.href);
+    const bild = await leinwandPixel(page);
+    const zweite = await browser.newPage();
+    try {
+      await zweite.setViewport({ width: 1018, height: 740, deviceScaleFactor: 1 });
+      await zweite.goto(kopiert, { waitUntil: 'load' });
+      await bereit(zweite);
+      // The same picture; only the outline at the edge is drawn in the pen that the redraw
+      // before left, which here was the colour switch's and there the track bar's.
+      assert.equal(ersterUnterschied(await leinwandPixel(zweite), bild, { ohneRahmen: 2 }), null);
+    } finally {
+      await zweite.close();
+    }
+    assert.deepEqual(warnungen, []);
+    assert.deepEqual(pannen, []);
+  } finally {
+    await page.close();
+  }
+});
+
+test('parts that cannot be read are passed over with a console warning, never a dialog', async () => {
+  const { page, warnungen, pannen } = await oeffnen('#beispiel=9&gefaltet=e&t=abc&foo&t=%');
+  try {
+    await warten(300);
+    assert.equal(warnungen.length, 4, warnungen.join('\n'));
+    for (const teil of ['beispiel=9', 't=abc', 'foo', 't=%']) {
+      assert.ok(warnungen.some((w) => w.includes(`"${teil}"`)), `${teil} in ${warnungen.join(' | ')}`);
+    }
+    const gezeigt = await bedienelemente(page);
+    assert.equal(gezeigt.dialogOffen, false);
+    assert.equal(gezeigt.klappen, 0, 'the readable part is taken');
+    assert.equal(gezeigt.zeit, 0);
+    assert.deepEqual(pannen, []);
+    // The address now says what is shown, without the parts passed over.
+    await hashAbwarten(page, '#gefaltet=e&t=0.00');
+  } finally {
+    await page.close();
+  }
+});
+
+test('after quitting, the link starts the program again in the address\'s state', async () => {
+  const { page, pannen } = await oeffnen('#beispiel=2&gefaltet=g&t=1.00');
+  try {
+    const regler = await page.$('aria/Zeit t[role="slider"]');
+    await regler.evaluate((r) => {
+      r.value = '75';
+      r.dispatchEvent(new Event('input', { bubbles: true }));
+    });
+    await (await page.$('aria/Programm beenden[role="button"]')).click();
+    await page.waitForSelector('#beendet:not([hidden])');
+    assert.equal(await page.evaluate(() => location.hash), '#beispiel=2&gefaltet=g&t=1.50');
+    const verweis = await page.$('aria/KIVORA_2 neu starten[role="link"]');
+    await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), verweis.click()]);
+    await bereit(page);
+    const erwartet = await rendererBild(RENDERER, { beispiel: 2, klappen: 'g', position: 75 });
+    assert.equal(ersterUnterschied(await leinwandPixel(page), erwartet), null);
+    assert.equal((await bedienelemente(page)).zeit, 75);
+    assert.deepEqual(pannen, []);
+  } finally {
+    await page.close();
+  }
+});
