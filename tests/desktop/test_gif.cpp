@@ -118,6 +118,9 @@ TEST(Gif, FramesAreTheSinglePicturesPlayedInRealTimeInALoop)
         {"example 3, e folded, at 200 %", {"--example", "3", "--fold", "e", "--scale", "2"}, 10},
         {"dark example 2, g folded, at 150 %", {"--dark", "--example", "2", "--fold", "g", "--scale", "1.5"}, 125},
         {"example 1, every position", {"--example", "1", "--fold", "e"}, 1},
+        // Nothing folded: the frames hardly change, and a frame that does not change at all
+        // stores a single pixel.
+        {"example 1, nothing folded", {"--example", "1"}, 125},
     };
     QTemporaryDir dir;
     for (const auto& f : faelle) {
