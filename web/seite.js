@@ -642,11 +642,11 @@ async function starten() {
   window.addEventListener('resize', anordnen);
   aufloesungBeobachten(); // arranges the page again, and with it sets faktor
   rufen('kv_start', faktor, trenner.charCodeAt(0));
-  // The quit button takes the focus at start; in the compact arrangement it stands at the
-  // end, and the page begins at the picture all the same.
-  if (anordnung !== 'fenster') window.scrollTo(0, 0);
   // The window's first control in tab order takes the focus when it is shown.
   if (!beendet && (document.activeElement === document.body || !document.activeElement)) knopfBeenden.focus();
+  // In the compact arrangement that button stands at the end; the page begins at the
+  // picture all the same.
+  if (anordnung !== 'fenster') window.scrollTo(0, 0);
   await schriften;
   buehne.removeAttribute('aria-busy');
 }

@@ -576,12 +576,19 @@ describe('phones and tablets, by touch', () => {
     });
   }
 
-  test('on a phone the window\'s hidden buttons switch the colours and save; the report fits the screen', async () => {
+  test('on a phone a tap on the box opens its list, a tap elsewhere closes it; the window\'s hidden buttons switch the colours and save; the report fits the screen', async () => {
     const { page, pannen } = await seiteOeffnen(browser, adresse, { breite: 390, hoehe: 844, faktor: 3, mobil: true });
     const ordner = await fs.mkdtemp(path.join(os.tmpdir(), 'kivora2-downloads-'));
     try {
       const cdp = await page.createCDPSession();
       await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: ordner });
+      const feld = await page.$('aria/Beispiel[role="combobox"]');
+      const offen = () => feld.evaluate((f) => f.getAttribute('aria-expanded'));
+      await tippen(page, feld);
+      assert.equal(await offen(), 'true');
+      await tippen(page, await page.$('#Label1'));
+      assert.equal(await offen(), 'false');
+
       const hintergrund = () => page.$eval('#buehne', (b) => getComputedStyle(b).backgroundColor);
       await tippen(page, await page.$('aria/Anzeige invertieren[role="button"]'));
       assert.equal(await hintergrund(), 'rgb(0, 0, 0)');
