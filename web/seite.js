@@ -206,7 +206,10 @@ function labelsUmbrechen() {
   const breiteVon = (s) => messer.measureText(s).width;
   for (const label of document.querySelectorAll('.label.umbruch')) {
     const text = label.textContent;
-    label.replaceChildren(...umbrechen(text, breiteVon, label.offsetWidth).map((z) => {
+    // The window's width of the label, whichever arrangement the page shows now: the compact
+    // one runs the lines on as one text.
+    const breite = parseFloat(getComputedStyle(label).getPropertyValue('--breite')) || label.offsetWidth;
+    label.replaceChildren(...umbrechen(text, breiteVon, breite).map((z) => {
       const span = document.createElement('span');
       span.textContent = z;
       return span;

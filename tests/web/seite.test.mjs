@@ -690,3 +690,23 @@ test('every control shows a ring of at least 2 px while it has the keyboard\'s f
     }
   }
 });
+
+test('a small window grown to a large one goes from the compact arrangement to the stage, its labels broken at the window\'s widths', async () => {
+  const { page, pannen } = await seiteOeffnen(browser, adresse, { breite: 700, hoehe: 500 });
+  try {
+    assert.equal(await page.$eval('#Label3', (l) => getComputedStyle(l).whiteSpace), 'normal', 'small: the labels run as web text');
+    await beispielWaehlen(page, 2);
+    await page.setViewport({ width: 1018, height: 740, deviceScaleFactor: 1 });
+    await page.waitForFunction(() => document.getElementById('bild').width === 630);
+    const lage = await page.$eval('#buehne', (b) => { const r = b.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; });
+    assert.deepEqual(lage, [0, 0, 1018, 740]);
+    const zuBreit = await page.$$eval('.label.umbruch > span', (zeilen) => zeilen
+      .filter((z) => z.scrollWidth > z.parentElement.clientWidth).map((z) => `${z.parentElement.id}: "${z.textContent}"`));
+    assert.deepEqual(zuBreit, [], 'every line fits its label');
+    assert.equal(ersterUnterschied(await leinwandPixel(page),
+      await rendererBild(RENDERER, { beispiel: 2, klappen: 'none', position: -100 })), null);
+    await keinePannen(pannen);
+  } finally {
+    await page.close();
+  }
+});
