@@ -1,6 +1,9 @@
 // The page of KIVORA_2: it turns the core's messages into page elements and the user's
 // actions into calls of the core. This file is appended to the emscripten glue, so that the
-// site has one JavaScript module; `KivoraKern` is the glue's factory of the core.
+// site has one JavaScript module; `KivoraKern` is the glue's factory of the core. The
+// messages and exports are those of the bridge's table (web/Bruecke.h): the core calls the
+// method of `empfang` of a message's name, the page calls the module's function of an
+// export's name.
 //
 // The stage is the window's client area, 1018 × 740 CSS pixels, scaled as a whole to the
 // browser window where its text stays readable; elsewhere (a phone, a small window) the same
@@ -52,24 +55,25 @@ let beendet = false;
 const heruntergeladen = new Set();
 
 // ---------------------------------------------------------------------------------------
-// Calls into the core. A failure of the module itself (not a run-time error of a handler,
-// which the core reports with its own dialog) is shown as the default error report.
+// Calls into the core. A failure of the module itself or of the bridge (not a run-time
+// error of a handler, which the core reports with its own dialog) is logged and shown as
+// the default error report.
 
-function rufen(name, ...argumente) {
-  if (!kern || beendet) return 0;
-  try {
-    return kern['_' + name](...argumente);
-  } catch (fehler) {
-    console.error(fehler);
-    dialogZeigen({ id: -1, typ: 'fehler', titel: 'KIVORA_2', text: String(fehler.message || fehler) + '.',
-      knoepfe: [{ code: 0, text: 'OK' }], standard: 0 });
-    return 0;
-  }
+function moduleFehler(fehler) {
+  console.error(fehler);
+  dialogZeigen({ id: -1, typ: 'fehler', titel: 'KIVORA_2', text: String(fehler.message || fehler) + '.',
+    knoepfe: [{ code: 0, text: 'OK' }], standard: 0 });
 }
 
-function zeichenkette(name) {
-  const zeiger = rufen(name);
-  return zeiger ? kern.UTF8ToString(zeiger) : '';
+function rufen(name, ...argumente) {
+  if (!kern || beendet) return undefined;
+  try {
+    if (typeof kern[name] !== 'function') throw new Error(`Der Kern hat keine Funktion ${name}`);
+    return kern[name](...argumente);
+  } catch (fehler) {
+    moduleFehler(fehler);
+    return undefined;
+  }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -135,7 +139,7 @@ function anordnen() {
   const k = faktorFuer(s);
   if (k !== faktor) {
     faktor = k;
-    if (kern) rufen('kv_faktor', k);
+    if (kern) rufen('faktor', k);
   }
 }
 
@@ -154,15 +158,13 @@ function aufloesungBeobachten() {
 const zeichner = leinwand.getContext('2d', { alpha: false });
 
 function bildZeichnen() {
-  const breite = kern._kv_breite();
-  const hoehe = kern._kv_hoehe();
-  const zeiger = kern._kv_pixel();
+  const { breite, hoehe, daten } = kern.bildpunkte();
   if (leinwand.width !== breite || leinwand.height !== hoehe) {
     leinwand.width = breite;
     leinwand.height = hoehe;
   }
   // A view on the module's memory: putImageData copies it before the core runs again.
-  const pixel = new Uint8ClampedArray(kern.HEAPU8.buffer, zeiger, breite * hoehe * 4);
+  const pixel = new Uint8ClampedArray(daten.buffer, daten.byteOffset, daten.length);
   zeichner.putImageData(new ImageData(pixel, breite, hoehe), 0, 0);
 }
 
@@ -258,7 +260,7 @@ function eintragWaehlen(i) {
   listeSchliessen();
   feld.value = eintraege[i];
   beispielZeigen(i);
-  rufen('kv_beispiel', i);
+  rufen('beispielGewaehlt', i);
 }
 
 feld.addEventListener('input', (e) => {
@@ -282,7 +284,7 @@ feld.addEventListener('input', (e) => {
   }
   beispielZeigen(index);
   if (listeOffen()) aktivSetzen(index);
-  rufen('kv_beispiel', index);
+  rufen('beispielGewaehlt', index);
 });
 
 feld.addEventListener('keydown', (e) => {
@@ -344,7 +346,7 @@ liste.addEventListener('mousemove', (e) => {
 // The folding group and the track bar.
 
 radios.forEach((radio, i) => radio.addEventListener('change', () => {
-  if (radio.checked) rufen('kv_klappen', i);
+  if (radio.checked) rufen('klappenGewaehlt', i);
 }));
 
 // The track bar's width and its thumb's, in its own CSS px: the window's 525 and 13, or the
@@ -367,7 +369,7 @@ function reglerFuellen() {
 
 function zeitGeaendert() {
   reglerFuellen();
-  rufen('kv_zeit', Number(regler.value));
+  rufen('zeitGewaehlt', Number(regler.value));
 }
 
 regler.addEventListener('input', zeitGeaendert);
@@ -431,7 +433,7 @@ function ansagen(ergebnis) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Message dialogs: one at a time, answered later through kv_antwort.
+// Message dialogs: one at a time, answered later through the export `antwort`.
 
 const dialogWarteschlange = [];
 let dialogOffen = null;
@@ -481,7 +483,7 @@ function dialogBeantworten(code) {
   if (!anfrage) return;
   dialogOffen = null;
   dialogFenster.close();
-  if (anfrage.id >= 0) rufen('kv_antwort', anfrage.id, code);
+  if (anfrage.id >= 0) rufen('antwort', anfrage.id, code);
   if (dialogWarteschlange.length && !beendet) dialogZeigen(dialogWarteschlange.shift());
 }
 
@@ -504,10 +506,10 @@ dialogFenster.addEventListener('keydown', (e) => {
 // ---------------------------------------------------------------------------------------
 // The capture's file: a download of that name.
 
-function herunterladen(name, zeiger, laenge) {
+function herunterladen(name, bytes) {
   try {
-    const daten = kern.HEAPU8.slice(zeiger, zeiger + laenge);
-    const adresse = URL.createObjectURL(new Blob([daten], { type: 'image/bmp' }));
+    // `bytes` is a view on the module's memory: copied at once.
+    const adresse = URL.createObjectURL(new Blob([bytes.slice()], { type: 'image/bmp' }));
     const verweis = document.createElement('a');
     verweis.href = adresse;
     verweis.download = name;
@@ -516,9 +518,9 @@ function herunterladen(name, zeiger, laenge) {
     verweis.remove();
     setTimeout(() => URL.revokeObjectURL(adresse), 60000);
     heruntergeladen.add(name);
-    return 0;
+    return true;
   } catch (fehler) {
-    return 1;
+    return false;
   }
 }
 
@@ -539,7 +541,8 @@ function beenden() {
 }
 
 knopfBeenden.addEventListener('click', () => {
-  if (kern && typeof kern._kv_beenden === 'function') rufen('kv_beenden');
+  // While the module still loads, the page ends by itself.
+  if (kern) rufen('beenden');
   else beenden();
 });
 
@@ -558,14 +561,15 @@ document.addEventListener('keydown', (e) => {
   const taste = e.key.toLowerCase();
   if (taste !== 's' && taste !== 'i') return;
   e.preventDefault();
-  befehl(taste === 's' ? 'kv_speichern' : 'kv_invertieren');
+  befehl(taste === 's' ? 'speichern' : 'invertieren');
 });
 
-knopfInvertieren.addEventListener('click', () => befehl('kv_invertieren'));
-knopfSpeichern.addEventListener('click', () => befehl('kv_speichern'));
+knopfInvertieren.addEventListener('click', () => befehl('invertieren'));
+knopfSpeichern.addEventListener('click', () => befehl('speichern'));
 
 // ---------------------------------------------------------------------------------------
-// The core's messages.
+// The core's messages: one method per message of the bridge's table, called by the core
+// with the message's arguments.
 
 const fokusZiele = {
   B_beenden: () => knopfBeenden,
@@ -575,60 +579,75 @@ const fokusZiele = {
   M_bsp: () => memo,
 };
 
-function nachricht(n) {
-  switch (n.art) {
-    case 'bild':
-      bildZeichnen();
-      return 0;
-    case 'beschreibung':
-      leinwand.setAttribute('aria-label', n.text);
-      regler.setAttribute('aria-valuetext', n.zeit);
-      ansagen(n.ergebnis);
-      return 0;
-    case 'zeitregler':
-      regler.value = String(n.position);
-      regler.hidden = !n.sichtbar;
-      reglerFuellen();
-      return 0;
-    case 'memo':
-      memo.value = n.zeilen.join('\n');
-      memo.readOnly = n.nurLesen;
-      return 0;
-    case 'beispiel':
-      feld.value = n.index >= 0 ? eintraege[n.index] : '';
-      beispielZeigen(n.index);
-      return 0;
-    case 'klappen':
-      radios.forEach((r, i) => { r.checked = i === n.index; });
-      return 0;
-    case 'farben':
-      buehne.style.setProperty('--fenster', n.fenster);
-      buehne.style.setProperty('--radio-hintergrund', n.radioHintergrund);
-      buehne.style.setProperty('--radio-text', n.radioText);
-      buehne.style.setProperty('--fenstertext', n.text);
-      return 0;
-    case 'dialog':
-      dialogZeigen(n);
-      return 0;
-    case 'belegt':
-      return heruntergeladen.has(n.name) ? 1 : 0;
-    case 'datei':
-      return herunterladen(n.name, n.zeiger, n.laenge);
-    case 'mauszeiger':
-      buehne.classList.toggle('wartet', n.sanduhr);
-      return 0;
-    case 'fokus':
-      fokusZiele[n.element]?.()?.focus();
-      return 0;
-    case 'titel':
-      document.title = n.text;
-      return 0;
-    case 'schliessen':
-      beenden();
-      return 0;
-    default:
-      return 0;
-  }
+// The picture's words are asked for once the core's call has returned, so that the
+// redraws of one user action build them once.
+let worteAusstehend = false;
+function worteZeigen() {
+  worteAusstehend = false;
+  const worte = rufen('beschreibung');
+  if (!worte) return;
+  leinwand.setAttribute('aria-label', worte.bild);
+  regler.setAttribute('aria-valuetext', worte.zeit);
+  ansagen(worte.ergebnis);
+}
+
+const empfang = {
+  bild() {
+    bildZeichnen();
+  },
+  beschreibungGeaendert() {
+    if (worteAusstehend) return;
+    worteAusstehend = true;
+    queueMicrotask(worteZeigen);
+  },
+  zeitregler(position, sichtbar) {
+    regler.value = String(position);
+    regler.hidden = !sichtbar;
+    reglerFuellen();
+  },
+  memo(zeilen, nurLesen) {
+    memo.value = zeilen.join('\n');
+    memo.readOnly = nurLesen;
+  },
+  beispiel({ text, itemIndex }) {
+    feld.value = text;
+    beispielZeigen(itemIndex);
+  },
+  farben(fenster, radioHintergrund, radioText, text) {
+    buehne.style.setProperty('--fenster', fenster);
+    buehne.style.setProperty('--radio-hintergrund', radioHintergrund);
+    buehne.style.setProperty('--radio-text', radioText);
+    buehne.style.setProperty('--fenstertext', text);
+  },
+  dialog(id, anfrage) {
+    dialogZeigen({ id, ...anfrage });
+  },
+  belegt(name) {
+    return heruntergeladen.has(name);
+  },
+  datei(name, bytes) {
+    return herunterladen(name, bytes);
+  },
+  mauszeiger(sanduhr) {
+    buehne.classList.toggle('wartet', sanduhr);
+  },
+  fokus(name) {
+    (fokusZiele[name]?.() ?? element(name))?.focus();
+  },
+  titel(text) {
+    document.title = text;
+  },
+  schliessen() {
+    beenden();
+  },
+};
+
+/** Throws when `empfang` has a method that is no message of the bridge's table (the core
+ * itself refuses a receiver that lacks one). */
+function empfangPruefen() {
+  const namen = kern.nachrichten();
+  const fremd = Object.keys(empfang).filter((n) => !namen.includes(n));
+  if (fremd.length) throw new Error(`Der Kern kennt die Nachrichten ${fremd.join(', ')} nicht`);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -641,10 +660,11 @@ async function starten() {
     document.fonts.load('13px "Kivora Mono"'),
   ]).catch(() => {}).then(labelsUmbrechen);
   anordnen();
-  kern = await KivoraKern({ kivoraNachricht: (json) => nachricht(JSON.parse(json)) });
+  kern = await KivoraKern();
+  empfangPruefen();
   window.addEventListener('resize', anordnen);
   aufloesungBeobachten(); // arranges the page again, and with it sets faktor
-  rufen('kv_start', faktor, trenner.charCodeAt(0));
+  rufen('start', empfang, faktor, trenner);
   // The window's first control in tab order takes the focus when it is shown.
   if (!beendet && (document.activeElement === document.body || !document.activeElement)) knopfBeenden.focus();
   // In the compact arrangement that button stands at the end; the page begins at the

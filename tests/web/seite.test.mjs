@@ -238,6 +238,39 @@ test('the example box by keyboard; typing completes a prefix, a text naming no e
   }
 });
 
+// --- the bridge ----------------------------------------------------------------------------
+
+test('a message the receiver lacks is an error, not a silent 0', async () => {
+  const { page, pannen } = await seiteOeffnen(browser, adresse);
+  try {
+    // A second core from the page's module, started with receivers that lack messages.
+    const ergebnis = await page.evaluate(async () => {
+      const { default: KivoraKern } = await import(new URL('kivora2.mjs', location.href).href);
+      const kern = await KivoraKern();
+      const namen = kern.nachrichten();
+      const versuch = (empfang) => {
+        try {
+          kern.start(empfang, 1, ',');
+          return 'kein Fehler';
+        } catch (fehler) {
+          return fehler instanceof Error ? fehler.message : `kein Error: ${fehler}`;
+        }
+      };
+      const alle = Object.fromEntries(namen.map((n) => [n, () => false]));
+      const ohneMemo = { ...alle };
+      delete ohneMemo.memo;
+      return { namen, leer: versuch({}), ohneMemo: versuch(ohneMemo), alle: versuch(alle) };
+    });
+    assert.ok(ergebnis.namen.includes('memo') && ergebnis.namen.includes('schliessen'), ergebnis.namen.join());
+    assert.match(ergebnis.leer, /^Dem Empfänger der Seite fehlt memo, .*schliessen$/);
+    assert.equal(ergebnis.ohneMemo, 'Dem Empfänger der Seite fehlt memo');
+    assert.equal(ergebnis.alle, 'kein Fehler');
+    await keinePannen(pannen);
+  } finally {
+    await page.close();
+  }
+});
+
 // --- keys: saving and the colour switch -------------------------------------------------
 
 async function strg(page, taste) {
