@@ -130,12 +130,16 @@ def lizenz_schreiben(ziel):
 # --- installable: the icons and the manifest -------------------------------------------
 
 def symbole_schreiben(site):
-    """The program's 32 x 32 icon at the manifest's sizes, each pixel a square of pixels."""
+    """The program's 32 x 32 icon at the manifest's sizes, each pixel a square of pixels.
+
+    Its colour chunks (gAMA, cHRM) stay, so that a browser shows the same colours; the time
+    stamps go.
+    """
     namen = []
     for groesse in SYMBOLGROESSEN:
         name = f"symbol-{groesse}.png"
         subprocess.run(["convert", str(SYMBOL), "-filter", "point", "-resize", f"{groesse}x{groesse}",
-                        "-strip", "-define", "png:exclude-chunks=date,time", str(site / name)],
+                        "-define", "png:exclude-chunks=date,time", str(site / name)],
                        check=True)
         namen.append((name, groesse))
     return namen
