@@ -260,7 +260,7 @@ describe('the site is kept for use without a network', () => {
       page = await besuchen(halb);
       await page.evaluate(async () => {
         const r = await navigator.serviceWorker.getRegistration();
-        await r.update();
+        await r.update().catch(() => {}); // a failed install may reject it: expected here
         while (r.installing || r.waiting) await new Promise((weiter) => setTimeout(weiter, 50));
       });
       assert.equal(await markiert(page), false);
