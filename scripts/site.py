@@ -11,7 +11,9 @@ subsets holding only the characters the program's texts use, the web app manifes
 icons scaled from the program's own 32 x 32 icon, and the service worker that keeps the
 site for use without a network. The worker carries the list of the site's files with the
 SHA-256 of each and the build's content hash, which names its cache: a build that changes
-any file changes the worker's bytes, and so the browser installs it as an update.
+any file changes the worker's bytes, and so the browser installs it as an update. The
+worker's registration (offline.js) carries the version too, so that a page can tell that
+it was loaded from a build that a newer one has replaced.
 
 Every step is reproducible: the same sources give the same bytes (no time stamps in the
 icons or the fonts), so rebuilding without a change does not make every visitor download
@@ -33,10 +35,14 @@ LIZENZ = Path("/usr/share/doc/fonts-liberation2/copyright")
 SYMBOL = OBEN / "desktop/resources/kivora2.png"
 DESKTOP_EINTRAG = OBEN / "desktop/resources/kivora2.desktop"
 
-# The page's files copied as they are; the worker is written, not copied.
+# The page's files copied as they are; the worker is written, not copied, and the
+# worker's registration is given the build's version.
 SEITE = ["index.html", "style.css", "favicon.ico", "offline.js"]
 DIENST = "offline-dienst.js"
 DIENST_MARKE = "const BAU = null; // written when the site is built"
+ANMELDUNG = "offline.js"
+VERSION_MARKE = "const BAU_VERSION = null; // written when the site is built"
+VERSION_ZEILE = re.compile(r"^const BAU_VERSION = .*; // written when the site is built$", re.M)
 
 # (source face, the subset's family name, its file). The subsets are Modified Versions in
 # the sense of the faces' licence (SIL OFL 1.1), which reserves the name "Liberation": they
@@ -177,20 +183,35 @@ def manifest_schreiben(site, symbole):
 # --- offline: the service worker -------------------------------------------------------
 
 def dienst_schreiben(site):
-    """Writes SITE's worker: its list of files with their SHA-256 and the content hash."""
-    dateien = {}
-    for datei in sorted(p for p in site.rglob("*") if p.is_file()):
-        name = datei.relative_to(site).as_posix()
-        if name != DIENST:
-            dateien[name] = hashlib.sha256(datei.read_bytes()).hexdigest()
-    gesamt = hashlib.sha256("".join(f"{n}\0{h}\n" for n, h in dateien.items()).encode()).hexdigest()
-    bau = {"version": gesamt[:16], "dateien": dateien}
+    """Writes SITE's build version into its offline.js and its worker's list of files.
+
+    The version is the content hash over every file but the worker, taking offline.js as
+    it stands in web/ (without the version it is given), so that offline.js can carry it:
+    the page then knows which build it was loaded from.
+    """
+    anmeldung = site / ANMELDUNG
+    text = VERSION_ZEILE.sub(lambda _: VERSION_MARKE, anmeldung.read_text(encoding="utf-8"))
+    if text.count(VERSION_MARKE) != 1:
+        sys.exit(f"site: {ANMELDUNG} must hold the line '{VERSION_MARKE}' once")
+    anmeldung.write_text(text, encoding="utf-8")
+
+    def summen():
+        return {datei.relative_to(site).as_posix(): hashlib.sha256(datei.read_bytes()).hexdigest()
+                for datei in sorted(p for p in site.rglob("*") if p.is_file())
+                if datei.relative_to(site).as_posix() != DIENST}
+
+    gesamt = hashlib.sha256("".join(f"{n}\0{h}\n" for n, h in summen().items()).encode()).hexdigest()
+    version = gesamt[:16]
+    anmeldung.write_text(text.replace(VERSION_MARKE, VERSION_MARKE.replace("null", json.dumps(version))),
+                         encoding="utf-8")
+
+    bau = {"version": version, "dateien": summen()}
     vorlage = (WEB / DIENST).read_text(encoding="utf-8")
     if vorlage.count(DIENST_MARKE) != 1:
         sys.exit(f"site: {WEB / DIENST} must hold the line '{DIENST_MARKE}' once")
-    text = vorlage.replace(DIENST_MARKE, "const BAU = " + json.dumps(bau, indent=2) + ";")
-    (site / DIENST).write_text(text, encoding="utf-8")
-    return bau["version"]
+    (site / DIENST).write_text(vorlage.replace(DIENST_MARKE, "const BAU = " + json.dumps(bau, indent=2) + ";"),
+                               encoding="utf-8")
+    return version
 
 
 def bauen(modul, site):

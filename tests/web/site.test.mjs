@@ -230,11 +230,11 @@ describe('the site is kept for use without a network', () => {
     let dienst = null;
     // A context of its own: its caches and workers are this test's alone.
     const kontext = await browser.createBrowserContext();
-    const besuchen = async (wurzel) => {
+    const besuchen = async (wurzel, { warten = true } = {}) => {
       dienst = await server(wurzel, dienst?.port ?? 0);
       const page = await kontext.newPage();
       await page.goto(dienst.adresse, { waitUntil: 'load' });
-      await bereit(page);
+      if (warten) await bereit(page);
       return page;
     };
     try {
@@ -273,10 +273,18 @@ describe('the site is kept for use without a network', () => {
 
       // The whole new build: the page that opened from the old cache is taken over and,
       // untouched, reloads into the new build; the old cache is gone.
-      page = await besuchen(neu);
-      await page.waitForFunction(() => document.querySelector('meta[name="kivora-bau"]') !== null,
-        { polling: 100, timeout: 30000 });
-      await bereit(page);
+      page = await besuchen(neu, { warten: false });
+      // The page reloads by itself: a wait that the reload interrupts starts again.
+      const ende = Date.now() + 30000;
+      for (;;) {
+        try {
+          await page.waitForFunction(() => document.querySelector('meta[name="kivora-bau"]') !== null
+            && document.querySelector('#buehne:not([aria-busy])') !== null, { polling: 100, timeout: 30000 });
+          break;
+        } catch (fehler) {
+          if (Date.now() > ende) throw fehler;
+        }
+      }
       assert.deepEqual(await vorraete(page), [name(nachher)]);
       const antwort = await page.evaluate(() => fetch('index.html').then((r) => r.text()));
       assert.match(antwort, /kivora-bau/);
