@@ -84,7 +84,7 @@ async function schritte(browser, adresse, faktor) {
  * the canvas, and the bytes the page and the service worker loaded, until the worker is
  * installed and controls the page. `netz` throttles the page's and the worker's requests.
  */
-async function besuchen(browser, adresse, { kontext = null, netz = null, zaehler = null } = {}) {
+async function besuchen(browser, adresse, { kontext = null, netz = null, zaehler = null, nachlauf = 200 } = {}) {
   const eigener = kontext === null;
   kontext ??= await browser.createBrowserContext();
   let bytes = 0;
@@ -119,7 +119,7 @@ async function besuchen(browser, adresse, { kontext = null, netz = null, zaehler
       fertig(window.kivoraErstesBild))));
     // The visit ends when the worker has stored the site and controls the page.
     if (MIT_DIENST) await page.waitForFunction(() => navigator.serviceWorker?.controller, { timeout: 60000 });
-    await new Promise((r) => setTimeout(r, 200)); // the last loadingFinished events
+    await new Promise((r) => setTimeout(r, nachlauf)); // the last loadingFinished events
     return { erstesBild, bytes, gesendet: zaehler ? zaehler() - vorher : 0 };
   } finally {
     kontext.off('targetcreated', neuesZiel);
@@ -159,7 +159,11 @@ try {
   const kontext = await browser.createBrowserContext();
   await besuchen(browser, adresse, { kontext });
   const wieder = [];
-  for (let i = 0; i < (MIT_DIENST ? 5 : 0); ++i) wieder.push(await besuchen(browser, adresse, { kontext, zaehler: gesendet }));
+  // Chromium checks for a newer worker a moment after the page has loaded: the visit's
+  // bytes are counted 3 s long.
+  for (let i = 0; i < (MIT_DIENST ? 5 : 0); ++i) {
+    wieder.push(await besuchen(browser, adresse, { kontext, zaehler: gesendet, nachlauf: 3000 }));
+  }
   await kontext.close();
 
   const ergebnisse = {};
