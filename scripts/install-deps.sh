@@ -8,7 +8,7 @@ pakete=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev libxcb1-dev libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation2 fonts-dejavu-core
+    fonts-liberation2 fonts-dejavu-core fonttools python3-brotli
     xvfb xauth xdotool x11-utils imagemagick
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils

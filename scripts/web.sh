@@ -18,7 +18,8 @@ case "${1:-}" in
     *) echo "unknown option: $1 (use --build-only or --bench)" >&2; exit 2 ;;
 esac
 
-scripts/install-deps.sh emscripten node-acorn cmake ninja-build fonts-liberation2 chromium
+scripts/install-deps.sh emscripten node-acorn cmake ninja-build fonts-liberation2 chromium \
+    fonttools python3-brotli imagemagick
 
 # emcc's JavaScript optimizer needs Debian's acorn, which this machine's node does not
 # find by itself.
@@ -34,16 +35,11 @@ if [ ! -f "$bau/CMakeCache.txt" ]; then
 fi
 nice cmake --build "$bau" --target kivora2-web --parallel 2
 
-# The site: nothing but files.
+# The site: nothing but files (the page, the core, the font subsets, the manifest and
+# its icons, the service worker with the build's content hash).
 site=build-web/site
-rm -rf "$site"
-mkdir -p "$site/fonts"
-cp web/index.html web/style.css web/favicon.ico "$site/"
-cp "$bau/web/kivora2.mjs" "$bau/web/kivora2.wasm" "$site/"
-schriften=/usr/share/fonts/truetype/liberation2
-cp "$schriften/LiberationSans-Regular.ttf" "$schriften/LiberationMono-Regular.ttf" "$site/fonts/"
-cp /usr/share/doc/fonts-liberation2/copyright "$site/fonts/LICENSE.txt"
-echo "site: $site ($(du -sb "$site" | cut -f1) bytes)"
+# Debian's python, which has Debian's fonttools (not one a version manager put first).
+/usr/bin/python3 scripts/site.py bauen "$bau/web" "$site"
 
 tests_web=tests/web
 npm_pakete() {

@@ -1,7 +1,12 @@
-// Benchmark of the page in headless Chromium: the time of one track-bar step (from the
-// key's input event to the canvas holding the new picture) over the positions −250..250 at
-// device pixel ratio 1 and 2, the time from loading to the first picture, and the bytes the
-// page loads. A measurement, not a test: it prints the figures beside their goals.
+// Benchmark of the page in headless Chromium. A measurement, not a test: it prints the
+// figures beside their goals.
+//   - the whole first visit's bytes: everything the page and its service worker load, as
+//     Chromium counts it (CDP Network.loadingFinished.encodedDataLength), and as the server
+//     sent it;
+//   - the first picture after navigation, unthrottled, under a slow mobile connection
+//     (CDP Network.emulateNetworkConditions), and on a visit served by the service worker;
+//   - one track-bar step (from the key's input event to the canvas holding the new picture)
+//     over the positions −250..250 at device pixel ratio 1, 2 and 3.
 //
 //   node bench.mjs SITE
 
@@ -12,13 +17,24 @@ import os from 'node:os';
 import { browserStarten, seiteOeffnen } from './browser.mjs';
 import { dienen } from './server.mjs';
 
-const ZIELE = { median1: 2, median2: 6, erstesBild: 1000, bytes: 2 * 1024 * 1024 };
+const ZIELE = {
+  median: { 1: 2, 2: 6, 3: 6 }, // ms
+  erstesBild: 1000, // ms, unthrottled from 127.0.0.1
+  erstesBildLangsam: 3000, // ms, on the slow connection below
+  bytes: 350 * 1000, // the whole first visit
+};
+
+// A slow mobile connection: 1.6 Mbit/s down, 750 kbit/s up, 150 ms latency.
+const LANGSAM = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
 
 const site = process.argv[2];
 if (!site) {
   console.error('usage: node bench.mjs SITE');
   process.exit(2);
 }
+// A site without the service worker (an older build, measured for comparison) is measured
+// without waiting for one.
+const MIT_DIENST = await fs.access(path.join(site, 'offline-dienst.js')).then(() => true, () => false);
 
 function median(werte) {
   const s = [...werte].sort((a, b) => a - b);
@@ -62,16 +78,31 @@ async function schritte(browser, adresse, faktor) {
   }
 }
 
-/** Time from the start of navigation to the first picture in the canvas, and the bytes loaded. */
-async function laden(browser, adresse) {
-  const page = await browser.newPage();
+/**
+ * One visit in a fresh browser context (its own HTTP cache and no service worker yet), or
+ * a later one in `kontext`: the time from the start of navigation to the first picture in
+ * the canvas, and the bytes the page and the service worker loaded, until the worker is
+ * installed and controls the page. `netz` throttles the page's and the worker's requests.
+ */
+async function besuchen(browser, adresse, { kontext = null, netz = null, zaehler = null, nachlauf = 200 } = {}) {
+  const eigener = kontext === null;
+  kontext ??= await browser.createBrowserContext();
+  let bytes = 0;
+  const sitzungen = [];
+  const beobachten = async (ziel) => {
+    const cdp = await ziel.createCDPSession();
+    sitzungen.push(cdp);
+    cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+    await cdp.send('Network.enable');
+    if (netz) await cdp.send('Network.emulateNetworkConditions', netz);
+  };
+  // The service worker is a target of its own; its downloads count as well.
+  const neuesZiel = (ziel) => { if (ziel.type() === 'service_worker') beobachten(ziel); };
+  kontext.on('targetcreated', neuesZiel);
+  const page = await kontext.newPage();
   try {
     await page.setViewport({ width: 1018, height: 740, deviceScaleFactor: 1 });
-    await page.setCacheEnabled(false);
-    const cdp = await page.createCDPSession();
-    await cdp.send('Network.enable');
-    let bytes = 0;
-    cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+    await beobachten(page.target());
     await page.evaluateOnNewDocument(() => {
       // The first putImageData is the first picture on screen.
       const original = CanvasRenderingContext2D.prototype.putImageData;
@@ -80,18 +111,34 @@ async function laden(browser, adresse) {
         return original.apply(this, a);
       };
     });
-    await page.goto(adresse, { waitUntil: 'networkidle0' });
-    await page.waitForFunction(() => window.kivoraErstesBild !== undefined);
+    const vorher = zaehler?.();
+    await page.goto(adresse, { waitUntil: 'load' });
+    await page.waitForFunction(() => window.kivoraErstesBild !== undefined, { timeout: 60000 });
     // Frames painted after it: wait for the next frame to count the picture as shown.
     const erstesBild = await page.evaluate(() => new Promise((fertig) => requestAnimationFrame(() =>
       fertig(window.kivoraErstesBild))));
-    return { erstesBild, bytes };
+    // The visit ends when the worker has stored the site and controls the page.
+    if (MIT_DIENST) await page.waitForFunction(() => navigator.serviceWorker?.controller, { timeout: 60000 });
+    await new Promise((r) => setTimeout(r, nachlauf)); // the last loadingFinished events
+    return { erstesBild, bytes, gesendet: zaehler ? zaehler() - vorher : 0 };
   } finally {
+    kontext.off('targetcreated', neuesZiel);
+    await Promise.all(sitzungen.map((s) => s.detach().catch(() => {})));
     await page.close();
+    if (eigener) await kontext.close();
   }
 }
 
 const { server, adresse } = await dienen(site);
+// The bytes the server has written, headers included, over every connection.
+const verbindungen = new Set();
+let geschlossen = 0;
+server.on('connection', (v) => {
+  verbindungen.add(v);
+  v.on('close', () => { geschlossen += v.bytesWritten; verbindungen.delete(v); });
+});
+const gesendet = () => geschlossen + [...verbindungen].reduce((s, v) => s + v.bytesWritten, 0);
+
 const browser = await browserStarten();
 try {
   const dateien = [];
@@ -103,28 +150,49 @@ try {
   }
   const summe = dateien.reduce((s, [, g]) => s + g, 0);
 
-  await laden(browser, adresse); // warm the browser's compiler and disk cache once
-  const ladungen = [];
-  for (let i = 0; i < 5; ++i) ladungen.push(await laden(browser, adresse));
-  const erstesBild = median(ladungen.map((l) => l.erstesBild));
-  const geladen = ladungen[0].bytes;
+  await besuchen(browser, adresse); // warm the browser's compiler once
+  const ersteBesuche = [];
+  for (let i = 0; i < 5; ++i) ersteBesuche.push(await besuchen(browser, adresse, { zaehler: gesendet }));
+  const langsam = [];
+  for (let i = 0; i < 3; ++i) langsam.push(await besuchen(browser, adresse, { netz: LANGSAM }));
+  // Visits served by the service worker: the first one installs it.
+  const kontext = await browser.createBrowserContext();
+  await besuchen(browser, adresse, { kontext });
+  const wieder = [];
+  // Chromium checks for a newer worker a moment after the page has loaded: the visit's
+  // bytes are counted 3 s long.
+  for (let i = 0; i < (MIT_DIENST ? 5 : 0); ++i) {
+    wieder.push(await besuchen(browser, adresse, { kontext, zaehler: gesendet, nachlauf: 3000 }));
+  }
+  await kontext.close();
 
   const ergebnisse = {};
-  for (const faktor of [1, 2]) ergebnisse[faktor] = await schritte(browser, adresse, faktor);
+  for (const faktor of [1, 2, 3]) ergebnisse[faktor] = await schritte(browser, adresse, faktor);
 
-  const zeile = (text, wert, ziel, gut) => console.log(`${text.padEnd(44)} ${wert.padStart(12)}   goal ${ziel}  ${gut ? 'ok' : 'MISSED'}`);
+  const zeile = (text, wert, ziel, gut) => console.log(`${text.padEnd(52)} ${wert.padStart(12)}   goal ${ziel}  ${gut ? 'ok' : 'MISSED'}`);
+  const angabe = (text, wert) => console.log(`${text.padEnd(52)} ${wert.padStart(12)}`);
   console.log(`KIVORA_2 in headless Chromium (load average ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores)`);
-  for (const faktor of [1, 2]) {
+  for (const faktor of [1, 2, 3]) {
     const { zeiten: z, kopien } = ergebnisse[faktor];
     const m = median(z);
-    const ziel = faktor === 1 ? ZIELE.median1 : ZIELE.median2;
-    zeile(`track-bar step, ratio ${faktor}: median`, ms(m), `≤ ${ziel} ms`, m <= ziel);
-    console.log(`${`track-bar step, ratio ${faktor}: worst`.padEnd(44)} ${ms(Math.max(...z)).padStart(12)}`);
-    console.log(`${`  of it putImageData, ratio ${faktor}: median`.padEnd(44)} ${ms(median(kopien)).padStart(12)}`);
+    zeile(`track-bar step, ratio ${faktor}: median`, ms(m), `≤ ${ZIELE.median[faktor]} ms`, m <= ZIELE.median[faktor]);
+    angabe(`track-bar step, ratio ${faktor}: worst`, ms(Math.max(...z)));
+    angabe(`  of it putImageData, ratio ${faktor}: median`, ms(median(kopien)));
   }
-  zeile('first picture after loading (median of 5)', ms(erstesBild), `< ${ZIELE.erstesBild} ms`, erstesBild < ZIELE.erstesBild);
-  zeile('bytes the page loads', String(geladen), `≤ ${ZIELE.bytes}`, geladen <= ZIELE.bytes);
-  zeile('bytes of all files of the site', String(summe), `≤ ${ZIELE.bytes}`, summe <= ZIELE.bytes);
+  const erstesBild = median(ersteBesuche.map((b) => b.erstesBild));
+  zeile('first picture after navigation (median of 5)', ms(erstesBild), `< ${ZIELE.erstesBild} ms`, erstesBild < ZIELE.erstesBild);
+  const langsamBild = median(langsam.map((b) => b.erstesBild));
+  zeile('  at 1.6 Mbit/s, 150 ms latency (median of 3)', ms(langsamBild), `≤ ${ZIELE.erstesBildLangsam} ms`,
+    langsamBild <= ZIELE.erstesBildLangsam);
+  if (MIT_DIENST) angabe('  from the service worker (median of 5)', ms(median(wieder.map((b) => b.erstesBild))));
+  // Chromium's count leaves out the worker script itself, which the browser fetches for
+  // no page or worker; the server's count has it: the goal holds for the larger.
+  const geladen = Math.max(...ersteBesuche.map((b) => b.bytes));
+  const gesandt = Math.max(...ersteBesuche.map((b) => b.gesendet));
+  zeile('bytes of the first visit (page and worker)', String(geladen), `≤ ${ZIELE.bytes}`, geladen <= ZIELE.bytes);
+  zeile('  as the server sent them', String(gesandt), `≤ ${ZIELE.bytes}`, gesandt <= ZIELE.bytes);
+  if (MIT_DIENST) angabe('bytes of a later visit, as the server sent them', String(Math.max(...wieder.map((b) => b.gesendet))));
+  angabe('bytes of all files of the site', String(summe));
   for (const [name, groesse] of dateien.sort()) console.log(`  ${name.padEnd(40)} ${String(groesse).padStart(10)}`);
 } finally {
   await browser.close();
