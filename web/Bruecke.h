@@ -45,8 +45,11 @@ using emscripten::val;
 // whose signature is its type.
 #define KIVORA_EXPORTE(X)                                                                              \
     X(nachrichten)                                                                                     \
+    X(aufbau)                                                                                          \
+    X(umbrechen)                                                                                       \
     X(start)                                                                                           \
     X(beispielGewaehlt)                                                                                \
+    X(beispielBearbeitet)                                                                              \
     X(klappenGewaehlt)                                                                                 \
     X(zeitGewaehlt)                                                                                    \
     X(beenden)                                                                                         \
@@ -57,7 +60,9 @@ using emscripten::val;
     X(bildpunkte)                                                                                      \
     X(beschreibung)                                                                                    \
     X(adresseLesen)                                                                                    \
-    X(adresse)
+    X(adresse)                                                                                         \
+    X(ansageGeaendert)                                                                                 \
+    X(ansageFaellig)
 
 /// The page's receiver: one typed method per message, each calling the page's method of
 /// the same name. A receiver that lacks one of them is refused at once with a JavaScript

@@ -7,8 +7,11 @@
 #include "web/Bruecke.h"
 
 #include "core/basis/Laufzeitfehler.h"
+#include "core/basis/Umbruch.h"
 #include "core/basis/Zahlenformat.h"
 #include "core/canvas/Pixelpuffer.h"
+#include "core/fenster/Ansagetakt.h"
+#include "core/fenster/Aufbau.h"
 #include "core/fenster/Behandler.h"
 #include "core/fenster/Beispielfeld.h"
 #include "core/fenster/Startzustand.h"
@@ -22,7 +25,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -49,6 +54,42 @@ val feldstand(const fenster::Feldstand& f)
     v.set("ende", f.ende);
     v.set("itemIndex", f.itemIndex);
     return v;
+}
+
+val rechteck(const basis::Rechteck& r)
+{
+    val v = val::object();
+    v.set("links", r.links);
+    v.set("oben", r.oben);
+    v.set("breite", r.breite);
+    v.set("hoehe", r.hoehe);
+    return v;
+}
+
+const char* artName(fenster::Art a)
+{
+    switch (a) {
+    case fenster::Art::Zeichenflaeche: return "Zeichenflaeche";
+    case fenster::Art::Knopf: return "Knopf";
+    case fenster::Art::Panel: return "Panel";
+    case fenster::Art::Label: return "Label";
+    case fenster::Art::Kombifeld: return "Kombifeld";
+    case fenster::Art::Radiogruppe: return "Radiogruppe";
+    case fenster::Art::Memo: return "Memo";
+    case fenster::Art::Zeitregler: return "Zeitregler";
+    case fenster::Art::Abspielknopf: return "Abspielknopf";
+    }
+    return "";
+}
+
+const char* schriftName(fenster::Schriftrolle r)
+{
+    switch (r) {
+    case fenster::Schriftrolle::Standard: return "Standard";
+    case fenster::Schriftrolle::Fenster: return "Fenster";
+    case fenster::Schriftrolle::Keine: return "Keine";
+    }
+    return "";
 }
 
 const char* elementName(Element e)
@@ -190,6 +231,7 @@ public:
     }
 
     fenster::TForm1 form{*this};
+    fenster::Ansagetakt ansagetakt;
     std::unique_ptr<canvas::Pixelpuffer> puffer;
     std::unique_ptr<canvas::PufferSenke> senke;
 
@@ -264,10 +306,13 @@ void start(val empfaenger, int faktor, const std::string& trenner)
     seite->form.ersteDarstellung();
 }
 
-void beispielGewaehlt(int index)
+/// The user picked item `index` from the example box's list: runs the box's change event
+/// and returns what the field shows, { text, anfang, ende, itemIndex }.
+val beispielGewaehlt(int index)
 {
     if (seite)
         seite->form.beispielGewaehlt(index);
+    return feldstand(fenster::feldMitEintrag(fenster::Beispieleintraege, index));
 }
 
 void klappenGewaehlt(int index)
@@ -362,6 +407,74 @@ val adresseLesen(const std::string& fragment)
 std::string adresse()
 {
     return seite ? fenster::adresseSchreiben(fenster::zustandVon(seite->form)) : std::string();
+}
+
+/// The window's description: { anwendungsname, listenknopfName, clientflaeche,
+/// zeichenflaeche, steuerelemente: [...] }, rectangles as { links, oben, breite, hoehe }
+/// relative to the parent, each control as its entry in core/fenster/Aufbau.h.
+val aufbau()
+{
+    val a = val::object();
+    a.set("anwendungsname", fenster::anwendungsname);
+    a.set("listenknopfName", fenster::listenknopfName);
+    a.set("clientflaeche", rechteck(fenster::clientflaeche));
+    a.set("zeichenflaeche", rechteck(fenster::zeichenflaeche));
+    val liste = val::array();
+    for (const fenster::Steuerelement& s : fenster::Fensteraufbau()) {
+        val e = val::object();
+        e.set("name", s.name);
+        e.set("art", std::string(artName(s.art)));
+        e.set("eltern", s.eltern);
+        e.set("lage", rechteck(s.lage));
+        e.set("text", s.text);
+        e.set("eintraege", zeichenketten(s.eintraege));
+        e.set("farbe", s.farbe ? val(basis::farbText(*s.farbe)) : val::null());
+        e.set("schrift", std::string(schriftName(s.schrift)));
+        e.set("tabfolge", s.tabfolge);
+        e.set("sichtbar", s.sichtbar);
+        e.set("umbruch", s.umbruch);
+        e.set("zugangsname", s.zugangsname);
+        e.set("zugangsbeschreibung", s.zugangsbeschreibung);
+        liste.call<void>("push", e);
+    }
+    a.set("steuerelemente", liste);
+    return a;
+}
+
+/// The lines of a label's text wrapped the classic way at `breite` pixels, measured by
+/// the page's function `breiteVon(text)` → pixels.
+val umbrechen(const std::string& text, double breite, val breiteVon)
+{
+    return zeichenketten(basis::umbrechen(
+        text, [&breiteVon](std::string_view s) { return breiteVon(std::string(s)).as<double>(); }, breite));
+}
+
+/// A committed edit of the example box's field that left `text` with the caret at
+/// `cursor` (characters); `eingefuegt`: it inserted rather than deleted. Runs the box's
+/// change event with the item the text now names and returns what the field shows:
+/// { text, anfang, ende, itemIndex }.
+val beispielBearbeitet(const std::string& text, int cursor, bool eingefuegt)
+{
+    const fenster::Feldstand f = fenster::feldBearbeitet(fenster::Beispieleintraege, text, cursor, eingefuegt);
+    if (seite)
+        seite->form.beispielGewaehlt(f.itemIndex);
+    return feldstand(f);
+}
+
+/// The picture's words changed at `jetzt` (milliseconds): the wait in milliseconds after
+/// which the page calls `ansageFaellig` (0: at once), or null while a wait runs.
+val ansageGeaendert(double jetzt)
+{
+    if (!seite)
+        return val::null();
+    const std::optional<int> warten = seite->ansagetakt.geaendert(static_cast<std::int64_t>(jetzt));
+    return warten ? val(*warten) : val::null();
+}
+
+/// The wait has ended at `jetzt`: true when the page announces the current result now.
+bool ansageFaellig(double jetzt)
+{
+    return seite && seite->ansagetakt.faellig(static_cast<std::int64_t>(jetzt));
 }
 
 } // namespace kivora::web::exporte

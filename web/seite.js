@@ -5,16 +5,13 @@
 // method of `empfang` of a message's name, the page calls the module's function of an
 // export's name.
 //
-// The stage is the window's client area, 1018 × 740 CSS pixels, scaled as a whole to the
+// The stage is the window's client area, which the page builds from the core's description
+// of the window (`aufbau`): texts, items, names and places. It is scaled as a whole to the
 // browser window where its text stays readable; elsewhere (a phone, a small window) the same
 // elements stand in a compact arrangement, upright or sideways. The canvas shows the picture
-// (630 × 710 CSS pixels in the window) from a buffer of k × k device pixels per CSS pixel that
-// the core draws, k = min(3, ⌈displayed scale × devicePixelRatio⌉).
+// from a buffer of k × k device pixels per CSS pixel that the core draws,
+// k = min(3, ⌈displayed scale × devicePixelRatio⌉).
 
-const BUEHNE_BREITE = 1018;
-const BUEHNE_HOEHE = 740;
-const BILD_BREITE = 630;
-const BILD_HOEHE = 710;
 const ZEIT_MIN = -250;
 const ZEIT_MAX = 250;
 const ZEIT_SEITE = 2; // page step of the track bar
@@ -25,7 +22,13 @@ const LESBAR = 0.75;
 // a screen that leaves less stacks them under the picture.
 const SPALTE_MIN = 300;
 const FINGER = 44; // the least height of a touch target, CSS px
-const ANSAGE_ABSTAND_MS = 300; // at most one announcement of the result per interval
+
+// Sizes in CSS px from the window's description, set before the stage is first arranged:
+// the client area and the drawing area.
+let BUEHNE_BREITE = 0;
+let BUEHNE_HOEHE = 0;
+let BILD_BREITE = 0;
+let BILD_HOEHE = 0;
 
 const element = (id) => document.getElementById(id);
 const buehne = element('buehne');
@@ -33,9 +36,10 @@ const leinwand = element('bild');
 const feld = element('CB_bsp_feld');
 const pfeil = element('CB_bsp_pfeil');
 const liste = element('CB_bsp_liste');
-const optionen = [...liste.querySelectorAll('[role="option"]')];
-const eintraege = optionen.map((o) => o.textContent);
-const radios = [...document.querySelectorAll('#RG_klapp input[type="radio"]')];
+const gruppe = element('RG_klapp');
+// The example box's options and the folding group's buttons, made from the description.
+let optionen = [];
+let radios = [];
 const regler = element('TB_zeit');
 const memo = element('M_bsp');
 const knopfBeenden = element('B_beenden');
@@ -169,49 +173,105 @@ function bildZeichnen() {
 }
 
 // ---------------------------------------------------------------------------------------
-// Labels wrap words the classic way: a run of spaces takes room like any text, a run that
-// reaches the right edge ends the line, and a line after a break drops its leading spaces.
+// The stage from the window's description: each control's element (its id is the
+// control's name) gets its texts, items, accessible name and description, and its place
+// as the custom properties --links, --oben, --breite, --hoehe (px, relative to its
+// parent), which style.css uses.
 
-function umbrechen(text, breiteVon, breite) {
-  const zeilen = [];
-  let zeile = '';
-  let nachUmbruch = false;
-  const stuecke = text.match(/ +|[^ ]+/g) || [];
-  for (const stueck of stuecke) {
-    if (stueck[0] === ' ') {
-      if (zeile === '' && nachUmbruch) continue;
-      let k = 0;
-      while (k < stueck.length && breiteVon(zeile + ' ') <= breite) {
-        zeile += ' ';
-        ++k;
-      }
-      if (k < stueck.length) {
-        zeilen.push(zeile);
-        zeile = '';
-        nachUmbruch = true;
-      }
-    } else if (zeile === '' || breiteVon(zeile + stueck) <= breite) {
-      zeile += stueck;
-    } else {
-      zeilen.push(zeile);
-      zeile = stueck;
-      nachUmbruch = true;
-    }
-  }
-  if (zeile !== '' || zeilen.length === 0) zeilen.push(zeile);
-  return zeilen;
+function platzSetzen(el, { links, oben, breite, hoehe }) {
+  el.style.setProperty('--links', `${links}px`);
+  el.style.setProperty('--oben', `${oben}px`);
+  el.style.setProperty('--breite', `${breite}px`);
+  el.style.setProperty('--hoehe', `${hoehe}px`);
 }
 
+function zugangSetzen(el, name, beschreibung) {
+  if (name) el.setAttribute('aria-label', name);
+  if (beschreibung) el.setAttribute('aria-description', beschreibung);
+}
+
+function kombifeldAufbauen(s, listenknopfName) {
+  zugangSetzen(feld, s.zugangsname, s.zugangsbeschreibung);
+  liste.setAttribute('aria-label', s.zugangsname);
+  pfeil.setAttribute('aria-label', listenknopfName);
+  optionen = s.eintraege.map((eintrag, i) => {
+    const option = document.createElement('li');
+    option.id = `${s.name}_${i}`;
+    option.setAttribute('role', 'option');
+    option.setAttribute('aria-selected', 'false');
+    option.textContent = eintrag;
+    return option;
+  });
+  liste.replaceChildren(...optionen);
+}
+
+function radiogruppeAufbauen(s) {
+  zugangSetzen(gruppe, s.zugangsname, s.zugangsbeschreibung);
+  const knoepfe = s.eintraege.map((eintrag, i) => {
+    const knopf = document.createElement('label');
+    knopf.className = 'radio';
+    knopf.id = `${s.name}_${i}`;
+    const radio = document.createElement('input');
+    radio.type = 'radio';
+    radio.name = s.name;
+    radio.value = String(i);
+    const text = document.createElement('span');
+    text.textContent = eintrag;
+    knopf.append(radio, text);
+    return knopf;
+  });
+  gruppe.replaceChildren(...knoepfe);
+  radios = knoepfe.map((k) => k.firstChild);
+}
+
+const umbrechenLabels = [];
+
+function buehneAufbauen(aufbau) {
+  BUEHNE_BREITE = aufbau.clientflaeche.breite;
+  BUEHNE_HOEHE = aufbau.clientflaeche.hoehe;
+  BILD_BREITE = aufbau.zeichenflaeche.breite;
+  BILD_HOEHE = aufbau.zeichenflaeche.hoehe;
+  buehne.style.setProperty('--buehne-breite', `${BUEHNE_BREITE}px`);
+  buehne.style.setProperty('--buehne-hoehe', `${BUEHNE_HOEHE}px`);
+  buehne.setAttribute('aria-label', aufbau.anwendungsname);
+  for (const s of aufbau.steuerelemente) {
+    const el = element(s.name);
+    if (!el) continue; // a control this page does not show
+    platzSetzen(el, s.lage);
+    if (s.farbe) el.style.setProperty('--farbe', s.farbe);
+    switch (s.art) {
+      case 'Kombifeld':
+        kombifeldAufbauen(s, aufbau.listenknopfName);
+        break;
+      case 'Radiogruppe':
+        radiogruppeAufbauen(s);
+        break;
+      case 'Zeitregler':
+        zugangSetzen(el, s.zugangsname, s.zugangsbeschreibung);
+        break;
+      case 'Label':
+        el.textContent = s.text;
+        if (s.umbruch) umbrechenLabels.push({ el, text: s.text, breite: s.lage.breite });
+        break;
+      case 'Knopf':
+        // The caption keeps its spaces; its name is the caption's words, as it is read.
+        el.textContent = s.text;
+        zugangSetzen(el, s.zugangsname || s.text.trim().replace(/ +/g, ' '), s.zugangsbeschreibung);
+        break;
+      default:
+        zugangSetzen(el, s.zugangsname, s.zugangsbeschreibung);
+    }
+  }
+}
+
+// Labels wrap their words the classic way (the core's rule), measured in their face.
 function labelsUmbrechen() {
   const messer = document.createElement('canvas').getContext('2d');
   messer.font = '13px "Kivora Sans"';
-  const breiteVon = (s) => messer.measureText(s).width;
-  for (const label of document.querySelectorAll('.label.umbruch')) {
-    const text = label.textContent;
-    // The window's width of the label, whichever arrangement the page shows now: the compact
-    // one runs the lines on as one text.
-    const breite = parseFloat(getComputedStyle(label).getPropertyValue('--breite')) || label.offsetWidth;
-    label.replaceChildren(...umbrechen(text, breiteVon, breite).map((z) => {
+  const breiteVon = (text) => messer.measureText(text).width;
+  for (const { el, text, breite } of umbrechenLabels) {
+    const zeilen = rufen('umbrechen', text, breite, breiteVon) ?? [text];
+    el.replaceChildren(...zeilen.map((z) => {
       const span = document.createElement('span');
       span.textContent = z;
       return span;
@@ -220,8 +280,9 @@ function labelsUmbrechen() {
 }
 
 // ---------------------------------------------------------------------------------------
-// The example box: an editable field with a list of the three examples. A typed prefix of
-// an item completes to it and selects it; a text that names no item selects none.
+// The example box: an editable field with a list of the examples. What the field shows
+// after an edit (its text, the selection, the item) is the core's answer; an input
+// method's text counts only once it is committed.
 
 let beispielIndex = -1;
 let aktiv = -1; // the highlighted option while the list is open
@@ -256,35 +317,45 @@ function listeSchliessen() {
   aktivSetzen(-1);
 }
 
-function eintragWaehlen(i) {
-  listeSchliessen();
-  feld.value = eintraege[i];
-  beispielZeigen(i);
-  rufen('beispielGewaehlt', i);
+// The core counts characters (code points), the field UTF-16 units.
+function zeichenVor(text, einheiten) {
+  return [...text.slice(0, einheiten)].length;
 }
 
-feld.addEventListener('input', (e) => {
-  const text = feld.value;
-  // Completion follows typing at the end of the text, never a deletion.
-  const getippt = e.inputType?.startsWith('insert') && feld.selectionStart === text.length;
-  let index = -1;
-  for (let i = 0; i < eintraege.length; ++i) {
-    const eintrag = eintraege[i];
-    if (getippt && text !== '' && eintrag.toLowerCase().startsWith(text.toLowerCase())) {
-      // Auto-completion: the field shows the whole item, the completed part selected.
-      index = i;
-      feld.value = eintrag;
-      feld.setSelectionRange(text.length, eintrag.length);
-      break;
-    }
-    if (eintrag.toLowerCase() === text.toLowerCase()) {
-      index = i;
-      break;
-    }
+function einheitenVor(text, zeichen) {
+  return [...text].slice(0, zeichen).join('').length;
+}
+
+function feldZeigen(stand) {
+  if (!stand) return;
+  if (feld.value !== stand.text) feld.value = stand.text;
+  if (document.activeElement === feld) {
+    feld.setSelectionRange(einheitenVor(stand.text, stand.anfang), einheitenVor(stand.text, stand.ende));
   }
-  beispielZeigen(index);
-  if (listeOffen()) aktivSetzen(index);
-  rufen('beispielGewaehlt', index);
+  beispielZeigen(stand.itemIndex);
+  if (listeOffen()) aktivSetzen(stand.itemIndex);
+}
+
+function eintragWaehlen(i) {
+  listeSchliessen();
+  feldZeigen(rufen('beispielGewaehlt', i));
+}
+
+function feldBearbeitet(eingefuegt) {
+  const text = feld.value;
+  feldZeigen(rufen('beispielBearbeitet', text, zeichenVor(text, feld.selectionStart), eingefuegt));
+}
+
+let komponiert = false; // an input method is composing text in the field
+feld.addEventListener('compositionstart', () => { komponiert = true; });
+feld.addEventListener('compositionend', () => {
+  komponiert = false;
+  feldBearbeitet(true);
+});
+feld.addEventListener('input', (e) => {
+  // Composed text is reported when the composition ends, as one insertion.
+  if (komponiert || e.isComposing || e.inputType === 'insertCompositionText') return;
+  feldBearbeitet(e.inputType?.startsWith('insert') ?? false);
 });
 
 feld.addEventListener('keydown', (e) => {
@@ -294,7 +365,7 @@ feld.addEventListener('keydown', (e) => {
       listeOeffnen();
     } else if (!e.altKey) {
       const schritt = e.key === 'ArrowDown' ? 1 : -1;
-      aktivSetzen(Math.max(0, Math.min(eintraege.length - 1, aktiv + schritt)));
+      aktivSetzen(Math.max(0, Math.min(optionen.length - 1, aktiv + schritt)));
     } else {
       listeSchliessen();
     }
@@ -345,9 +416,10 @@ liste.addEventListener('mousemove', (e) => {
 // ---------------------------------------------------------------------------------------
 // The folding group and the track bar.
 
-radios.forEach((radio, i) => radio.addEventListener('change', () => {
-  if (radio.checked) rufen('klappenGewaehlt', i);
-}));
+gruppe.addEventListener('change', (e) => {
+  const i = radios.indexOf(e.target);
+  if (i >= 0 && e.target.checked) rufen('klappenGewaehlt', i);
+});
 
 // The track bar's width and its thumb's, in its own CSS px: the window's 525 and 13, or the
 // compact arrangement's. Read from the layout, which a transform does not change.
@@ -417,19 +489,25 @@ regler.addEventListener('keydown', (e) => {
 });
 
 // ---------------------------------------------------------------------------------------
-// The live region: the result is announced when t comes to rest, and at most once per
-// interval while a key repeats or the thumb is dragged.
+// The live region: the result is announced at the pace the core sets (Ansagetakt), so
+// that a key that repeats or a dragged thumb does not flood it, and the result where t
+// comes to rest is always told.
 
 let ansageText = '';
-let ansageUhr = 0;
+
+function ansageZeigen() {
+  if (ansage.textContent !== ansageText) ansage.textContent = ansageText;
+}
 
 function ansagen(ergebnis) {
   ansageText = ergebnis;
-  if (ansageUhr) return;
-  ansageUhr = setTimeout(() => {
-    ansageUhr = 0;
-    if (ansage.textContent !== ansageText) ansage.textContent = ansageText;
-  }, ANSAGE_ABSTAND_MS);
+  const warten = rufen('ansageGeaendert', performance.now());
+  if (warten == null) return; // a wait runs; it announces the latest result
+  const faellig = () => {
+    if (rufen('ansageFaellig', performance.now())) ansageZeigen();
+  };
+  if (warten === 0) faellig();
+  else setTimeout(faellig, warten);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -650,9 +728,8 @@ const empfang = {
     memo.value = zeilen.join('\n');
     memo.readOnly = nurLesen;
   },
-  beispiel({ text, itemIndex }) {
-    feld.value = text;
-    beispielZeigen(itemIndex);
+  beispiel(stand) {
+    feldZeigen(stand);
   },
   klappen(index) {
     radios.forEach((r, i) => { r.checked = i === index; });
@@ -695,27 +772,27 @@ function empfangPruefen() {
 }
 
 // ---------------------------------------------------------------------------------------
-// Start: fonts and the module load side by side; the window starts as soon as the
-// module is ready, the labels wrap as soon as their face is there.
+// Start: fonts and the module load side by side; the stage is built from the window's
+// description and the window starts as soon as the module is ready, the labels wrap as
+// soon as their face is there. The focus goes where start-up puts it.
 
 async function starten() {
   const schriften = Promise.all([
     document.fonts.load('13px "Kivora Sans"'),
     document.fonts.load('13px "Kivora Mono"'),
-  ]).catch(() => {}).then(labelsUmbrechen);
-  anordnen();
+  ]).catch(() => {});
   kern = await KivoraKern();
   empfangPruefen();
+  buehneAufbauen(kern.aufbau());
   window.addEventListener('resize', anordnen);
   aufloesungBeobachten(); // arranges the page again, and with it sets faktor
   rufen('start', empfang, faktor, trenner);
   if (!beendet) adresseUebernehmen();
-  // The window's first control in tab order takes the focus when it is shown.
-  if (!beendet && (document.activeElement === document.body || !document.activeElement)) knopfBeenden.focus();
-  // In the compact arrangement that button stands at the end; the page begins at the
-  // picture all the same.
+  // In the compact arrangement the quit button, which start-up focuses, stands at the end;
+  // the page begins at the picture all the same.
   if (anordnung !== 'fenster') window.scrollTo(0, 0);
   await schriften;
+  labelsUmbrechen();
   buehne.removeAttribute('aria-busy');
 }
 

@@ -32,10 +32,12 @@ export async function browserStarten() {
  * Opens the page at 1018 × 740 CSS px and waits for its first picture. `pannen` collects
  * what went wrong on the page, as lines of text. `mobil` lays the page out as a phone's
  * browser does (the meta viewport counts, content wider than the screen widens the layout)
- * and gives it a touch screen.
+ * and gives it a touch screen. `vorher` runs in the page before any of its scripts.
  */
-export async function seiteOeffnen(browser, adresse, { faktor = 1, sprache = 'de', breite = 1018, hoehe = 740, mobil = false } = {}) {
+export async function seiteOeffnen(browser, adresse,
+  { faktor = 1, sprache = 'de', breite = 1018, hoehe = 740, mobil = false, vorher = null } = {}) {
   const page = await browser.newPage();
+  if (vorher) await page.evaluateOnNewDocument(vorher);
   const pannen = [];
   page.on('console', (m) => { if (m.type() === 'error') pannen.push(`console: ${m.text()}`); });
   page.on('pageerror', (e) => pannen.push(`exception: ${e.message}`));

@@ -271,6 +271,230 @@ test('a message the receiver lacks is an error, not a silent 0', async () => {
   }
 });
 
+// --- the stage from the window's description ----------------------------------------------
+
+/** The core's description of the window, from a second core of the page's module. */
+async function fensteraufbau(page) {
+  return page.evaluate(async () => {
+    const { default: KivoraKern } = await import(new URL('kivora2.mjs', location.href).href);
+    return (await KivoraKern()).aufbau();
+  });
+}
+
+const ROLLEN = {
+  Zeichenflaeche: 'image', Knopf: 'button', Kombifeld: 'combobox', Radiogruppe: 'radiogroup',
+  Memo: 'textbox', Zeitregler: 'slider', Abspielknopf: 'button',
+};
+// Controls that other parts of the page add: checked like every other once they are there.
+const NOCH_NICHT_AUF_DER_SEITE = new Set(['B_abspielen']);
+const normal = (text) => text.replace(/\s+/g, ' ').trim();
+
+test('every control of the window\'s description stands on the page with its role, name and place', async () => {
+  const { page, pannen } = await seiteOeffnen(browser, adresse);
+  try {
+    const aufbau = await fensteraufbau(page);
+    // The track bar shows once a folded picture is drawn.
+    await beispielWaehlen(page, 1);
+    await faltungWaehlen(page, 'e');
+    assert.equal(await page.$eval('#buehne', (b) => b.getAttribute('aria-label')), aufbau.anwendungsname);
+    assert.deepEqual(await page.$eval('#buehne', (b) => [b.offsetWidth, b.offsetHeight]),
+      [aufbau.clientflaeche.breite, aufbau.clientflaeche.hoehe]);
+    const geprueft = [];
+    for (const s of aufbau.steuerelemente) {
+      const el = await page.$(`#${s.name}`);
+      if (!el) {
+        assert.ok(NOCH_NICHT_AUF_DER_SEITE.has(s.name), `${s.name} is on the page`);
+        continue;
+      }
+      geprueft.push(s.name);
+      if (!s.sichtbar) {
+        // The window hides it (the compact arrangement shows it): only its caption counts here.
+        assert.equal(await el.evaluate((e) => getComputedStyle(e).display), 'none', `${s.name}: hidden`);
+        assert.equal(await el.evaluate((e) => e.textContent), s.text, `${s.name}: caption`);
+        continue;
+      }
+      // Its place relative to its parent (the stage is at scale 1 here).
+      const lage = await el.evaluate((e, eltern) => {
+        const r = e.getBoundingClientRect();
+        const p = document.getElementById(eltern || 'buehne').getBoundingClientRect();
+        return { links: r.left - p.left, oben: r.top - p.top, breite: r.width, hoehe: r.height };
+      }, s.eltern);
+      assert.deepEqual(lage, s.lage, `${s.name}: place`);
+
+      const rolle = ROLLEN[s.art];
+      if (rolle) {
+        const ziel = s.art === 'Kombifeld' ? await page.$('#CB_bsp_feld') : el;
+        const knoten = await page.accessibility.snapshot({ root: ziel, interestingOnly: false });
+        assert.equal(knoten.role, rolle, `${s.name}: role`);
+        if (s.art !== 'Zeichenflaeche') {
+          // The picture's name is what it shows; every other name is the description's.
+          assert.equal(knoten.name, normal(s.zugangsname || s.text), `${s.name}: name`);
+        }
+        assert.equal(knoten.description ?? '', s.zugangsbeschreibung, `${s.name}: description`);
+      } else if (s.art === 'Label') {
+        // Wrapped into lines, which drop the spaces at the breaks.
+        assert.equal((await el.evaluate((e) => e.textContent)).replace(/\s/g, ''), s.text.replace(/\s/g, ''),
+          `${s.name}: text`);
+      }
+      if (s.art === 'Kombifeld') {
+        assert.deepEqual(await page.$$eval('#CB_bsp_liste [role="option"]', (o) => o.map((e) => e.textContent)),
+          s.eintraege, 'the box\'s items');
+        assert.ok(await page.$(`aria/${aufbau.listenknopfName}[role="button"]`), 'the arrow is named');
+        assert.equal(await page.$eval('#CB_bsp_liste', (l) => l.getAttribute('aria-label')), s.zugangsname, 'the list');
+      }
+      if (s.art === 'Radiogruppe') {
+        for (const eintrag of s.eintraege) {
+          assert.ok(await page.$(`aria/${normal(eintrag)}[role="radio"]`), `radio button "${eintrag}"`);
+        }
+      }
+    }
+    assert.ok(geprueft.length >= 17, geprueft.join());
+    // The names users and their tools rely on.
+    assert.ok(await page.$('aria/2. Wählen Sie, welches Signal "gefaltet" werden soll .[role="radiogroup"]'));
+    assert.ok(await page.$('aria/Beispiel[role="combobox"]'));
+    assert.ok(await page.$('aria/Zeit t[role="slider"]'));
+    await keinePannen(pannen);
+  } finally {
+    await page.close();
+  }
+});
+
+// --- the example box: the core's completion on committed text ------------------------------
+
+async function beispielfeldTabelle() {
+  const text = await fs.readFile(path.join(oben, 'tests/daten/beispielfeld.tsv'), 'utf8');
+  const ohneAnfuehrung = (f) => f.replace(/^"(.*)"$/, '$1');
+  return text.split('\n').filter((z) => z && !z.startsWith('#')).map((z) => {
+    const [name, tasten, feldtext, anfang, ende, item] = z.split('\t');
+    return { name, tasten: ohneAnfuehrung(tasten), text: ohneAnfuehrung(feldtext), anfang: +anfang, ende: +ende, item: +item };
+  });
+}
+
+async function feldStand(page) {
+  return page.evaluate(() => {
+    const f = document.getElementById('CB_bsp_feld');
+    const optionen = [...document.querySelectorAll('#CB_bsp_liste [role="option"]')];
+    return { text: f.value, anfang: f.selectionStart, ende: f.selectionEnd,
+      item: optionen.findIndex((o) => o.getAttribute('aria-selected') === 'true') };
+  });
+}
+
+async function feldLeeren(page) {
+  await page.focus('aria/Beispiel[role="combobox"]');
+  await strg(page, 'a');
+  await page.keyboard.press('Backspace');
+}
+
+test('the example box replays every key sequence of the shared table', async () => {
+  const { page, pannen } = await seiteOeffnen(browser, adresse);
+  try {
+    for (const zeile of await beispielfeldTabelle()) {
+      await feldLeeren(page);
+      assert.deepEqual(await feldStand(page), { text: '', anfang: 0, ende: 0, item: -1 }, `${zeile.name}: empty`);
+      for (const taste of zeile.tasten) {
+        if (taste === '⌫') await page.keyboard.press('Backspace');
+        else await page.keyboard.sendCharacter(taste);
+      }
+      const { name, tasten, ...erwartet } = zeile;
+      assert.deepEqual(await feldStand(page), erwartet, `${name}: "${tasten}"`);
+      // The core runs the example the field names.
+      const memo = await page.$eval('#M_bsp', (m) => m.value);
+      if (erwartet.item >= 0) assert.match(memo, new RegExp(`^Text zum Beispiel Nr\\. ${erwartet.item + 1}:`), name);
+      else assert.equal(memo, '', name);
+    }
+    await keinePannen(pannen);
+  } finally {
+    await page.close();
+  }
+});
+
+test('an input method\'s composition does not complete; its commit does', async () => {
+  const { page, pannen } = await seiteOeffnen(browser, adresse);
+  try {
+    await feldLeeren(page);
+    const cdp = await page.createCDPSession();
+    // Composing " n", then " nr": the field shows the composed text as it is.
+    for (const text of [' ', ' n', ' nr']) {
+      await cdp.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+      assert.deepEqual(await feldStand(page), { text, anfang: text.length, ende: text.length, item: -1 }, `composing "${text}"`);
+      assert.equal(await page.$eval('#M_bsp', (m) => m.value), '', 'no example while composing');
+    }
+    // Committing " nr" completes to " Nr. 1", the completed part selected.
+    await cdp.send('Input.insertText', { text: ' nr' });
+    assert.deepEqual(await feldStand(page), { text: ' Nr. 1', anfang: 3, ende: 6, item: 0 });
+    assert.match(await page.$eval('#M_bsp', (m) => m.value), /^Text zum Beispiel Nr\. 1:/);
+    await keinePannen(pannen);
+  } finally {
+    await page.close();
+  }
+});
+
+// --- memory ------------------------------------------------------------------------------
+
+/** Runs in the page before its module: keeps the WebAssembly memory of the instance made. */
+function speicherMerken() {
+  const merken = (ergebnis) => {
+    // The optimised module's export names are shortened: the memory is found by its type.
+    const exporte = Object.values((ergebnis.instance ?? ergebnis).exports);
+    window.kivoraSpeicher = exporte.find((e) => e instanceof WebAssembly.Memory);
+    return ergebnis;
+  };
+  const streaming = WebAssembly.instantiateStreaming;
+  WebAssembly.instantiateStreaming = (...a) => streaming.apply(WebAssembly, a).then(merken);
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = (...a) => instantiate.apply(WebAssembly, a).then(merken);
+}
+
+/** Moves t over every position, one input event each. */
+async function alleZeiten(page) {
+  await page.evaluate(() => {
+    const regler = document.getElementById('TB_zeit');
+    for (let p = -250; p <= 250; ++p) {
+      regler.value = String(p);
+      regler.dispatchEvent(new Event('input', { bubbles: true }));
+    }
+  });
+}
+
+/** Every position of every example with either signal folded, in the dark and then the light colours. */
+async function alleBilder(page) {
+  for (let satz = 0; satz < 2; ++satz) {
+    await strg(page, 'i');
+    for (const beispiel of [1, 2, 3]) {
+      await beispielWaehlen(page, beispiel);
+      for (const signal of ['e', 'g']) {
+        await faltungWaehlen(page, signal);
+        await alleZeiten(page);
+      }
+    }
+  }
+}
+
+test('the WebAssembly memory stays flat while every picture is drawn at pixel ratio 3', async (t) => {
+  const { page, pannen } = await seiteOeffnen(browser, adresse, { faktor: 3, vorher: speicherMerken });
+  try {
+    const groesse = () => page.evaluate(() => window.kivoraSpeicher.buffer.byteLength);
+    assert.equal(await page.$eval('#bild', (c) => c.width), 630 * 3);
+    // One example's positions first: more result texts than the core keeps drawn, so that
+    // what it keeps has reached its bound before the memory is first read.
+    await beispielWaehlen(page, 1);
+    await faltungWaehlen(page, 'e');
+    await alleZeiten(page);
+    const vorher = await groesse();
+    await alleBilder(page);
+    const nachErstem = await groesse();
+    await alleBilder(page);
+    const nachZweitem = await groesse();
+    const mib = (b) => `${(b / 2 ** 20).toFixed(1)} MiB`;
+    t.diagnostic(`memory: ${mib(vorher)} after one example, ${mib(nachErstem)} after all, ${mib(nachZweitem)} after all again`);
+    assert.equal(nachErstem, vorher, `grown from ${mib(vorher)} to ${mib(nachErstem)} over all pictures`);
+    assert.equal(nachZweitem, nachErstem, `grown from ${mib(nachErstem)} to ${mib(nachZweitem)} over all pictures again`);
+    await keinePannen(pannen);
+  } finally {
+    await page.close();
+  }
+});
+
 // --- keys: saving and the colour switch -------------------------------------------------
 
 async function strg(page, taste) {
