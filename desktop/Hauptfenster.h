@@ -97,6 +97,8 @@ private:
     void memoSetzen(const std::vector<std::string>& zeilen, bool nurLesen) override;
     void zeitreglerSetzen(int position, bool sichtbar) override;
     void radioFarbenSetzen(const basis::TColor& hintergrund, const basis::TColor& text) override;
+    void abspielknopfSetzen(const std::string&, bool, bool) override {}
+    void taktSetzen(bool) override {}
     void fokusSetzen(fenster::Element element) override;
     void beschreibungGeaendert() override;
     void dialog(const fenster::DialogAnfrage& anfrage, std::function<void(fenster::Knopf)> antwort) override;

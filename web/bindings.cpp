@@ -154,6 +154,8 @@ public:
         radioText_ = t;
         farbenMelden();
     }
+    void abspielknopfSetzen(const std::string&, bool, bool) override {}
+    void taktSetzen(bool) override {}
     void fokusSetzen(Element e) override
     {
         senden(std::string("{\"art\":\"fokus\",\"element\":\"") + elementName(e) + "\"}");

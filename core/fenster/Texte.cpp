@@ -31,6 +31,9 @@ const std::string KeineNummerFrei = std::string("     Keine freie Nummner für  
     + std::string(" Die Bildschirm- Anzeige kann  N I C H T  gespeichert werden.") + std::string("\r\r")
     + std::string("    Abhilfe: Löschen Sie eine nicht mehr benötigte Datei.");
 
+const std::string AbspielenText = "Abspielen";
+const std::string AnhaltenText = "Anhalten";
+
 std::string Speicherbericht(const std::string& dateiname)
 {
     return std::string("Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit KIVORA_2") + std::string("\r\r")

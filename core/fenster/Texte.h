@@ -22,6 +22,9 @@ extern const std::string KeineNummerFrei;
 std::string Speicherbericht(const std::string& dateiname);
 /// The report where the picture goes to the browser's downloads instead of a folder.
 std::string Downloadbericht(const std::string& dateiname);
+/// The play button's name, and its name while t plays.
+extern const std::string AbspielenText;
+extern const std::string AnhaltenText;
 /// The memo's explanation of each example, one entry per line.
 extern const std::vector<std::string> Beispieltext1;
 extern const std::vector<std::string> Beispieltext2;

@@ -33,6 +33,9 @@ public:
     int beispiel = -1;
     bool geschlossen = false;
     std::string bildtext, zeittext, ergebnistext;
+    std::string abspielName;
+    bool abspielGedrueckt = false, abspielSichtbar = true;
+    bool taktAn = false;
     // The capture's folder.
     fenster::Ablage ablageArt = fenster::Ablage::Verzeichnis;
     std::set<std::string> vorhanden;
@@ -88,6 +91,18 @@ public:
         zeitPosition = position;
         zeitSichtbar = sichtbar;
         notiere("zeitregler " + std::to_string(position) + (sichtbar ? " sichtbar" : " verborgen"));
+    }
+    void abspielknopfSetzen(const std::string& name, bool spielt, bool sichtbar) override
+    {
+        abspielName = name;
+        abspielGedrueckt = spielt;
+        abspielSichtbar = sichtbar;
+        notiere("abspielknopf " + name + (spielt ? " gedrueckt" : "") + (sichtbar ? " sichtbar" : " verborgen"));
+    }
+    void taktSetzen(bool an) override
+    {
+        taktAn = an;
+        notiere(an ? "takt an" : "takt aus");
     }
     void radioFarbenSetzen(const basis::TColor& h, const basis::TColor& t) override
     {
