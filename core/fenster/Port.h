@@ -93,8 +93,8 @@ public:
     virtual void zeitreglerSetzen(int position, bool sichtbar) = 0;
     virtual void radioFarbenSetzen(const TColor& hintergrund, const TColor& text) = 0;
     virtual void fokusSetzen(Element element) = 0;
-    /// The play button beside the track bar: its accessible name (`AbspielenText`, or
-    /// `AnhaltenText` while playing), whether it shows playing (pressed), and whether it
+    /// The play button beside the track bar: its accessible name (`abspielenName`, or
+    /// `anhaltenName` while playing; core/fenster/Aufbau.h), whether it shows playing (pressed), and whether it
     /// is visible (it is shown and hidden with the track bar).
     virtual void abspielknopfSetzen(const std::string& name, bool spielt, bool sichtbar) = 0;
     /// Whether the behaviour wants ticks: while it does, the front-end calls

@@ -2,6 +2,7 @@
 
 #include "core/basis/Laufzeitfehler.h"
 #include "core/basis/Zahlenformat.h"
+#include "core/fenster/Aufbau.h"
 #include "core/fenster/Behandler.h"
 #include "core/fenster/Bmp.h"
 #include "core/fenster/Texte.h"
@@ -116,7 +117,7 @@ void TForm1::zeitreglerZeigen()
 void TForm1::abspielknopfZeigen()
 {
     const bool spielt = abspieler_.spielt();
-    port_.abspielknopfSetzen(spielt ? AnhaltenText : AbspielenText, spielt, TB_zeit.Visible);
+    port_.abspielknopfSetzen(spielt ? anhaltenName : abspielenName, spielt, TB_zeit.Visible);
 }
 
 void TForm1::SchriftSetzen(TFont& font, const std::string& name, TFontPitch pitch, const TColor& farbe, int hoehe)
@@ -147,9 +148,12 @@ void TForm1::formcreate()
     Canvas.Font.Color = plot::farbe_text;
     port_.titelSetzen(Fenstertitel);
 
-    port_.knopfSetzen(Element::B_bmp, "Bildschirm-Anzeige  als  BITMAP- DATEI  speichern", {647, 641, 360, 25});
-    port_.knopfSetzen(Element::B_beenden, " Programm  beenden", {647, 689, 360, 41});
-    port_.lageSetzen(Element::RG_klapp, {643, 541, 373, 70});
+    // The places and captions that start-up sets are those of the window's description.
+    const Steuerelement& bmp = steuerelement("B_bmp");
+    const Steuerelement& beenden = steuerelement("B_beenden");
+    port_.knopfSetzen(Element::B_bmp, bmp.text, bmp.lage);
+    port_.knopfSetzen(Element::B_beenden, beenden.text, beenden.lage);
+    port_.lageSetzen(Element::RG_klapp, steuerelement("RG_klapp").lage);
     CB_bsp.ItemIndex = -1;
     port_.beispielSetzen(-1);
     plot::klapp_e = false;
@@ -175,7 +179,7 @@ void TForm1::formcreateFortsetzen()
     // The stored position differs, so this raises the track bar's change event: a
     // nested redraw. It runs before the track bar is made visible.
     plot::zeit_pos = 0;
-    port_.lageSetzen(Element::TB_zeit, {35, 5, 525, 20});
+    port_.lageSetzen(Element::TB_zeit, steuerelement("TB_zeit").lage);
     TB_zeit_PositionSetzen(plot::zeit_pos);
     if (!TB_zeit.Visible) {
         TB_zeit.Visible = true;

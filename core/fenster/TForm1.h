@@ -61,11 +61,6 @@ struct TMemo {
 
 class TForm1 {
 public:
-    /// Client area of the 1024 × 768 window with its classic frame.
-    static constexpr Groesse clientGroesse{1018, 740};
-    /// The part of the client area that the diagrams use.
-    static constexpr Rechteck zeichenflaeche{0, 0, 630, 710};
-
     explicit TForm1(Fensterport& port);
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;

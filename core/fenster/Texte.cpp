@@ -5,6 +5,8 @@ namespace kivora::fenster {
 // Texts of the window, exactly as the program shows them: runs of spaces are part
 // of the layout (a run that reaches a label's right edge starts a new line).
 
+const std::string Label1Text = "1. Wählen Sie ein Beispiel aus";
+
 const std::string Label2Text = std::string("Das Ergebnis des Faltungs-Integrals a ( t )  ist unabhängig davon, welches der beiden Signale      e ( t )  oder g ( t )  umgeklappt (\"gefaltet\") und verschoben wird.")
     + std::string(139, ' ')
     + std::string("2. Wählen Sie, welches Signal \"gefaltet\" werden soll .");
@@ -18,6 +20,13 @@ const std::string Label6Text = std::string("3. Variieren Sie die Zeit  t  durch 
 const std::string Fenstertitel = std::string("    PROGRAMM    KIVORA_2     ") + std::string("Lehrprogramm Signale und Systeme")
     + std::string("   Version 02.01   Stand 06.09.15");
 
+const std::vector<std::string> Beispieleintraege = {" Nr. 1", " Nr. 2", " Nr. 3"};
+
+const std::vector<std::string> Klappeintraege = {"das Eingangs-Signal e ( t )", "die Einheits-Impuls-Antwort EIA  g ( t )"};
+
+const std::string Bildlegende = "Vier Diagramme übereinander: 1 das Eingangs-Signal e, 2 die Einheits-Impuls-Antwort g, "
+                                "3 das Produkt unter dem Faltungs-Integral, 4 das Ergebnis a(t) bis zur Zeit t.";
+
 const std::string Bildschirmhinweis = std::string("Für den optimalen Betrieb des Programms  KIVORA_2") + "\r"
     + std::string("ist die folgende Eistellung für die Anzeige erforderlich:") + std::string("\r\r")
     + std::string("  +  Minimalauflösung   1024 pixel * 768 pixel ") + std::string("\r\r");
@@ -30,9 +39,6 @@ const std::string KeineNummerFrei = std::string("     Keine freie Nummner für  
     + std::string("      Alle Nummern von 01 mit 99 sind bereits belegt.") + std::string("\r\r")
     + std::string(" Die Bildschirm- Anzeige kann  N I C H T  gespeichert werden.") + std::string("\r\r")
     + std::string("    Abhilfe: Löschen Sie eine nicht mehr benötigte Datei.");
-
-const std::string AbspielenText = "Abspielen";
-const std::string AnhaltenText = "Anhalten";
 
 std::string Speicherbericht(const std::string& dateiname)
 {

@@ -8,11 +8,17 @@
 
 namespace kivora::fenster {
 
+extern const std::string Label1Text;
 extern const std::string Label2Text;
 extern const std::string Label3Text;
 extern const std::string Label4Text;
 extern const std::string Label6Text;
 extern const std::string Fenstertitel;
+/// The example box's items and the folding group's items.
+extern const std::vector<std::string> Beispieleintraege;
+extern const std::vector<std::string> Klappeintraege;
+/// What the drawing area holds, for assistive technology (its name says what it shows).
+extern const std::string Bildlegende;
 /// Shown at start-up on a screen smaller than 1024 × 768.
 extern const std::string Bildschirmhinweis;
 /// Dialogs of the screen capture: the confirmation, the warning when all 99 numbers
@@ -22,9 +28,6 @@ extern const std::string KeineNummerFrei;
 std::string Speicherbericht(const std::string& dateiname);
 /// The report where the picture goes to the browser's downloads instead of a folder.
 std::string Downloadbericht(const std::string& dateiname);
-/// The play button's name, and its name while t plays.
-extern const std::string AbspielenText;
-extern const std::string AnhaltenText;
 /// The memo's explanation of each example, one entry per line.
 extern const std::vector<std::string> Beispieltext1;
 extern const std::vector<std::string> Beispieltext2;

@@ -3,7 +3,7 @@
 // input that stops it first — the same in every front-end and in both builds.
 
 #include "core/basis/Laufzeitfehler.h"
-#include "core/fenster/Texte.h"
+#include "core/fenster/Aufbau.h"
 #include "core/plot/Zustand.h"
 #include "tests/kern/Hilfen.h"
 #include "tests/kern/TestPort.h"
@@ -50,7 +50,7 @@ TEST(Abspielen, TheButtonIsShownWithTheTrackBarAndShowsWhetherItPlays)
 {
     Programm p;
     EXPECT_FALSE(p.port.abspielSichtbar);
-    EXPECT_EQ(p.port.abspielName, fenster::AbspielenText);
+    EXPECT_EQ(p.port.abspielName, fenster::abspielenName);
     // Hidden, it does nothing.
     p.form.abspielenGewaehlt();
     EXPECT_FALSE(p.form.spielt());

@@ -1,0 +1,31 @@
+#pragma once
+// The pace of announcements to assistive technology, for both front-ends: after a change
+// of the picture its new state is announced at once when the last announcement is at
+// least `abstand_ms` old, else when that pause has passed; changes in between are not
+// announced on their own, but the state after the last of them always is. The front-end
+// supplies the clock (milliseconds, any origin, never decreasing) and one timer.
+
+#include <cstdint>
+#include <optional>
+
+namespace kivora::fenster {
+
+class Ansagetakt {
+public:
+    /// Shortest time between two announcements, in milliseconds.
+    static constexpr int abstand_ms = 300;
+
+    /// The picture changed at `jetzt`. Returns the wait after which the front-end calls
+    /// `faellig` (0: at once), or nothing while such a wait is already running.
+    std::optional<int> geaendert(std::int64_t jetzt);
+    /// The wait has ended at `jetzt`: true when the current state is to be announced
+    /// now (it then counts as announced at `jetzt`).
+    bool faellig(std::int64_t jetzt);
+
+private:
+    bool ausstehend_ = false;
+    bool wartet_ = false;
+    std::optional<std::int64_t> zuletzt_;
+};
+
+} // namespace kivora::fenster

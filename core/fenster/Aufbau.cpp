@@ -1,0 +1,192 @@
+#include "core/fenster/Aufbau.h"
+
+#include "core/fenster/Texte.h"
+
+#include <stdexcept>
+
+namespace kivora::fenster {
+
+using basis::Rechteck;
+
+namespace {
+
+/// The radio group is named by the instruction that the window shows for it: the last
+/// sentence of the label above it.
+std::string gruppenname()
+{
+    return Label2Text.substr(Label2Text.find("2. Wählen"));
+}
+
+std::vector<Steuerelement> aufbauen()
+{
+    using enum Art;
+    using basis::clFuchsia;
+    using basis::clLime;
+    using basis::clSkyBlue;
+    using basis::clYellow;
+    std::vector<Steuerelement> t;
+    const auto neu = [&t](std::string name, Art art, std::string eltern, Rechteck lage) -> Steuerelement& {
+        Steuerelement& s = t.emplace_back();
+        s.name = std::move(name);
+        s.art = art;
+        s.eltern = std::move(eltern);
+        s.lage = lage;
+        return s;
+    };
+
+    // The drawing area lies under every control; it is first in reading order.
+    {
+        Steuerelement& s = neu("bild", Zeichenflaeche, "", zeichenflaeche);
+        s.schrift = Schriftrolle::Keine;
+        s.zugangsbeschreibung = Bildlegende;
+    }
+    {
+        Steuerelement& s = neu("B_beenden", Knopf, "", {647, 689, 360, 41});
+        s.gespeichert = Rechteck{643, 689, 373, 41};
+        s.text = " Programm  beenden";
+        s.gespeicherterText = "Beenden";
+        s.tabfolge = 0;
+    }
+    {
+        Steuerelement& s = neu("B_invert", Knopf, "", {847, 672, 160, 25});
+        s.text = "Anzeige invertieren";
+        s.tabfolge = 2;
+        s.sichtbar = false;
+    }
+    {
+        Steuerelement& s = neu("B_bmp", Knopf, "", {647, 641, 360, 25});
+        s.text = "Bildschirm-Anzeige  als  BITMAP- DATEI  speichern";
+        s.tabfolge = 1;
+        s.sichtbar = false;
+    }
+    {
+        // The bar between the drawing area and the column shows the window's colour.
+        Steuerelement& s = neu("Panel1", Panel, "", {632, 4, 9, 726});
+        s.schrift = Schriftrolle::Keine;
+    }
+    {
+        Steuerelement& s = neu("P_wahl", Panel, "", {643, 4, 373, 40});
+        s.farbe = clFuchsia;
+        s.schrift = Schriftrolle::Keine;
+    }
+    neu("Label1", Label, "P_wahl", {48, 12, 180, 16}).text = Label1Text;
+    {
+        Steuerelement& s = neu("CB_bsp", Kombifeld, "P_wahl", {234, 8, 79, 24});
+        s.eintraege = Beispieleintraege;
+        s.schrift = Schriftrolle::Fenster;
+        s.tabfolge = 3;
+        s.zugangsname = "Beispiel";
+        s.zugangsbeschreibung = Label1Text;
+    }
+    {
+        Steuerelement& s = neu("RG_klapp", Radiogruppe, "", {643, 541, 373, 70});
+        s.eintraege = Klappeintraege;
+        s.farbe = clSkyBlue;
+        s.tabfolge = 4;
+        s.zugangsname = gruppenname();
+    }
+    {
+        Steuerelement& s = neu("M_bsp", Memo, "", {643, 217, 373, 232});
+        s.farbe = clYellow;
+        s.tabfolge = 5;
+        s.zugangsname = "Text zum Beispiel";
+    }
+    {
+        Steuerelement& s = neu("P_text1", Panel, "", {643, 447, 373, 98});
+        s.farbe = clSkyBlue;
+        s.schrift = Schriftrolle::Keine;
+    }
+    {
+        Steuerelement& s = neu("Label2", Label, "P_text1", {16, 8, 344, 80});
+        s.text = Label2Text;
+        s.farbe = clSkyBlue;
+        s.umbruch = true;
+    }
+    {
+        Steuerelement& s = neu("Panel2", Panel, "", {643, 50, 373, 161});
+        s.farbe = clYellow;
+        s.schrift = Schriftrolle::Keine;
+    }
+    {
+        Steuerelement& s = neu("Label3", Label, "Panel2", {10, 8, 329, 112});
+        s.text = Label3Text;
+        s.umbruch = true;
+    }
+    {
+        Steuerelement& s = neu("Label4", Label, "Panel2", {16, 120, 323, 32});
+        s.text = Label4Text;
+        s.umbruch = true;
+    }
+    {
+        Steuerelement& s = neu("PTB", Panel, "", {0, 710, 626, 30});
+        s.farbe = clLime;
+        s.schrift = Schriftrolle::Keine;
+    }
+    {
+        // x 35 to 560 of the window: its centre stands under the diagrams' t = 0.
+        Steuerelement& s = neu("TB_zeit", Zeitregler, "PTB", {35, 5, 525, 20});
+        s.gespeichert = Rechteck{16, 3, 540, 20};
+        s.schrift = Schriftrolle::Keine;
+        s.tabfolge = 6;
+        s.zugangsname = "Zeit t";
+    }
+    {
+        // In the free right end of the track bar's panel, shown and hidden with it.
+        Steuerelement& s = neu("B_abspielen", Abspielknopf, "PTB", {572, 3, 44, 24});
+        s.schrift = Schriftrolle::Keine;
+        s.tabfolge = 7;
+        s.zugangsname = abspielenName;
+    }
+    {
+        Steuerelement& s = neu("Panel3", Panel, "", {643, 610, 373, 65});
+        s.farbe = clLime;
+        s.schrift = Schriftrolle::Keine;
+    }
+    {
+        Steuerelement& s = neu("Label6", Label, "Panel3", {24, 16, 274, 48});
+        s.text = Label6Text;
+        s.umbruch = true;
+    }
+    return t;
+}
+
+} // namespace
+
+const std::vector<Steuerelement>& Fensteraufbau()
+{
+    static const std::vector<Steuerelement> aufbau = aufbauen();
+    return aufbau;
+}
+
+const Steuerelement& steuerelement(std::string_view name)
+{
+    for (const Steuerelement& s : Fensteraufbau())
+        if (s.name == name)
+            return s;
+    throw std::out_of_range("kein Steuerelement " + std::string(name));
+}
+
+std::vector<std::string> tabreihenfolge()
+{
+    std::vector<const Steuerelement*> mitFokus;
+    for (const Steuerelement& s : Fensteraufbau())
+        if (s.tabfolge >= 0)
+            mitFokus.push_back(&s);
+    std::vector<std::string> namen(mitFokus.size());
+    for (const Steuerelement* s : mitFokus)
+        namen.at(static_cast<std::size_t>(s->tabfolge)) = s->name;
+    return namen;
+}
+
+Rechteck imFenster(const Steuerelement& s)
+{
+    Rechteck r = s.lage;
+    for (const Steuerelement* e = &s; !e->eltern.empty();) {
+        e = &steuerelement(e->eltern);
+        r.links += e->lage.links;
+        r.oben += e->lage.oben;
+    }
+    return r;
+}
+
+} // namespace kivora::fenster

@@ -1,0 +1,90 @@
+#pragma once
+// The window described once: every control of the client area with its parent, its
+// rectangle, its kind, its caption or text and items, its colour, its font, its place in
+// the tab order, and what assistive technology reads of it. Both front-ends build their
+// controls from this table (the desktop its widgets, the page its stage), and start-up
+// (`TForm1::formcreate`) takes the places it sets from it, so no rectangle, text or
+// accessible name stands anywhere else.
+//
+// Rectangles are in logical pixels, relative to the parent's client area; a control
+// whose parent is the window (empty `eltern`) stands in the client area of 1018 × 740.
+// The table is in creation order: where two controls overlap, the later lies in front.
+
+#include "core/basis/Farben.h"
+#include "core/basis/Geometrie.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kivora::fenster {
+
+/// What kind of control an entry is; a front-end picks its widget or element by it.
+enum class Art {
+    Zeichenflaeche, ///< the drawing area: the core's picture, an image to assistive technology
+    Knopf,          ///< a push button with a caption
+    Panel,          ///< a filled rectangle with a raised bevel 1 px wide
+    Label,          ///< static text on its parent's colour
+    Kombifeld,      ///< editable field with a drop-down list of items
+    Radiogruppe,    ///< framed box of radio buttons in one column, no title
+    Memo,           ///< multi-line text, word wrap, no scroll bars
+    Zeitregler,     ///< the horizontal track bar of t
+    Abspielknopf,   ///< toggles playing t in real time; an icon, no caption
+};
+
+/// The face a control's text is drawn in.
+enum class Schriftrolle {
+    Standard, ///< the classic dialog face: Liberation Sans, 13 px
+    Fenster,  ///< the window font after start-up: Liberation Mono ("Courier New"), 13 px
+    Keine,    ///< the control shows no text
+};
+
+struct Steuerelement {
+    std::string name;   ///< the name the code and the page's element id use
+    Art art;
+    std::string eltern; ///< the parent's name; empty for the window's client area
+    basis::Rechteck lage; ///< as the control stands once start-up is done
+    /// Where the stored layout puts it before start-up moves it (start-up sets `lage`);
+    /// empty where start-up leaves it where it was created.
+    std::optional<basis::Rechteck> gespeichert;
+    std::string text;                   ///< caption or label text, exactly as shown
+    std::string gespeicherterText;      ///< the stored caption that start-up replaces; empty: `text`
+    std::vector<std::string> eintraege; ///< items of the example box or the radio group
+    std::optional<basis::TColor> farbe; ///< its own background; empty: its parent's or the style's
+    Schriftrolle schrift = Schriftrolle::Standard;
+    /// Place in the window's focus order, counted from 0 over the controls that can take
+    /// the focus; −1 for a control that never takes it.
+    int tabfolge = -1;
+    bool sichtbar = true; ///< false for the two buttons that nothing shows on the desktop
+    bool umbruch = false; ///< a label that wraps its words at its width
+    /// What assistive technology reads: the name (empty: the caption or text) and a
+    /// description (empty: none).
+    std::string zugangsname;
+    std::string zugangsbeschreibung;
+};
+
+/// Client area of the 1024 × 768 window with its classic frame.
+inline constexpr basis::Rechteck clientflaeche{0, 0, 1018, 740};
+/// The part of the client area that the diagrams use.
+inline constexpr basis::Rechteck zeichenflaeche{0, 0, 630, 710};
+
+/// The window's name where a page or a menu names the program.
+inline const std::string anwendungsname = "KIVORA_2 Faltungsintegral";
+/// The example box's drop-down arrow, where a front-end shows it as a control of its own.
+inline const std::string listenknopfName = "Beispiele zeigen";
+/// The play button's accessible name while stopped and while playing.
+inline const std::string abspielenName = "Abspielen";
+inline const std::string anhaltenName = "Anhalten";
+
+/// Every control, in creation order.
+const std::vector<Steuerelement>& Fensteraufbau();
+/// The entry of that name; a name that is not in the table is a programming error and
+/// throws std::out_of_range.
+const Steuerelement& steuerelement(std::string_view name);
+/// The names of the controls that take the focus, in the window's tab order.
+std::vector<std::string> tabreihenfolge();
+/// Its rectangle in client-area coordinates, its parents' offsets added.
+basis::Rechteck imFenster(const Steuerelement& s);
+
+} // namespace kivora::fenster
