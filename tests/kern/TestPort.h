@@ -112,6 +112,7 @@ public:
     /// Reads the words as a window that shows them at once does.
     void beschreibungGeaendert() override
     {
+        ++beschreibungen;
         if (!form)
             return;
         const fenster::Beschreibung& b = form->beschreibung();
@@ -120,6 +121,7 @@ public:
         ergebnistext = b.ergebnis;
     }
     const fenster::TForm1* form = nullptr;
+    int beschreibungen = 0; ///< times the window was told that the picture changed
     void dialog(const fenster::DialogAnfrage& a, std::function<void(fenster::Knopf)> weiter) override
     {
         dialoge.push_back(a);

@@ -3,6 +3,7 @@
 // input that stops it first — the same in every front-end and in both builds.
 
 #include "core/basis/Laufzeitfehler.h"
+#include "core/fenster/Ansagetakt.h"
 #include "core/fenster/Aufbau.h"
 #include "core/plot/Zustand.h"
 #include "tests/kern/Hilfen.h"
@@ -13,6 +14,9 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 using namespace kivora;
 using namespace kivora::test;
@@ -216,6 +220,61 @@ TEST(Abspielen, APauseIsNotCountedWhenPlayingGoesOn)
     EXPECT_EQ(plot::zeit_pos, 10);
     p.form.takt(beginn + 5020);
     EXPECT_EQ(plot::zeit_pos, 11);
+}
+
+TEST(Abspielen, AnnouncementsKeepTheirPaceAndTheStateWherePlayingStopsIsAnnounced)
+{
+    // A front-end's loop on one fake clock in whole milliseconds: a tick every 16 ms,
+    // every change of the picture the window is told of through the pace of
+    // announcements, and its timer.
+    const LocaleScope komma(",");
+    const struct {
+        const char* name;
+        int von;
+        std::optional<int> anhaltenNach; ///< the button pressed again then; else played to the end
+        const char* zuletzt;
+    } faelle[] = {
+        {"played to the end", 200, std::nullopt, "t = 5,00 s"},
+        {"stopped by the button", 0, 1010, "t = 1,00 s"},
+    };
+    for (const auto& f : faelle) {
+        Programm p;
+        bereit(p, f.von);
+        fenster::Ansagetakt pause;
+        std::optional<int> faellig;
+        std::vector<std::pair<int, std::string>> ansagen;
+        int gesehen = p.port.beschreibungen;
+        int gestoppt = -1;
+        const auto timer = [&](int t) {
+            if (faellig && *faellig == t) {
+                faellig.reset();
+                if (pause.faellig(t))
+                    ansagen.emplace_back(t, p.port.zeittext);
+            }
+        };
+        p.form.abspielenGewaehlt();
+        for (int t = 0; t <= 3000; ++t) {
+            timer(t);
+            if (f.anhaltenNach == t)
+                p.form.abspielenGewaehlt();
+            if (t % 16 == 0)
+                p.form.takt(beginn + t);
+            if (gestoppt < 0 && !p.form.spielt())
+                gestoppt = t;
+            if (p.port.beschreibungen != gesehen) {
+                gesehen = p.port.beschreibungen;
+                if (const std::optional<int> warten = pause.geaendert(t))
+                    faellig = t + *warten;
+                timer(t);
+            }
+        }
+        ASSERT_GE(gestoppt, 0) << f.name;
+        ASSERT_GE(ansagen.size(), 3u) << f.name;
+        for (std::size_t i = 1; i < ansagen.size(); ++i)
+            EXPECT_GE(ansagen[i].first - ansagen[i - 1].first, fenster::Ansagetakt::abstand_ms) << f.name;
+        EXPECT_EQ(ansagen.back().second, f.zuletzt) << f.name;
+        EXPECT_LE(ansagen.back().first, gestoppt + fenster::Ansagetakt::abstand_ms) << f.name;
+    }
 }
 
 TEST(Abspielen, AnyInputStopsItBeforeItsHandlerRuns)
