@@ -1,21 +1,24 @@
-// The page's side of the core: the port that tells the page what to show (as JSON
-// messages to one function of the page, `kivoraNachricht`), and the functions the page
-// calls for the user's actions. One window per page; the picture is the drawing area
-// (630 × 710 logical pixels) in a buffer of RGBA bytes at the canvas's pixel ratio,
-// which the page copies into its canvas.
+// The page's side of the core: the port that tells the page what to show (as calls of
+// the page's receiver, one method per message) and the functions the page calls for the
+// user's actions; both are named in the bridge's table (web/Bruecke.h). One window per
+// page; the picture is the drawing area (630 × 710 logical pixels) in a buffer of RGBA
+// bytes at the canvas's pixel ratio, which the page copies into its canvas.
+
+#include "web/Bruecke.h"
 
 #include "core/basis/Laufzeitfehler.h"
 #include "core/basis/Zahlenformat.h"
 #include "core/canvas/Pixelpuffer.h"
 #include "core/fenster/Behandler.h"
+#include "core/fenster/Beispielfeld.h"
 #include "core/fenster/TForm1.h"
+#include "core/fenster/Texte.h"
 #include "core/plot/Beschreibung.h"
 #include "core/plot/Neuzeichnen.h"
 #include "core/plot/Zustand.h"
 
-#include <emscripten/emscripten.h>
+#include <emscripten/bind.h>
 
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,39 +26,28 @@
 namespace {
 
 using namespace kivora;
+using emscripten::val;
 using fenster::Element;
 using fenster::Knopf;
 
-// Hands one message to the page; its answer is a number (0 unless the message asks).
-EM_JS(int, kv_nachricht, (const char* json), { return Module["kivoraNachricht"](UTF8ToString(json)) | 0; });
-
-/// A JSON string literal of UTF-8 text.
-std::string json(const std::string& s)
+val zeichenketten(const std::vector<std::string>& liste)
 {
-    std::string j = "\"";
-    for (const char c : s) {
-        switch (c) {
-        case '"': j += "\\\""; break;
-        case '\\': j += "\\\\"; break;
-        case '\n': j += "\\n"; break;
-        case '\r': j += "\\r"; break;
-        case '\t': j += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char u[8];
-                std::snprintf(u, sizeof u, "\\u%04x", c);
-                j += u;
-            } else {
-                j += c;
-            }
-        }
-    }
-    return j + "\"";
+    val a = val::array();
+    for (const std::string& s : liste)
+        a.call<void>("push", s);
+    return a;
 }
 
-std::string jsonBool(bool b)
+/// The example box's field as the page shows it: { text, anfang, ende, itemIndex }, the
+/// selection in characters.
+val feldstand(const fenster::Feldstand& f)
 {
-    return b ? "true" : "false";
+    val v = val::object();
+    v.set("text", f.text);
+    v.set("anfang", f.anfang);
+    v.set("ende", f.ende);
+    v.set("itemIndex", f.itemIndex);
+    return v;
 }
 
 const char* elementName(Element e)
@@ -90,7 +82,7 @@ int knopfCode(Knopf k)
 
 class Seite final : public fenster::Fensterport {
 public:
-    explicit Seite(int faktor) { flaecheAnlegen(faktor); }
+    Seite(val empfaenger, int faktor) : seite_(std::move(empfaenger)) { flaecheAnlegen(faktor); }
     ~Seite() override { form.Canvas.binden(nullptr); }
     Seite(const Seite&) = delete;
     Seite& operator=(const Seite&) = delete;
@@ -124,30 +116,26 @@ public:
         fensterfarbe_ = f;
         farbenMelden();
     }
-    void titelSetzen(const std::string& t) override { senden("{\"art\":\"titel\",\"text\":" + json(t) + "}"); }
+    void titelSetzen(const std::string& t) override { seite_.titel(t); }
     void fensterschriftSetzen(const canvas::TFont& s) override
     {
         textfarbe_ = s.Color;
         farbenMelden();
     }
     void zeigen() override {}
-    void schliessen() override { senden("{\"art\":\"schliessen\"}"); }
-    void bildZeigen(bool) override { senden("{\"art\":\"bild\"}"); }
+    void schliessen() override { seite_.schliessen(); }
+    void bildZeigen(bool) override { seite_.bild(); }
     void knopfSetzen(Element, const std::string&, const fenster::Rechteck&) override {}
     void lageSetzen(Element, const fenster::Rechteck&) override {}
-    void beispielSetzen(int i) override { senden("{\"art\":\"beispiel\",\"index\":" + std::to_string(i) + "}"); }
+    void beispielSetzen(int i) override
+    {
+        seite_.beispiel(feldstand(fenster::feldMitEintrag(fenster::Beispieleintraege, i)));
+    }
     void memoSetzen(const std::vector<std::string>& zeilen, bool nurLesen) override
     {
-        std::string z;
-        for (const std::string& zeile : zeilen)
-            z += (z.empty() ? "" : ",") + json(zeile);
-        senden("{\"art\":\"memo\",\"zeilen\":[" + z + "],\"nurLesen\":" + jsonBool(nurLesen) + "}");
+        seite_.memo(zeichenketten(zeilen), nurLesen);
     }
-    void zeitreglerSetzen(int position, bool sichtbar) override
-    {
-        senden("{\"art\":\"zeitregler\",\"position\":" + std::to_string(position) + ",\"sichtbar\":" + jsonBool(sichtbar)
-               + "}");
-    }
+    void zeitreglerSetzen(int position, bool sichtbar) override { seite_.zeitregler(position, sichtbar); }
     void radioFarbenSetzen(const basis::TColor& h, const basis::TColor& t) override
     {
         radioHintergrund_ = h;
@@ -156,38 +144,31 @@ public:
     }
     void abspielknopfSetzen(const std::string&, bool, bool) override {}
     void taktSetzen(bool) override {}
-    void fokusSetzen(Element e) override
-    {
-        senden(std::string("{\"art\":\"fokus\",\"element\":\"") + elementName(e) + "\"}");
-    }
-    void beschreibungGeaendert() override
-    {
-        // The page names its canvas and slider after every redraw.
-        const fenster::Beschreibung& b = form.beschreibung();
-        senden("{\"art\":\"beschreibung\",\"text\":" + json(b.bild) + ",\"zeit\":" + json(b.zeit)
-               + ",\"ergebnis\":" + json(b.ergebnis) + "}");
-    }
+    void fokusSetzen(Element e) override { seite_.fokus(elementName(e)); }
+    // The page asks for the words (`beschreibung`) when it shows them, once per change.
+    void beschreibungGeaendert() override { seite_.beschreibungGeaendert(); }
     void dialog(const fenster::DialogAnfrage& a, std::function<void(Knopf)> antwort) override
     {
         const int id = ++naechsteId_;
         offen_[id] = std::move(antwort);
-        std::string knoepfe;
-        for (const Knopf k : a.knoepfe)
-            knoepfe += std::string(knoepfe.empty() ? "" : ",") + "{\"code\":" + std::to_string(knopfCode(k))
-                + ",\"text\":" + json(fenster::knopfText(k)) + "}";
-        senden("{\"art\":\"dialog\",\"id\":" + std::to_string(id) + ",\"typ\":\"" + dialogTyp(a.art)
-               + "\",\"titel\":" + json(a.titel) + ",\"text\":" + json(a.text) + ",\"knoepfe\":[" + knoepfe
-               + "],\"standard\":" + std::to_string(knopfCode(a.standard)) + "}");
+        val knoepfe = val::array();
+        for (const Knopf k : a.knoepfe) {
+            val knopf = val::object();
+            knopf.set("code", knopfCode(k));
+            knopf.set("text", fenster::knopfText(k));
+            knoepfe.call<void>("push", knopf);
+        }
+        val anfrage = val::object();
+        anfrage.set("typ", std::string(dialogTyp(a.art)));
+        anfrage.set("titel", a.titel);
+        anfrage.set("text", a.text);
+        anfrage.set("knoepfe", knoepfe);
+        anfrage.set("standard", knopfCode(a.standard));
+        seite_.dialog(id, anfrage);
     }
-    void mauszeigerSetzen(fenster::Mauszeiger z) override
-    {
-        senden("{\"art\":\"mauszeiger\",\"sanduhr\":" + jsonBool(z == fenster::Mauszeiger::Sanduhr) + "}");
-    }
+    void mauszeigerSetzen(fenster::Mauszeiger z) override { seite_.mauszeiger(z == fenster::Mauszeiger::Sanduhr); }
     fenster::Ablage ablage() const override { return fenster::Ablage::Download; }
-    bool namensbelegt(const std::string& name) override
-    {
-        return senden("{\"art\":\"belegt\",\"name\":" + json(name) + "}") != 0;
-    }
+    bool namensbelegt(const std::string& name) override { return seite_.belegt(name); }
     fenster::Bild aufnahme() override
     {
         fenster::Bild b;
@@ -204,10 +185,8 @@ public:
     }
     void dateiSchreiben(const std::string& name, const std::vector<std::uint8_t>& daten) override
     {
-        const std::string nachricht = "{\"art\":\"datei\",\"name\":" + json(name) + ",\"zeiger\":"
-            + std::to_string(reinterpret_cast<std::uintptr_t>(daten.data())) + ",\"laenge\":" + std::to_string(daten.size())
-            + "}";
-        if (senden(nachricht) != 0)
+        // A view on the module's memory: the page copies the bytes before it returns.
+        if (!seite_.datei(name, val(emscripten::typed_memory_view(daten.size(), daten.data()))))
             throw basis::Laufzeitfehler("Datei \"" + name + "\" kann nicht heruntergeladen werden");
     }
 
@@ -216,14 +195,13 @@ public:
     std::unique_ptr<canvas::PufferSenke> senke;
 
 private:
-    int senden(const std::string& nachricht) { return kv_nachricht(nachricht.c_str()); }
     void farbenMelden()
     {
-        senden("{\"art\":\"farben\",\"fenster\":\"" + basis::farbText(fensterfarbe_) + "\",\"radioHintergrund\":\""
-               + basis::farbText(radioHintergrund_) + "\",\"radioText\":\"" + basis::farbText(radioText_)
-               + "\",\"text\":\"" + basis::farbText(textfarbe_) + "\"}");
+        seite_.farben(basis::farbText(fensterfarbe_), basis::farbText(radioHintergrund_), basis::farbText(radioText_),
+                      basis::farbText(textfarbe_));
     }
 
+    web::Empfaenger seite_;
     basis::TColor fensterfarbe_ = basis::clWhite, textfarbe_ = basis::clBlack;
     basis::TColor radioHintergrund_ = basis::clSkyBlue, radioText_ = basis::clBlack;
     std::map<int, std::function<void(Knopf)>> offen_;
@@ -234,102 +212,114 @@ std::unique_ptr<Seite> seite;
 
 } // namespace
 
-extern "C" {
+// The exports: one function per entry of KIVORA_EXPORTE. Before `start`, or after the
+// module failed, a user's action does nothing.
+namespace kivora::web::exporte {
 
-EMSCRIPTEN_KEEPALIVE int kv_start(int faktor, int trenner)
+val nachrichten()
+{
+    return nachrichtenNamen();
+}
+
+/// Start-up with the page's receiver, the canvas buffer's pixel ratio (1..3) and the
+/// decimal separator ("," or ".").
+void start(val empfaenger, int faktor, const std::string& trenner)
 {
     seite.reset();
     plot::zustandZuruecksetzen();
     fenster::behandlerZuruecksetzen();
-    basis::dezimaltrenner = std::string(1, trenner == ',' ? ',' : '.');
-    seite = std::make_unique<Seite>(faktor);
+    basis::dezimaltrenner = trenner == "," ? "," : ".";
+    seite = std::make_unique<Seite>(std::move(empfaenger), faktor);
     seite->form.starten();
     seite->form.ersteDarstellung();
-    return 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_beispiel(int index)
+void beispielGewaehlt(int index)
 {
     if (seite)
         seite->form.beispielGewaehlt(index);
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_klappen(int index)
+void klappenGewaehlt(int index)
 {
     if (seite)
         seite->form.klappenGewaehlt(index);
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_zeit(int position)
+void zeitGewaehlt(int position)
 {
     if (seite)
         seite->form.zeitGewaehlt(position);
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_beenden()
+void beenden()
 {
     if (seite)
         seite->form.ausfuehren(&fenster::TForm1::B_beendenClick);
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_invertieren()
+void invertieren()
 {
     if (seite)
         seite->form.ausfuehren(&fenster::TForm1::B_invertClick);
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_speichern()
+void speichern()
 {
     if (seite)
         seite->form.ausfuehren(&fenster::TForm1::B_bmpClick);
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_antwort(int id, int knopf)
+void antwort(int id, int knopf)
 {
     if (seite)
         seite->antworten(id, knopf);
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_faktor(int faktor)
+void faktor(int k)
 {
-    if (!seite || faktor < 1 || faktor > 3 || faktor == seite->puffer->faktor())
+    if (!seite || k < 1 || k > 3 || k == seite->puffer->faktor())
         return;
-    seite->flaecheAnlegen(faktor);
+    seite->flaecheAnlegen(k);
     seite->form.flaecheErsetzt();
     seite->bildZeigen(false);
 }
 
-EMSCRIPTEN_KEEPALIVE std::uint8_t* kv_pixel()
+/// The picture: { breite, hoehe, daten }, daten a view of breite × hoehe × 4 RGBA bytes on
+/// the module's memory, valid until the next call into the core.
+val bildpunkte()
 {
+    val b = val::object();
     if (!seite)
-        return nullptr;
+        return b;
     seite->form.Canvas.beenden();
-    return reinterpret_cast<std::uint8_t*>(seite->puffer->daten());
+    const canvas::Pixelpuffer& p = *seite->puffer;
+    const std::size_t n = static_cast<std::size_t>(p.geraeteBreite()) * static_cast<std::size_t>(p.geraeteHoehe()) * 4;
+    b.set("breite", p.geraeteBreite());
+    b.set("hoehe", p.geraeteHoehe());
+    b.set("daten", val(emscripten::typed_memory_view(n, reinterpret_cast<const std::uint8_t*>(p.daten()))));
+    return b;
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_breite()
+/// What the picture shows, in words: { bild, zeit, ergebnis }; built at the first request
+/// after a redraw.
+val beschreibung()
 {
-    return seite ? seite->puffer->geraeteBreite() : 0;
+    val w = val::object();
+    if (!seite)
+        return w;
+    const fenster::Beschreibung& b = seite->form.beschreibung();
+    w.set("bild", b.bild);
+    w.set("zeit", b.zeit);
+    w.set("ergebnis", b.ergebnis);
+    return w;
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_hoehe()
+} // namespace kivora::web::exporte
+
+EMSCRIPTEN_BINDINGS(kivora)
 {
-    return seite ? seite->puffer->geraeteHoehe() : 0;
+#define KIVORA_EXPORT(name) emscripten::function(#name, &kivora::web::exporte::name);
+    KIVORA_EXPORTE(KIVORA_EXPORT)
+#undef KIVORA_EXPORT
 }
-
-EMSCRIPTEN_KEEPALIVE const char* kv_beschreibung()
-{
-    return seite ? seite->form.beschreibung().bild.c_str() : "";
-}
-
-EMSCRIPTEN_KEEPALIVE const char* kv_zeittext()
-{
-    return seite ? seite->form.beschreibung().zeit.c_str() : "";
-}
-
-EMSCRIPTEN_KEEPALIVE const char* kv_ergebnis()
-{
-    return seite ? seite->form.beschreibung().ergebnis.c_str() : "";
-}
-
-} // extern "C"

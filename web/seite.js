@@ -1,10 +1,15 @@
 // The page of KIVORA_2: it turns the core's messages into page elements and the user's
 // actions into calls of the core. This file is appended to the emscripten glue, so that the
-// site has one JavaScript module; `KivoraKern` is the glue's factory of the core.
+// site has one JavaScript module; `KivoraKern` is the glue's factory of the core. The
+// messages and exports are those of the bridge's table (web/Bruecke.h): the core calls the
+// method of `empfang` of a message's name, the page calls the module's function of an
+// export's name.
 //
 // The stage is the window's client area, 1018 × 740 CSS pixels, scaled as a whole to the
-// browser window. The canvas shows the picture (630 × 710 CSS pixels) from a buffer of
-// k × k device pixels per CSS pixel that the core draws, k = min(3, ⌈scale × devicePixelRatio⌉).
+// browser window where its text stays readable; elsewhere (a phone, a small window) the same
+// elements stand in a compact arrangement, upright or sideways. The canvas shows the picture
+// (630 × 710 CSS pixels in the window) from a buffer of k × k device pixels per CSS pixel that
+// the core draws, k = min(3, ⌈displayed scale × devicePixelRatio⌉).
 
 const BUEHNE_BREITE = 1018;
 const BUEHNE_HOEHE = 740;
@@ -13,8 +18,13 @@ const BILD_HOEHE = 710;
 const ZEIT_MIN = -250;
 const ZEIT_MAX = 250;
 const ZEIT_SEITE = 2; // page step of the track bar
-const REGLER_BREITE = 525; // the track bar's width, CSS px
-const DAUMEN = 13; // its thumb's width
+// Below this scale the window's 13-px text would be smaller than about 10 px: the compact
+// arrangement takes over.
+const LESBAR = 0.75;
+// Sideways, the column of controls beside the picture needs at least this width (CSS px);
+// a screen that leaves less stacks them under the picture.
+const SPALTE_MIN = 300;
+const FINGER = 44; // the least height of a touch target, CSS px
 const ANSAGE_ABSTAND_MS = 300; // at most one announcement of the result per interval
 
 const element = (id) => document.getElementById(id);
@@ -29,6 +39,8 @@ const radios = [...document.querySelectorAll('#RG_klapp input[type="radio"]')];
 const regler = element('TB_zeit');
 const memo = element('M_bsp');
 const knopfBeenden = element('B_beenden');
+const knopfInvertieren = element('B_invert');
+const knopfSpeichern = element('B_bmp');
 const ansage = element('ansage');
 const dialogFenster = element('dialog');
 
@@ -43,48 +55,91 @@ let beendet = false;
 const heruntergeladen = new Set();
 
 // ---------------------------------------------------------------------------------------
-// Calls into the core. A failure of the module itself (not a run-time error of a handler,
-// which the core reports with its own dialog) is shown as the default error report.
+// Calls into the core. A failure of the module itself or of the bridge (not a run-time
+// error of a handler, which the core reports with its own dialog) is logged and shown as
+// the default error report.
 
-function rufen(name, ...argumente) {
-  if (!kern || beendet) return 0;
-  try {
-    return kern['_' + name](...argumente);
-  } catch (fehler) {
-    console.error(fehler);
-    dialogZeigen({ id: -1, typ: 'fehler', titel: 'KIVORA_2', text: String(fehler.message || fehler) + '.',
-      knoepfe: [{ code: 0, text: 'OK' }], standard: 0 });
-    return 0;
-  }
+function moduleFehler(fehler) {
+  console.error(fehler);
+  dialogZeigen({ id: -1, typ: 'fehler', titel: 'KIVORA_2', text: String(fehler.message || fehler) + '.',
+    knoepfe: [{ code: 0, text: 'OK' }], standard: 0 });
 }
 
-function zeichenkette(name) {
-  const zeiger = rufen(name);
-  return zeiger ? kern.UTF8ToString(zeiger) : '';
+function rufen(name, ...argumente) {
+  if (!kern || beendet) return undefined;
+  try {
+    if (typeof kern[name] !== 'function') throw new Error(`Der Kern hat keine Funktion ${name}`);
+    return kern[name](...argumente);
+  } catch (fehler) {
+    moduleFehler(fehler);
+    return undefined;
+  }
 }
 
 // ---------------------------------------------------------------------------------------
 // The stage's scale and the picture's pixel ratio.
 
-function massstab() {
-  return Math.min(window.innerWidth / BUEHNE_BREITE, window.innerHeight / BUEHNE_HOEHE);
+// The space the browser really shows, in CSS px. Not innerWidth: on a phone, content wider
+// than the screen widens the layout viewport and with it innerWidth. Not the visual viewport
+// either: pinch-zooming in must not shrink the page again.
+function ansicht() {
+  const wurzel = document.documentElement;
+  return { breite: wurzel.clientWidth, hoehe: wurzel.clientHeight };
+}
+
+/** The scale at which the window's stage fills a screen of that size. */
+function massstab({ breite, hoehe }) {
+  return Math.min(breite / BUEHNE_BREITE, hoehe / BUEHNE_HOEHE);
 }
 
 function faktorFuer(s) {
   return Math.max(1, Math.min(3, Math.ceil(s * (window.devicePixelRatio || 1) - 1e-9)));
 }
 
+/** 'fenster' (the window's stage, scaled), 'hochkant' or 'quer' (compact) for a screen. */
+function anordnungFuer({ breite, hoehe }) {
+  if (massstab({ breite, hoehe }) >= LESBAR) return 'fenster';
+  return breite - hoehe * BILD_BREITE / BILD_HOEHE >= SPALTE_MIN ? 'quer' : 'hochkant';
+}
+
+let anordnung = 'fenster';
+
 function anordnen() {
-  const s = massstab();
-  const links = (window.innerWidth - BUEHNE_BREITE * s) / 2;
-  const oben = (window.innerHeight - BUEHNE_HOEHE * s) / 2;
-  buehne.style.transform = `translate(${links}px, ${oben}px) scale(${s})`;
-  // Dialogs grow with a larger stage; on a smaller one they keep their size to stay legible.
-  dialogFenster.style.zoom = String(Math.max(1, s));
+  const wurzel = document.documentElement;
+  anordnung = anordnungFuer(ansicht());
+  wurzel.classList.toggle('kompakt', anordnung !== 'fenster');
+  wurzel.classList.toggle('hochkant', anordnung === 'hochkant');
+  wurzel.classList.toggle('quer', anordnung === 'quer');
+  // Measured after the switch: the compact page may show a scroll bar.
+  const { breite, hoehe } = ansicht();
+  let s; // the picture's displayed scale
+  let zoom = 1;
+  if (anordnung === 'fenster') {
+    s = massstab({ breite, hoehe });
+    const links = (breite - BUEHNE_BREITE * s) / 2;
+    const oben = (hoehe - BUEHNE_HOEHE * s) / 2;
+    buehne.style.transform = `translate(${links}px, ${oben}px) scale(${s})`;
+    buehne.style.removeProperty('--bild-breite');
+    buehne.style.removeProperty('--bild-hoehe');
+    // Dialogs grow with a larger stage; on a smaller one they keep their size to stay legible.
+    zoom = Math.max(1, s);
+  } else {
+    buehne.style.removeProperty('transform');
+    // Upright the picture takes the width, but leaves the track bar on screen under it;
+    // sideways it takes the height.
+    s = anordnung === 'quer' ? hoehe / BILD_HOEHE : Math.min(breite / BILD_BREITE, (hoehe - FINGER) / BILD_HOEHE);
+    buehne.style.setProperty('--bild-breite', `${BILD_BREITE * s}px`);
+    buehne.style.setProperty('--bild-hoehe', `${BILD_HOEHE * s}px`);
+  }
+  dialogFenster.style.zoom = String(zoom);
+  // A dialog stays on the screen, 8 px from its edges; its lines wrap where it would not.
+  dialogFenster.style.maxWidth = `${Math.max(0, breite - 16) / zoom}px`;
+  dialogFenster.style.maxHeight = `${Math.max(0, hoehe - 16) / zoom}px`;
+  reglerFuellen();
   const k = faktorFuer(s);
   if (k !== faktor) {
     faktor = k;
-    if (kern) rufen('kv_faktor', k);
+    if (kern) rufen('faktor', k);
   }
 }
 
@@ -103,15 +158,13 @@ function aufloesungBeobachten() {
 const zeichner = leinwand.getContext('2d', { alpha: false });
 
 function bildZeichnen() {
-  const breite = kern._kv_breite();
-  const hoehe = kern._kv_hoehe();
-  const zeiger = kern._kv_pixel();
+  const { breite, hoehe, daten } = kern.bildpunkte();
   if (leinwand.width !== breite || leinwand.height !== hoehe) {
     leinwand.width = breite;
     leinwand.height = hoehe;
   }
   // A view on the module's memory: putImageData copies it before the core runs again.
-  const pixel = new Uint8ClampedArray(kern.HEAPU8.buffer, zeiger, breite * hoehe * 4);
+  const pixel = new Uint8ClampedArray(daten.buffer, daten.byteOffset, daten.length);
   zeichner.putImageData(new ImageData(pixel, breite, hoehe), 0, 0);
 }
 
@@ -155,7 +208,10 @@ function labelsUmbrechen() {
   const breiteVon = (s) => messer.measureText(s).width;
   for (const label of document.querySelectorAll('.label.umbruch')) {
     const text = label.textContent;
-    label.replaceChildren(...umbrechen(text, breiteVon, label.offsetWidth).map((z) => {
+    // The window's width of the label, whichever arrangement the page shows now: the compact
+    // one runs the lines on as one text.
+    const breite = parseFloat(getComputedStyle(label).getPropertyValue('--breite')) || label.offsetWidth;
+    label.replaceChildren(...umbrechen(text, breiteVon, breite).map((z) => {
       const span = document.createElement('span');
       span.textContent = z;
       return span;
@@ -204,7 +260,7 @@ function eintragWaehlen(i) {
   listeSchliessen();
   feld.value = eintraege[i];
   beispielZeigen(i);
-  rufen('kv_beispiel', i);
+  rufen('beispielGewaehlt', i);
 }
 
 feld.addEventListener('input', (e) => {
@@ -228,7 +284,7 @@ feld.addEventListener('input', (e) => {
   }
   beispielZeigen(index);
   if (listeOffen()) aktivSetzen(index);
-  rufen('kv_beispiel', index);
+  rufen('beispielGewaehlt', index);
 });
 
 feld.addEventListener('keydown', (e) => {
@@ -254,9 +310,24 @@ feld.addEventListener('keydown', (e) => {
 
 feld.addEventListener('blur', () => listeSchliessen());
 
+// A finger's tap on the field or the arrow opens the list without focusing the field, which
+// would raise the screen's keyboard over the list; a second tap on the field focuses it for
+// typing. A tap elsewhere closes the list.
+let perFinger = false; // the last pointer pressed was a finger; its tap's mouse events follow
+document.addEventListener('pointerdown', (e) => {
+  perFinger = e.pointerType === 'touch';
+  if (listeOffen() && !element('CB_bsp').contains(e.target)) listeSchliessen();
+}, true);
+
+feld.addEventListener('mousedown', (e) => {
+  if (!perFinger || e.button !== 0 || document.activeElement === feld || listeOffen()) return;
+  e.preventDefault();
+  listeOeffnen();
+});
+
 pfeil.addEventListener('mousedown', (e) => {
   e.preventDefault(); // the focus stays in the field
-  feld.focus();
+  if (!perFinger) feld.focus();
   if (listeOffen()) listeSchliessen();
   else listeOeffnen();
 });
@@ -275,17 +346,30 @@ liste.addEventListener('mousemove', (e) => {
 // The folding group and the track bar.
 
 radios.forEach((radio, i) => radio.addEventListener('change', () => {
-  if (radio.checked) rufen('kv_klappen', i);
+  if (radio.checked) rufen('klappenGewaehlt', i);
 }));
 
-function reglerFuellen() {
+// The track bar's width and its thumb's, in its own CSS px: the window's 525 and 13, or the
+// compact arrangement's. Read from the layout, which a transform does not change.
+function reglerMasse() {
+  const daumen = parseFloat(getComputedStyle(regler).getPropertyValue('--daumen')) || 13;
+  return { breite: regler.clientWidth, daumen };
+}
+
+/** The thumb's centre for the track bar's value, in its own CSS px. */
+function daumenMitte({ breite, daumen }) {
   const anteil = (Number(regler.value) - ZEIT_MIN) / (ZEIT_MAX - ZEIT_MIN);
-  regler.style.setProperty('--anteil', `${DAUMEN / 2 + anteil * (REGLER_BREITE - DAUMEN)}px`);
+  return daumen / 2 + anteil * (breite - daumen);
+}
+
+function reglerFuellen() {
+  if (regler.hidden) return;
+  regler.style.setProperty('--anteil', `${daumenMitte(reglerMasse())}px`);
 }
 
 function zeitGeaendert() {
   reglerFuellen();
-  rufen('kv_zeit', Number(regler.value));
+  rufen('zeitGewaehlt', Number(regler.value));
 }
 
 regler.addEventListener('input', zeitGeaendert);
@@ -306,15 +390,19 @@ function seitenSchritteBeenden() {
   seitenUhr = 0;
 }
 regler.addEventListener('mousedown', (e) => {
-  if (e.button !== 0) return;
-  const mitte = () => DAUMEN / 2 + (Number(regler.value) - ZEIT_MIN) / (ZEIT_MAX - ZEIT_MIN) * (REGLER_BREITE - DAUMEN);
+  // A finger that touches the track bar moves the thumb there and drags it (the browser's
+  // own handling, which touch-action leaves to it); page steps are the mouse's.
+  if (e.button !== 0 || perFinger) return;
+  const masse = reglerMasse();
+  const halb = masse.daumen / 2;
+  const mitte = () => daumenMitte(masse);
   const x = e.offsetX; // in the track bar's own CSS pixels, whatever the stage's scale
-  if (Math.abs(x - mitte()) <= DAUMEN / 2) return;
+  if (Math.abs(x - mitte()) <= halb) return;
   e.preventDefault();
   regler.focus();
   const richtung = x > mitte() ? ZEIT_SEITE : -ZEIT_SEITE;
   const weiter = (verzoegerung) => {
-    const vorbei = richtung > 0 ? x <= mitte() + DAUMEN / 2 : x >= mitte() - DAUMEN / 2;
+    const vorbei = richtung > 0 ? x <= mitte() + halb : x >= mitte() - halb;
     if (vorbei || !reglerSchritt(richtung)) return seitenSchritteBeenden();
     seitenUhr = setTimeout(() => weiter(50), verzoegerung);
   };
@@ -345,7 +433,7 @@ function ansagen(ergebnis) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Message dialogs: one at a time, answered later through kv_antwort.
+// Message dialogs: one at a time, answered later through the export `antwort`.
 
 const dialogWarteschlange = [];
 let dialogOffen = null;
@@ -395,7 +483,7 @@ function dialogBeantworten(code) {
   if (!anfrage) return;
   dialogOffen = null;
   dialogFenster.close();
-  if (anfrage.id >= 0) rufen('kv_antwort', anfrage.id, code);
+  if (anfrage.id >= 0) rufen('antwort', anfrage.id, code);
   if (dialogWarteschlange.length && !beendet) dialogZeigen(dialogWarteschlange.shift());
 }
 
@@ -418,10 +506,10 @@ dialogFenster.addEventListener('keydown', (e) => {
 // ---------------------------------------------------------------------------------------
 // The capture's file: a download of that name.
 
-function herunterladen(name, zeiger, laenge) {
+function herunterladen(name, bytes) {
   try {
-    const daten = kern.HEAPU8.slice(zeiger, zeiger + laenge);
-    const adresse = URL.createObjectURL(new Blob([daten], { type: 'image/bmp' }));
+    // `bytes` is a view on the module's memory: copied at once.
+    const adresse = URL.createObjectURL(new Blob([bytes.slice()], { type: 'image/bmp' }));
     const verweis = document.createElement('a');
     verweis.href = adresse;
     verweis.download = name;
@@ -430,9 +518,9 @@ function herunterladen(name, zeiger, laenge) {
     verweis.remove();
     setTimeout(() => URL.revokeObjectURL(adresse), 60000);
     heruntergeladen.add(name);
-    return 0;
+    return true;
   } catch (fehler) {
-    return 1;
+    return false;
   }
 }
 
@@ -453,24 +541,35 @@ function beenden() {
 }
 
 knopfBeenden.addEventListener('click', () => {
-  if (kern && typeof kern._kv_beenden === 'function') rufen('kv_beenden');
+  // While the module still loads, the page ends by itself.
+  if (kern) rufen('beenden');
   else beenden();
 });
 
 // ---------------------------------------------------------------------------------------
-// Ctrl+I switches the colours, Ctrl+S saves the picture; not while a dialog is open.
+// Ctrl+I switches the colours, Ctrl+S saves the picture; Cmd+I and Cmd+S on macOS and iPadOS,
+// where Cmd+S would otherwise save the page. The compact arrangement shows the window's two
+// hidden buttons for them, for screens without a keyboard. Not while a dialog is open.
+
+function befehl(name) {
+  if (beendet || dialogOffen || !kern) return;
+  rufen(name);
+}
 
 document.addEventListener('keydown', (e) => {
-  if (!e.ctrlKey || e.altKey || e.metaKey || e.shiftKey) return;
+  if (e.ctrlKey === e.metaKey || e.altKey || e.shiftKey) return;
   const taste = e.key.toLowerCase();
   if (taste !== 's' && taste !== 'i') return;
   e.preventDefault();
-  if (beendet || dialogOffen || !kern) return;
-  rufen(taste === 's' ? 'kv_speichern' : 'kv_invertieren');
+  befehl(taste === 's' ? 'speichern' : 'invertieren');
 });
 
+knopfInvertieren.addEventListener('click', () => befehl('invertieren'));
+knopfSpeichern.addEventListener('click', () => befehl('speichern'));
+
 // ---------------------------------------------------------------------------------------
-// The core's messages.
+// The core's messages: one method per message of the bridge's table, called by the core
+// with the message's arguments.
 
 const fokusZiele = {
   B_beenden: () => knopfBeenden,
@@ -480,60 +579,75 @@ const fokusZiele = {
   M_bsp: () => memo,
 };
 
-function nachricht(n) {
-  switch (n.art) {
-    case 'bild':
-      bildZeichnen();
-      return 0;
-    case 'beschreibung':
-      leinwand.setAttribute('aria-label', n.text);
-      regler.setAttribute('aria-valuetext', n.zeit);
-      ansagen(n.ergebnis);
-      return 0;
-    case 'zeitregler':
-      regler.value = String(n.position);
-      regler.hidden = !n.sichtbar;
-      reglerFuellen();
-      return 0;
-    case 'memo':
-      memo.value = n.zeilen.join('\n');
-      memo.readOnly = n.nurLesen;
-      return 0;
-    case 'beispiel':
-      feld.value = n.index >= 0 ? eintraege[n.index] : '';
-      beispielZeigen(n.index);
-      return 0;
-    case 'klappen':
-      radios.forEach((r, i) => { r.checked = i === n.index; });
-      return 0;
-    case 'farben':
-      buehne.style.setProperty('--fenster', n.fenster);
-      buehne.style.setProperty('--radio-hintergrund', n.radioHintergrund);
-      buehne.style.setProperty('--radio-text', n.radioText);
-      buehne.style.setProperty('--fenstertext', n.text);
-      return 0;
-    case 'dialog':
-      dialogZeigen(n);
-      return 0;
-    case 'belegt':
-      return heruntergeladen.has(n.name) ? 1 : 0;
-    case 'datei':
-      return herunterladen(n.name, n.zeiger, n.laenge);
-    case 'mauszeiger':
-      buehne.classList.toggle('wartet', n.sanduhr);
-      return 0;
-    case 'fokus':
-      fokusZiele[n.element]?.()?.focus();
-      return 0;
-    case 'titel':
-      document.title = n.text;
-      return 0;
-    case 'schliessen':
-      beenden();
-      return 0;
-    default:
-      return 0;
-  }
+// The picture's words are asked for once the core's call has returned, so that the
+// redraws of one user action build them once.
+let worteAusstehend = false;
+function worteZeigen() {
+  worteAusstehend = false;
+  const worte = rufen('beschreibung');
+  if (!worte) return;
+  leinwand.setAttribute('aria-label', worte.bild);
+  regler.setAttribute('aria-valuetext', worte.zeit);
+  ansagen(worte.ergebnis);
+}
+
+const empfang = {
+  bild() {
+    bildZeichnen();
+  },
+  beschreibungGeaendert() {
+    if (worteAusstehend) return;
+    worteAusstehend = true;
+    queueMicrotask(worteZeigen);
+  },
+  zeitregler(position, sichtbar) {
+    regler.value = String(position);
+    regler.hidden = !sichtbar;
+    reglerFuellen();
+  },
+  memo(zeilen, nurLesen) {
+    memo.value = zeilen.join('\n');
+    memo.readOnly = nurLesen;
+  },
+  beispiel({ text, itemIndex }) {
+    feld.value = text;
+    beispielZeigen(itemIndex);
+  },
+  farben(fenster, radioHintergrund, radioText, text) {
+    buehne.style.setProperty('--fenster', fenster);
+    buehne.style.setProperty('--radio-hintergrund', radioHintergrund);
+    buehne.style.setProperty('--radio-text', radioText);
+    buehne.style.setProperty('--fenstertext', text);
+  },
+  dialog(id, anfrage) {
+    dialogZeigen({ id, ...anfrage });
+  },
+  belegt(name) {
+    return heruntergeladen.has(name);
+  },
+  datei(name, bytes) {
+    return herunterladen(name, bytes);
+  },
+  mauszeiger(sanduhr) {
+    buehne.classList.toggle('wartet', sanduhr);
+  },
+  fokus(name) {
+    (fokusZiele[name]?.() ?? element(name))?.focus();
+  },
+  titel(text) {
+    document.title = text;
+  },
+  schliessen() {
+    beenden();
+  },
+};
+
+/** Throws when `empfang` has a method that is no message of the bridge's table (the core
+ * itself refuses a receiver that lacks one). */
+function empfangPruefen() {
+  const namen = kern.nachrichten();
+  const fremd = Object.keys(empfang).filter((n) => !namen.includes(n));
+  if (fremd.length) throw new Error(`Der Kern kennt die Nachrichten ${fremd.join(', ')} nicht`);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -546,13 +660,16 @@ async function starten() {
     document.fonts.load('13px "Kivora Mono"'),
   ]).catch(() => {}).then(labelsUmbrechen);
   anordnen();
-  kern = await KivoraKern({ kivoraNachricht: (json) => nachricht(JSON.parse(json)) });
-  faktor = faktorFuer(massstab());
+  kern = await KivoraKern();
+  empfangPruefen();
   window.addEventListener('resize', anordnen);
-  aufloesungBeobachten();
-  rufen('kv_start', faktor, trenner.charCodeAt(0));
+  aufloesungBeobachten(); // arranges the page again, and with it sets faktor
+  rufen('start', empfang, faktor, trenner);
   // The window's first control in tab order takes the focus when it is shown.
   if (!beendet && (document.activeElement === document.body || !document.activeElement)) knopfBeenden.focus();
+  // In the compact arrangement that button stands at the end; the page begins at the
+  // picture all the same.
+  if (anordnung !== 'fenster') window.scrollTo(0, 0);
   await schriften;
   buehne.removeAttribute('aria-busy');
 }

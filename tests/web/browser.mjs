@@ -30,16 +30,18 @@ export async function browserStarten() {
 
 /**
  * Opens the page at 1018 × 740 CSS px and waits for its first picture. `pannen` collects
- * what went wrong on the page, as lines of text.
+ * what went wrong on the page, as lines of text. `mobil` lays the page out as a phone's
+ * browser does (the meta viewport counts, content wider than the screen widens the layout)
+ * and gives it a touch screen.
  */
-export async function seiteOeffnen(browser, adresse, { faktor = 1, sprache = 'de', breite = 1018, hoehe = 740 } = {}) {
+export async function seiteOeffnen(browser, adresse, { faktor = 1, sprache = 'de', breite = 1018, hoehe = 740, mobil = false } = {}) {
   const page = await browser.newPage();
   const pannen = [];
   page.on('console', (m) => { if (m.type() === 'error') pannen.push(`console: ${m.text()}`); });
   page.on('pageerror', (e) => pannen.push(`exception: ${e.message}`));
   page.on('requestfailed', (r) => pannen.push(`request failed: ${r.url()} ${r.failure()?.errorText}`));
   page.on('response', (r) => { if (r.status() >= 400) pannen.push(`HTTP ${r.status()}: ${r.url()}`); });
-  await page.setViewport({ width: breite, height: hoehe, deviceScaleFactor: faktor });
+  await page.setViewport({ width: breite, height: hoehe, deviceScaleFactor: faktor, isMobile: mobil, hasTouch: mobil });
   const url = new URL(adresse);
   if (sprache) url.searchParams.set('lang', sprache);
   await page.goto(url.href, { waitUntil: 'load' });

@@ -238,6 +238,39 @@ test('the example box by keyboard; typing completes a prefix, a text naming no e
   }
 });
 
+// --- the bridge ----------------------------------------------------------------------------
+
+test('a message the receiver lacks is an error, not a silent 0', async () => {
+  const { page, pannen } = await seiteOeffnen(browser, adresse);
+  try {
+    // A second core from the page's module, started with receivers that lack messages.
+    const ergebnis = await page.evaluate(async () => {
+      const { default: KivoraKern } = await import(new URL('kivora2.mjs', location.href).href);
+      const kern = await KivoraKern();
+      const namen = kern.nachrichten();
+      const versuch = (empfang) => {
+        try {
+          kern.start(empfang, 1, ',');
+          return 'kein Fehler';
+        } catch (fehler) {
+          return fehler instanceof Error ? fehler.message : `kein Error: ${fehler}`;
+        }
+      };
+      const alle = Object.fromEntries(namen.map((n) => [n, () => false]));
+      const ohneMemo = { ...alle };
+      delete ohneMemo.memo;
+      return { namen, leer: versuch({}), ohneMemo: versuch(ohneMemo), alle: versuch(alle) };
+    });
+    assert.ok(ergebnis.namen.includes('memo') && ergebnis.namen.includes('schliessen'), ergebnis.namen.join());
+    assert.match(ergebnis.leer, /^Dem Empfänger der Seite fehlt memo, .*schliessen$/);
+    assert.equal(ergebnis.ohneMemo, 'Dem Empfänger der Seite fehlt memo');
+    assert.equal(ergebnis.alle, 'kein Fehler');
+    await keinePannen(pannen);
+  } finally {
+    await page.close();
+  }
+});
+
 // --- keys: saving and the colour switch -------------------------------------------------
 
 async function strg(page, taste) {
@@ -441,6 +474,270 @@ test('the stage fills a larger window, and the picture is drawn at the higher pi
     // does not; the rest must be equal.
     assert.equal(ersterUnterschied(await leinwandPixel(page),
       await rendererBild(RENDERER, { beispiel: 3, klappen: 'g', position: 0 }), { ohneRahmen: 2 }), null, 'back at k = 1');
+    await keinePannen(pannen);
+  } finally {
+    await page.close();
+  }
+});
+
+// --- phones and tablets -------------------------------------------------------------------
+
+// Chromium's mobile emulation: the meta viewport counts and content wider than the screen
+// widens the layout, as on a real phone. `schrift` is the least text size the arrangement
+// promises (CSS px): upright 16, sideways 14; the tablets show the window's stage.
+const GERAETE = [
+  { name: 'phone upright', breite: 390, hoehe: 844, faktor: 3, schrift: 16 },
+  { name: 'phone sideways', breite: 844, hoehe: 390, faktor: 3, schrift: 14 },
+  { name: 'tablet upright', breite: 768, hoehe: 1024, faktor: 2 },
+  { name: 'tablet sideways', breite: 1024, hoehe: 768, faktor: 2 },
+];
+
+/** The page's extent, its scroll and zoom, and the canvas's rectangle on screen. */
+function ansichtMessen(page) {
+  return page.evaluate(() => {
+    const wurzel = document.documentElement;
+    const r = document.getElementById('bild').getBoundingClientRect();
+    return {
+      scrollBreite: wurzel.scrollWidth, breite: wurzel.clientWidth, hoehe: wurzel.clientHeight,
+      scrollY: window.scrollY, zoom: window.visualViewport.scale,
+      bild: { links: r.left, oben: r.top, rechts: r.right, unten: r.bottom, breite: r.width },
+    };
+  });
+}
+
+/** Taps the middle of an element (scrolled into view first). */
+async function tippen(page, griff) {
+  await griff.scrollIntoView();
+  const b = await griff.boundingBox();
+  await page.touchscreen.tap(b.x + b.width / 2, b.y + b.height / 2);
+}
+
+/** Sizes (CSS px, on screen) of the compact arrangement's touch targets, by name; the thumb once the track bar shows. */
+function zieleMessen(page) {
+  return page.evaluate(() => {
+    const masse = (e) => { const r = e.getBoundingClientRect(); return [Math.round(r.width), Math.round(r.height)]; };
+    const ziele = {};
+    ziele['the list\'s arrow'] = masse(document.getElementById('CB_bsp_pfeil'));
+    for (const o of document.querySelectorAll('[role="option"]')) ziele[`item${o.textContent}`] = masse(o);
+    for (const r of document.querySelectorAll('#RG_klapp input')) ziele[`radio row ${r.value}`] = masse(r.closest('label'));
+    for (const k of document.querySelectorAll('#buehne > button')) ziele[k.textContent.replace(/\s+/g, ' ')] = masse(k);
+    const regler = document.getElementById('TB_zeit');
+    if (!regler.hidden) ziele['the thumb\'s hit area'] = [parseFloat(getComputedStyle(regler).getPropertyValue('--daumen')), masse(regler)[1]];
+    return ziele;
+  });
+}
+
+/** The thumb's centre on screen. */
+function daumenLage(page) {
+  return page.$eval('#TB_zeit', (r) => {
+    const b = r.getBoundingClientRect();
+    const s = b.width / r.clientWidth; // the stage's scale, 1 in the compact arrangement
+    const daumen = parseFloat(getComputedStyle(r).getPropertyValue('--daumen'));
+    const anteil = (Number(r.value) - Number(r.min)) / (Number(r.max) - Number(r.min));
+    return { x: b.left + (daumen / 2 + anteil * (r.clientWidth - daumen)) * s, y: b.top + b.height / 2, s };
+  });
+}
+
+describe('phones and tablets, by touch', () => {
+  for (const geraet of GERAETE) {
+    test(`${geraet.name}, ${geraet.breite} × ${geraet.hoehe} at ratio ${geraet.faktor}: on screen, and a path by touch`, async () => {
+      const { page, pannen } = await seiteOeffnen(browser, adresse,
+        { breite: geraet.breite, hoehe: geraet.hoehe, faktor: geraet.faktor, mobil: true });
+      try {
+        const anfang = await ansichtMessen(page);
+        assert.equal(anfang.breite, geraet.breite, 'the layout is as wide as the screen');
+        assert.equal(anfang.scrollBreite, anfang.breite, 'nothing to scroll sideways');
+        const { bild } = anfang;
+        assert.ok(bild.links >= 0 && bild.oben >= 0 && bild.rechts <= anfang.breite + 0.01 && bild.unten <= anfang.hoehe + 0.01,
+          `the whole picture is on screen: ${JSON.stringify(bild)}`);
+        assert.doesNotMatch(await page.$eval('meta[name="viewport"]', (m) => m.content), /user-scalable\s*=\s*(no|0)|maximum-scale/,
+          'pinch-zoom stays allowed');
+
+        if (geraet.schrift) {
+          const groessen = await page.evaluate(() => ['#Label1', '#Label2', '#Label3', '#Label6', '#M_bsp', '#RG_klapp_0', '#CB_bsp_feld', '#B_beenden']
+            .map((s) => [s, parseFloat(getComputedStyle(document.querySelector(s)).fontSize)]));
+          for (const [wo, groesse] of groessen) assert.ok(groesse >= geraet.schrift, `${wo}: ${groesse} px`);
+        }
+
+        // The list opens at a tap on the arrow; a tap chooses " Nr. 3".
+        await tippen(page, await page.$('aria/Beispiele zeigen[role="button"]'));
+        const nr3 = await page.waitForSelector('aria/Nr. 3[role="option"]', { visible: true });
+        if (geraet.schrift) {
+          for (const [was, [b, h]] of Object.entries(await zieleMessen(page))) {
+            assert.ok(b >= 44 && h >= 44, `${was}: ${b} × ${h} CSS px`);
+          }
+        }
+        await tippen(page, nr3);
+        const feld = await page.$('aria/Beispiel[role="combobox"]');
+        assert.deepEqual(await feld.evaluate((f) => [f.value, f.getAttribute('aria-expanded')]), [' Nr. 3', 'false']);
+        assert.match(await page.$eval('#M_bsp', (m) => m.value), /^Text zum Beispiel Nr\. 3:/);
+
+        const radio = await page.$(`aria/${GEFALTET.e}[role="radio"]`);
+        await tippen(page, await radio.evaluateHandle((r) => r.closest('label')));
+        assert.equal(await radio.evaluate((r) => r.checked), true);
+        if (geraet.schrift) {
+          const [b, h] = (await zieleMessen(page))['the thumb\'s hit area'];
+          assert.ok(b >= 44 && h >= 44, `the thumb's hit area: ${b} × ${h} CSS px`);
+        }
+
+        // A drag of the thumb, mostly to the right and a little upward: t follows the finger
+        // and the page neither scrolls nor zooms.
+        const regler = await page.waitForSelector('aria/Zeit t[role="slider"]', { visible: true });
+        await regler.scrollIntoView();
+        const vorher = await ansichtMessen(page);
+        const start = await daumenLage(page);
+        await page.touchscreen.touchStart(start.x, start.y);
+        for (let i = 1; i <= 10; ++i) await page.touchscreen.touchMove(start.x + i * 12, start.y - i * 2);
+        await page.touchscreen.touchEnd();
+        const position = Number(await regler.evaluate((r) => r.value));
+        // 120 screen px on a track of (width − thumb) screen px for 500 steps.
+        const laenge = await regler.evaluate((r) => r.clientWidth - parseFloat(getComputedStyle(r).getPropertyValue('--daumen')));
+        const erwartet = Math.round(120 / (laenge * start.s) * 500);
+        assert.ok(Math.abs(position - erwartet) <= 3, `t moved to ${position}, about ${erwartet}`);
+        const nachher = await ansichtMessen(page);
+        assert.deepEqual([nachher.scrollY, nachher.zoom, nachher.scrollBreite], [vorher.scrollY, 1, nachher.breite]);
+
+        // The picture at the ratio the page chose for its displayed size, and its description.
+        const k = Math.min(3, Math.ceil(nachher.bild.breite / 630 * geraet.faktor - 1e-9));
+        const bildErwartet = await rendererBild(RENDERER, { beispiel: 3, klappen: 'e', position, faktor: k });
+        assert.ok((await bildName(page)).includes(bildErwartet.ergebnis), `the canvas's name tells "${bildErwartet.ergebnis}"`);
+        assert.equal(ersterUnterschied(await leinwandPixel(page), bildErwartet), null, `ratio ${k}`);
+        await keinePannen(pannen);
+      } finally {
+        await page.close();
+      }
+    });
+  }
+
+  test('on a phone a tap on the box opens its list, a tap elsewhere closes it; the window\'s hidden buttons switch the colours and save; the report fits the screen', async () => {
+    const { page, pannen } = await seiteOeffnen(browser, adresse, { breite: 390, hoehe: 844, faktor: 3, mobil: true });
+    const ordner = await fs.mkdtemp(path.join(os.tmpdir(), 'kivora2-downloads-'));
+    try {
+      const cdp = await page.createCDPSession();
+      await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: ordner });
+      const feld = await page.$('aria/Beispiel[role="combobox"]');
+      const offen = () => feld.evaluate((f) => f.getAttribute('aria-expanded'));
+      await tippen(page, feld);
+      assert.equal(await offen(), 'true');
+      await tippen(page, await page.$('#Label1'));
+      assert.equal(await offen(), 'false');
+
+      const hintergrund = () => page.$eval('#buehne', (b) => getComputedStyle(b).backgroundColor);
+      await tippen(page, await page.$('aria/Anzeige invertieren[role="button"]'));
+      assert.equal(await hintergrund(), 'rgb(0, 0, 0)');
+
+      await tippen(page, await page.$('aria/Bildschirm-Anzeige als BITMAP- DATEI speichern[role="button"]'));
+      await page.waitForSelector('aria/Bestätigen[role="dialog"]', { visible: true });
+      await tippen(page, await page.$('aria/Ja[role="button"]'));
+      await page.waitForFunction(() => document.querySelector('#dialog_text').textContent.includes('KIVORA_201.BMP'));
+      await dateiAbwarten(ordner, 'KIVORA_201.BMP');
+      const lage = await page.$eval('#dialog', (d) => {
+        const r = d.getBoundingClientRect();
+        const t = d.querySelector('#dialog_text');
+        return { links: r.left, rechts: r.right, oben: r.top, unten: r.bottom, text: [t.scrollWidth, t.clientWidth],
+          breite: document.documentElement.clientWidth, hoehe: document.documentElement.clientHeight };
+      });
+      assert.ok(lage.links >= 0 && lage.rechts <= lage.breite && lage.oben >= 0 && lage.unten <= lage.hoehe, JSON.stringify(lage));
+      assert.ok(lage.text[0] <= lage.text[1], `the report's lines wrap inside the dialog: ${lage.text}`);
+      const ok = await page.$('aria/OK[role="button"]');
+      const [b, h] = await ok.evaluate((k) => [k.offsetWidth, k.offsetHeight]);
+      assert.ok(b >= 44 && h >= 44, `OK: ${b} × ${h}`);
+      await tippen(page, ok);
+      assert.equal(await page.$eval('#dialog', (d) => d.open), false);
+      await keinePannen(pannen);
+    } finally {
+      await page.close();
+      await fs.rm(ordner, { recursive: true, force: true });
+    }
+  });
+});
+
+// --- Cmd on macOS, the dialogs' size, the focus ring -----------------------------------
+
+test('Cmd+I and Cmd+S act as Ctrl+I and Ctrl+S, not as the browser\'s own keys; the report after saving is whole', async () => {
+  const { page, pannen } = await seiteOeffnen(browser, adresse);
+  const ordner = await fs.mkdtemp(path.join(os.tmpdir(), 'kivora2-downloads-'));
+  try {
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: ordner });
+    await page.evaluate(() => {
+      window.abgefangen = [];
+      window.addEventListener('keydown', (e) => {
+        if (e.metaKey && e.key.length === 1) window.abgefangen.push(`${e.key}:${e.defaultPrevented}`);
+      });
+    });
+    const befehl = async (taste) => {
+      await page.keyboard.down('Meta');
+      await page.keyboard.press(taste);
+      await page.keyboard.up('Meta');
+    };
+    await befehl('i');
+    assert.equal(await page.$eval('#buehne', (b) => getComputedStyle(b).backgroundColor), 'rgb(0, 0, 0)');
+    await befehl('s');
+    await page.waitForSelector('aria/Bestätigen[role="dialog"]', { visible: true });
+    assert.deepEqual(await page.evaluate(() => window.abgefangen), ['i:true', 's:true']);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelector('#dialog_text').textContent.includes('KIVORA_201.BMP'));
+    await dateiAbwarten(ordner, 'KIVORA_201.BMP');
+    // With its symbol, the report needs a dialog wider than the 560 px that once cut it off;
+    // on a large screen the dialog holds every line unbroken.
+    const [noetig, innen, dialog] = await page.$eval('#dialog_text', (t) => {
+      t.style.whiteSpace = 'pre';
+      const breite = t.scrollWidth;
+      t.style.whiteSpace = '';
+      return [breite, t.clientWidth, t.closest('dialog').offsetWidth];
+    });
+    assert.ok(noetig <= innen && dialog > 560, `the report is whole: its longest line ${noetig} px in ${innen} px, the dialog ${dialog} px`);
+    await page.keyboard.press('Enter');
+    await keinePannen(pannen);
+  } finally {
+    await page.close();
+    await fs.rm(ordner, { recursive: true, force: true });
+  }
+});
+
+test('every control shows a ring of at least 2 px while it has the keyboard\'s focus, in both arrangements', async () => {
+  for (const ansicht of [{ breite: 1018, hoehe: 740 }, { breite: 390, hoehe: 844, faktor: 3, mobil: true }]) {
+    const { page, pannen } = await seiteOeffnen(browser, adresse, ansicht);
+    try {
+      await beispielWaehlen(page, 1);
+      await faltungWaehlen(page, 'e'); // shows the track bar
+      await page.focus('#B_beenden');
+      const gesehen = new Map();
+      for (let i = 0; i < 12; ++i) {
+        const [id, ring] = await page.evaluate(() => {
+          const e = document.activeElement;
+          if (!e?.closest('#buehne')) return ['', 0];
+          const traeger = e.type === 'radio' ? e.closest('label') : e;
+          const stil = getComputedStyle(traeger);
+          return [e.id || e.closest('[id]').id, stil.outlineStyle === 'solid' ? parseFloat(stil.outlineWidth) : 0];
+        });
+        gesehen.set(id, ring);
+        await page.keyboard.press('Tab');
+      }
+      const erwartet = ['B_beenden', 'CB_bsp_feld', 'RG_klapp_0', 'M_bsp', 'TB_zeit', ...(ansicht.mobil ? ['B_invert', 'B_bmp'] : [])];
+      for (const id of erwartet) assert.ok(gesehen.get(id) >= 2, `${ansicht.breite} px wide, ${id}: ring ${gesehen.get(id)} px`);
+      await keinePannen(pannen);
+    } finally {
+      await page.close();
+    }
+  }
+});
+
+test('a small window grown to a large one goes from the compact arrangement to the stage, its labels broken at the window\'s widths', async () => {
+  const { page, pannen } = await seiteOeffnen(browser, adresse, { breite: 700, hoehe: 500 });
+  try {
+    assert.equal(await page.$eval('#Label3', (l) => getComputedStyle(l).whiteSpace), 'normal', 'small: the labels run as web text');
+    await beispielWaehlen(page, 2);
+    await page.setViewport({ width: 1018, height: 740, deviceScaleFactor: 1 });
+    await page.waitForFunction(() => document.getElementById('bild').width === 630);
+    const lage = await page.$eval('#buehne', (b) => { const r = b.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; });
+    assert.deepEqual(lage, [0, 0, 1018, 740]);
+    const zuBreit = await page.$$eval('.label.umbruch > span', (zeilen) => zeilen
+      .filter((z) => z.scrollWidth > z.parentElement.clientWidth).map((z) => `${z.parentElement.id}: "${z.textContent}"`));
+    assert.deepEqual(zuBreit, [], 'every line fits its label');
+    assert.equal(ersterUnterschied(await leinwandPixel(page),
+      await rendererBild(RENDERER, { beispiel: 2, klappen: 'none', position: -100 })), null);
     await keinePannen(pannen);
   } finally {
     await page.close();

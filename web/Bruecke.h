@@ -1,0 +1,97 @@
+#pragma once
+// The one table of the bridge between the page (web/seite.js) and the core: the messages
+// the core sends to the page and the exports the page calls. web/bindings.cpp takes its
+// names from here (each message becomes a typed method of `Empfaenger`, each export is
+// registered with Embind under its name), and the page takes them from the module: the
+// exports are the module's functions of these names, and `nachrichten()` lists the
+// messages. A receiver lacking a message is refused at start, a receiver method that is
+// no message is refused by the page, and a call of a missing export throws: a name that
+// one side lacks is an error, never a silent 0. What each entry means is in
+// web/Schnittstelle.md.
+//
+// To add an entry: a message here and its handler in `empfang` in seite.js; an export
+// here and its function in namespace `exporte` in bindings.cpp.
+
+#include <emscripten/val.h>
+
+#include <string>
+#include <utility>
+
+namespace kivora::web {
+
+using emscripten::val;
+
+// Messages, core → page: X(name, result, (parameters), (arguments)). A message is a call
+// of the page's receiver method of that name; its result is converted to `result`.
+#define KIVORA_NACHRICHTEN(X)                                                                          \
+    X(memo, void, (const val& zeilen, bool nurLesen), (zeilen, nurLesen))                              \
+    X(zeitregler, void, (int position, bool sichtbar), (position, sichtbar))                           \
+    X(beispiel, void, (const val& feld), (feld))                                                       \
+    X(farben, void, (const std::string& fenster, const std::string& radioHintergrund,                  \
+                     const std::string& radioText, const std::string& text),                           \
+      (fenster, radioHintergrund, radioText, text))                                                    \
+    X(bild, void, (), ())                                                                              \
+    X(beschreibungGeaendert, void, (), ())                                                             \
+    X(dialog, void, (int id, const val& anfrage), (id, anfrage))                                       \
+    X(belegt, bool, (const std::string& name), (name))                                                 \
+    X(datei, bool, (const std::string& name, const val& daten), (name, daten))                         \
+    X(mauszeiger, void, (bool sanduhr), (sanduhr))                                                     \
+    X(fokus, void, (const std::string& element), (element))                                            \
+    X(titel, void, (const std::string& text), (text))                                                  \
+    X(schliessen, void, (), ())
+
+// Exports, page → core: X(name). Each is the function `exporte::name` in bindings.cpp,
+// whose signature is its type.
+#define KIVORA_EXPORTE(X)                                                                              \
+    X(nachrichten)                                                                                     \
+    X(start)                                                                                           \
+    X(beispielGewaehlt)                                                                                \
+    X(klappenGewaehlt)                                                                                 \
+    X(zeitGewaehlt)                                                                                    \
+    X(beenden)                                                                                         \
+    X(invertieren)                                                                                     \
+    X(speichern)                                                                                       \
+    X(antwort)                                                                                         \
+    X(faktor)                                                                                          \
+    X(bildpunkte)                                                                                      \
+    X(beschreibung)
+
+/// The page's receiver: one typed method per message, each calling the page's method of
+/// the same name. A receiver that lacks one of them is refused at once with a JavaScript
+/// error naming it, rather than when that message is first sent.
+class Empfaenger {
+public:
+    explicit Empfaenger(val seite) : seite_(std::move(seite))
+    {
+        std::string fehlend;
+#define KIVORA_PRUEFEN(name, ...)                                                                      \
+    if (seite_.isNull() || seite_.isUndefined() || seite_[#name].typeOf().as<std::string>() != "function") \
+        fehlend += std::string(fehlend.empty() ? "" : ", ") + #name;
+        KIVORA_NACHRICHTEN(KIVORA_PRUEFEN)
+#undef KIVORA_PRUEFEN
+        if (!fehlend.empty())
+            val::global("Error").new_(std::string("Dem Empfänger der Seite fehlt ") + fehlend).throw_();
+    }
+
+#define KIVORA_ARGUMENTE(...) __VA_OPT__(, ) __VA_ARGS__
+#define KIVORA_METHODE(name, Ergebnis, Parameter, Argumente)                                          \
+    Ergebnis name Parameter const { return seite_.call<Ergebnis>(#name KIVORA_ARGUMENTE Argumente); }
+    KIVORA_NACHRICHTEN(KIVORA_METHODE)
+#undef KIVORA_METHODE
+#undef KIVORA_ARGUMENTE
+
+private:
+    val seite_;
+};
+
+/// The names of the messages, as the page's receiver must have them.
+inline val nachrichtenNamen()
+{
+    val namen = val::array();
+#define KIVORA_NAME(name, ...) namen.call<void>("push", std::string(#name));
+    KIVORA_NACHRICHTEN(KIVORA_NAME)
+#undef KIVORA_NAME
+    return namen;
+}
+
+} // namespace kivora::web
