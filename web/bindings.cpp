@@ -142,8 +142,11 @@ public:
         radioText_ = t;
         farbenMelden();
     }
-    void abspielknopfSetzen(const std::string&, bool, bool) override {}
-    void taktSetzen(bool) override {}
+    void abspielknopfSetzen(const std::string& name, bool spielt, bool sichtbar) override
+    {
+        seite_.abspielknopf(name, spielt, sichtbar);
+    }
+    void taktSetzen(bool an) override { seite_.taktSetzen(an); }
     void fokusSetzen(Element e) override { seite_.fokus(elementName(e)); }
     // The page asks for the words (`beschreibung`) when it shows them, once per change.
     void beschreibungGeaendert() override { seite_.beschreibungGeaendert(); }
@@ -313,6 +316,23 @@ val beschreibung()
     w.set("zeit", b.zeit);
     w.set("ergebnis", b.ergebnis);
     return w;
+}
+
+// Playing t.
+
+/// The play button pressed, or Space on the track bar: the core starts or stops playing.
+void abspielenGewaehlt()
+{
+    if (seite)
+        seite->form.abspielenGewaehlt();
+}
+
+/// A tick of the page's clock while the core wants ticks: the time of the animation
+/// frame, in milliseconds.
+void takt(double jetzt)
+{
+    if (seite)
+        seite->form.takt(jetzt);
 }
 
 } // namespace kivora::web::exporte
