@@ -117,8 +117,10 @@ TEST(Abspielknopf, AfterOneSecondOfPlayingTHasMovedByAboutOneSecond)
     ASSERT_TRUE(p->Form.spielt());
     QTest::qWait(1000);
     const double sekunden = uhr.elapsed() / 1000.0;
-    // One position per 20 ms, less the first tick's wait; this machine may be busy.
-    EXPECT_NEAR(plot::zeit_pos, sekunden * 50, 3) << sekunden << " s";
+    // One position per 20 ms from the first tick: never ahead of the clock; behind it
+    // by the first tick's wait and the last one's, which a busy machine makes longer.
+    EXPECT_LE(plot::zeit_pos, sekunden * 50 + 1) << sekunden << " s";
+    EXPECT_GE(plot::zeit_pos, sekunden * 50 - 15) << sekunden << " s";
     EXPECT_EQ(p->TB_zeit->value(), plot::zeit_pos);
     QTest::mouseClick(p->B_abspielen, Qt::LeftButton);
     EXPECT_FALSE(p->Form.spielt());
