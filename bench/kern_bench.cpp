@@ -37,6 +37,8 @@ public:
     void memoSetzen(const std::vector<std::string>&, bool) override {}
     void zeitreglerSetzen(int, bool) override {}
     void radioFarbenSetzen(const basis::TColor&, const basis::TColor&) override {}
+    void abspielknopfSetzen(const std::string&, bool, bool) override {}
+    void taktSetzen(bool) override {}
     void fokusSetzen(fenster::Element) override {}
     void beschreibungGeaendert() override {}
     void dialog(const fenster::DialogAnfrage& a, std::function<void(fenster::Knopf)> weiter) override

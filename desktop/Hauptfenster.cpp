@@ -1,6 +1,7 @@
 #include "desktop/Hauptfenster.h"
 
 #include "core/basis/Zahlenformat.h"
+#include "core/fenster/Aufbau.h"
 #include "core/fenster/Texte.h"
 #include "core/plot/Zustand.h"
 #include "desktop/Bildschirm.h"
@@ -10,13 +11,17 @@
 #include "desktop/Umwandlung.h"
 #include "desktop/Zugaenglichkeit.h"
 
+#include <QIcon>
 #include <QKeySequence>
 #include <QLocale>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTimer>
 #include <QWindow>
 
 #include <cmath>
@@ -34,6 +39,7 @@ Hauptfenster::Hauptfenster(QWidget* parent, qreal pixelverhaeltnis) : QWidget(pa
     flaecheAnlegen(pixelverhaeltnis > 0 ? pixelverhaeltnis : devicePixelRatioF());
 
     controlsAnlegen();
+    abspielknopfAnlegen();
     zugang_ = std::make_unique<Zugaenglichkeit>(*this);
     connect(B_beenden, &QPushButton::clicked, this, [this] { Form.ausfuehren(&TForm1::B_beendenClick); });
     connect(CB_bsp, &KlassikComboBox::geaendert, this, [this] { Form.beispielGewaehlt(CB_bsp->ItemIndex()); });
@@ -121,6 +127,72 @@ void Hauptfenster::controlsAnlegen()
     setTabOrder(RG_klapp->knopf(0), RG_klapp->knopf(1));
     setTabOrder(RG_klapp->knopf(1), M_bsp);
     setTabOrder(M_bsp, TB_zeit);
+}
+
+namespace {
+
+/// The play button's icon: a triangle pointing right while stopped (the button's off
+/// state), two bars while playing (on), for screens at 1, 2 and 3 device pixels a pixel.
+QIcon abspielSymbol()
+{
+    constexpr int seite = 16;
+    QIcon symbol;
+    for (const int faktor : {1, 2, 3})
+        for (const bool spielt : {false, true}) {
+            QPixmap bild(QSize(seite, seite) * faktor);
+            bild.setDevicePixelRatio(faktor);
+            bild.fill(Qt::transparent);
+            QPainter p(&bild);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(Qt::black));
+            if (spielt) {
+                p.drawRect(QRectF(3, 2, 4, 12));
+                p.drawRect(QRectF(9, 2, 4, 12));
+            } else {
+                p.drawPolygon(QPolygonF({QPointF(4, 1.5), QPointF(14, 8), QPointF(4, 14.5)}));
+            }
+            p.end();
+            symbol.addPixmap(bild, QIcon::Normal, spielt ? QIcon::On : QIcon::Off);
+        }
+    return symbol;
+}
+
+} // namespace
+
+void Hauptfenster::abspielknopfAnlegen()
+{
+    const fenster::Steuerelement& aufbau = fenster::steuerelement("B_abspielen");
+    B_abspielen = new QPushButton(PTB);
+    B_abspielen->setGeometry(qRechteck(aufbau.lage));
+    B_abspielen->setCheckable(true);
+    B_abspielen->setIcon(abspielSymbol());
+    B_abspielen->setIconSize(QSize(16, 16));
+    B_abspielen->setAccessibleName(qText(aufbau.zugangsname));
+    B_abspielen->setToolTip(qText(aufbau.zugangsname));
+    B_abspielen->setAutoDefault(true); // Enter presses it, as Space does
+    B_abspielen->hide();               // shown with the track bar
+    // The description's place in the tab order: right after the track bar.
+    setTabOrder(TB_zeit, B_abspielen);
+    // The core decides whether it plays; the button shows what the core tells it.
+    connect(B_abspielen, &QPushButton::clicked, this, [this] {
+        Form.abspielenGewaehlt();
+        B_abspielen->setChecked(Form.spielt());
+    });
+    // Space on the track bar toggles playing too; a press on it stops playing as any
+    // input to it does, before the thumb follows the mouse.
+    auto* leertaste = new QShortcut(QKeySequence(Qt::Key_Space), TB_zeit);
+    leertaste->setContext(Qt::WidgetShortcut);
+    connect(leertaste, &QShortcut::activated, this, [this] { Form.abspielenGewaehlt(); });
+    connect(TB_zeit, &QSlider::sliderPressed, this, [this] { Form.zeitGewaehlt(TB_zeit->value()); });
+
+    abspieltakt_ = new QTimer(this);
+    // Shorter than a position's 20 ms, so that no position is skipped for the timer's
+    // jitter; ticks that ask for no new position draw nothing.
+    abspieltakt_->setInterval(10);
+    abspieltakt_->setTimerType(Qt::PreciseTimer);
+    connect(abspieltakt_, &QTimer::timeout, this, [this] { Form.takt(uhr_.nsecsElapsed() / 1e6); });
+    uhr_.start();
 }
 
 QWidget* Hauptfenster::element(Element e) const
@@ -339,6 +411,26 @@ void Hauptfenster::zeitreglerSetzen(int position, bool sichtbar)
         TB_zeit->setValue(position);
     }
     TB_zeit->setVisible(sichtbar);
+}
+
+void Hauptfenster::abspielknopfSetzen(const std::string& name, bool spielt, bool sichtbar)
+{
+    const QString text = qText(name);
+    // A name set again is announced again: set it only when it changes.
+    if (B_abspielen->accessibleName() != text) {
+        B_abspielen->setAccessibleName(text);
+        B_abspielen->setToolTip(text);
+    }
+    B_abspielen->setChecked(spielt);
+    B_abspielen->setVisible(sichtbar);
+}
+
+void Hauptfenster::taktSetzen(bool an)
+{
+    if (an)
+        abspieltakt_->start();
+    else
+        abspieltakt_->stop();
 }
 
 void Hauptfenster::radioFarbenSetzen(const basis::TColor& hintergrund, const basis::TColor& text)

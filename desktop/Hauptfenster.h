@@ -10,6 +10,7 @@
 #include "core/fenster/TForm1.h"
 #include "desktop/Steuerelemente.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -18,6 +19,7 @@
 
 class QPushButton;
 class QSlider;
+class QTimer;
 
 namespace kivora::desktop {
 
@@ -52,6 +54,9 @@ public:
     KlassikLabel* Label4;
     KlassikPanel* PTB;
     QSlider* TB_zeit;
+    /// Plays t in real time: a checkable button with an icon, named for assistive
+    /// technology by what it does ("Abspielen", "Anhalten" while playing).
+    QPushButton* B_abspielen;
     KlassikPanel* Panel3;
     KlassikLabel* Label6;
 
@@ -97,6 +102,8 @@ private:
     void memoSetzen(const std::vector<std::string>& zeilen, bool nurLesen) override;
     void zeitreglerSetzen(int position, bool sichtbar) override;
     void radioFarbenSetzen(const basis::TColor& hintergrund, const basis::TColor& text) override;
+    void abspielknopfSetzen(const std::string& name, bool spielt, bool sichtbar) override;
+    void taktSetzen(bool an) override;
     void fokusSetzen(fenster::Element element) override;
     void beschreibungGeaendert() override;
     void dialog(const fenster::DialogAnfrage& anfrage, std::function<void(fenster::Knopf)> antwort) override;
@@ -107,6 +114,9 @@ private:
     void dateiSchreiben(const std::string& name, const std::vector<std::uint8_t>& daten) override;
 
     void controlsAnlegen();
+    /// The play button in the right end of the track bar's panel, where the window's
+    /// description puts it, after the track bar in the tab order; its keys and its clock.
+    void abspielknopfAnlegen();
     QWidget* element(fenster::Element e) const;
     /// A surface of the client area at `dpr`, bound to the canvas.
     void flaecheAnlegen(qreal dpr);
@@ -123,6 +133,8 @@ private:
     std::unique_ptr<MalerSenke> malerSenke_;
     std::unique_ptr<QPainter> maler_;
     std::unique_ptr<Zugaenglichkeit> zugang_; ///< gone before the controls
+    QTimer* abspieltakt_ = nullptr; ///< ticks while t plays
+    QElapsedTimer uhr_;             ///< the ticks' monotonic time
 };
 
 } // namespace kivora::desktop

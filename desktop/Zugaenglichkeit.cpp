@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFocusFrame>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 
@@ -101,6 +102,45 @@ private:
     QSlider* regler() const { return static_cast<QSlider*>(widget()); }
 };
 
+/// The play button: a push button that can be checked, checked while t plays. (Qt makes
+/// a checkable push button a check box.) Its action presses it, as a click does.
+class AbspielZugang : public QAccessibleWidget {
+public:
+    explicit AbspielZugang(QPushButton* b) : QAccessibleWidget(b, QAccessible::Button) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = knopf()->isChecked();
+        return s;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return knopf()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name != pressAction()) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        // The caller gets its answer at once; the press runs from the event loop.
+        QTimer::singleShot(0, knopf(), [k = QPointer<QPushButton>(knopf())] {
+            if (k && k->isVisible())
+                k->click();
+        });
+    }
+
+private:
+    QPushButton* knopf() const { return static_cast<QPushButton*>(widget()); }
+};
+
 /// Qt owns what the factory returns.
 QAccessibleInterface* zugangFabrik(const QString&, QObject* o)
 {
@@ -109,6 +149,8 @@ QAccessibleInterface* zugangFabrik(const QString&, QObject* o)
             return new ReglerZugang(static_cast<QSlider*>(o));
         if (o && o == z->bild())
             return new BildZugang(static_cast<QWidget*>(o));
+        if (o && o == z->abspielknopf())
+            return new AbspielZugang(static_cast<QPushButton*>(o));
     }
     return nullptr;
 }
@@ -148,7 +190,8 @@ void filtern(QAccessibleEvent* e)
 
 } // namespace
 
-Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form) : form_(form), regler_(form.TB_zeit)
+Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
+    : form_(form), regler_(form.TB_zeit), abspielknopf_(form.B_abspielen)
 {
     static const bool einmal = [] {
         QAccessible::installFactory(&zugangFabrik);
@@ -163,6 +206,7 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form) : form_(form), regler_(form
     bild_ = bild;
     zugangErneuern(bild);
     zugangErneuern(form.TB_zeit);
+    zugangErneuern(form.B_abspielen);
     instanzen.push_back(this);
 
     // On AT-SPI a combo box's name is its current text once it has one (screen readers
@@ -177,11 +221,11 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form) : form_(form), regler_(form
     form.M_bsp->setAccessibleName(QStringLiteral("Text zum Beispiel"));
     form.TB_zeit->setAccessibleName(QStringLiteral("Zeit t"));
 
-    // The widget style shows the focus of the track bar, the memo and the radio
-    // buttons faintly or not at all; a dark frame around them makes it plain.
+    // The widget style shows the focus of the track bar, the play button, the memo and
+    // the radio buttons faintly or not at all; a dark frame around them makes it plain.
     rahmen_ = new QFocusFrame(&form);
-    const std::vector<QPointer<QWidget>> mit_rahmen{form.TB_zeit, form.M_bsp, form.RG_klapp->knopf(0),
-                                                    form.RG_klapp->knopf(1)};
+    const std::vector<QPointer<QWidget>> mit_rahmen{form.TB_zeit, form.B_abspielen, form.M_bsp,
+                                                    form.RG_klapp->knopf(0), form.RG_klapp->knopf(1)};
     QObject::connect(qApp, &QApplication::focusChanged, rahmen_, [rahmen = rahmen_, mit_rahmen](QWidget*, QWidget* neu) {
         const bool gerahmt = neu && std::find(mit_rahmen.begin(), mit_rahmen.end(), neu) != mit_rahmen.end();
         rahmen->setWidget(gerahmt ? neu : nullptr);

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 class QFocusFrame;
+class QPushButton;
 class QSlider;
 class QWidget;
 
@@ -39,12 +40,14 @@ public:
 
     const QWidget* bild() const { return bild_; }
     const QSlider* regler() const { return regler_; }
+    const QPushButton* abspielknopf() const { return abspielknopf_; }
 
 private:
     void melden();
 
     const Hauptfenster& form_;
     QPointer<QSlider> regler_;
+    QPointer<QPushButton> abspielknopf_;
     QPointer<QWidget> bild_;       ///< child of the form, over the drawing area
     QPointer<QFocusFrame> rahmen_; ///< around the focused control where the style shows little
     QTimer takt_;

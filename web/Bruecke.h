@@ -39,7 +39,10 @@ using emscripten::val;
     X(mauszeiger, void, (bool sanduhr), (sanduhr))                                                     \
     X(fokus, void, (const std::string& element), (element))                                            \
     X(titel, void, (const std::string& text), (text))                                                  \
-    X(schliessen, void, (), ())
+    X(schliessen, void, (), ())                                                                        \
+    /* Playing t: the play button's name and state, and whether the core wants ticks. */              \
+    X(abspielknopf, void, (const std::string& name, bool spielt, bool sichtbar), (name, spielt, sichtbar)) \
+    X(taktSetzen, void, (bool an), (an))
 
 // Exports, page → core: X(name). Each is the function `exporte::name` in bindings.cpp,
 // whose signature is its type.
@@ -62,7 +65,10 @@ using emscripten::val;
     X(adresseLesen)                                                                                    \
     X(adresse)                                                                                         \
     X(ansageGeaendert)                                                                                 \
-    X(ansageFaellig)
+    X(ansageFaellig)                                                                                   \
+    /* Playing t: the play button (or Space on the track bar), and a tick of the page's clock. */      \
+    X(abspielenGewaehlt)                                                                               \
+    X(takt)
 
 /// The page's receiver: one typed method per message, each calling the page's method of
 /// the same name. A receiver that lacks one of them is refused at once with a JavaScript

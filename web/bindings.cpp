@@ -184,6 +184,11 @@ public:
         radioText_ = t;
         farbenMelden();
     }
+    void abspielknopfSetzen(const std::string& name, bool spielt, bool sichtbar) override
+    {
+        seite_.abspielknopf(name, spielt, sichtbar);
+    }
+    void taktSetzen(bool an) override { seite_.taktSetzen(an); }
     void fokusSetzen(Element e) override { seite_.fokus(elementName(e)); }
     // The page asks for the words (`beschreibung`) when it shows them, once per change.
     void beschreibungGeaendert() override { seite_.beschreibungGeaendert(); }
@@ -475,6 +480,23 @@ val ansageGeaendert(double jetzt)
 bool ansageFaellig(double jetzt)
 {
     return seite && seite->ansagetakt.faellig(static_cast<std::int64_t>(jetzt));
+}
+
+// Playing t.
+
+/// The play button pressed, or Space on the track bar: the core starts or stops playing.
+void abspielenGewaehlt()
+{
+    if (seite)
+        seite->form.abspielenGewaehlt();
+}
+
+/// A tick of the page's clock while the core wants ticks: the time of the animation
+/// frame, in milliseconds.
+void takt(double jetzt)
+{
+    if (seite)
+        seite->form.takt(jetzt);
 }
 
 } // namespace kivora::web::exporte

@@ -763,6 +763,49 @@ const empfang = {
   },
 };
 
+// ---------------------------------------------------------------------------------------
+// Playing t. The core decides what plays and when it stops (core/fenster/TForm1.h): the
+// button and Space on the track bar report a press, a press on the track bar reports an
+// input to it (which stops playing before the thumb follows the pointer); while the core
+// wants ticks, every animation frame tells it the time. The core moves the track bar and
+// names the button.
+
+const knopfAbspielen = element('B_abspielen');
+let taktAn = false;
+let taktAnfrage = 0;
+
+function taktGeben(jetzt) {
+  taktAnfrage = 0;
+  if (!taktAn || beendet) return;
+  rufen('takt', jetzt);
+  if (taktAn && !taktAnfrage) taktAnfrage = requestAnimationFrame(taktGeben);
+}
+
+knopfAbspielen.addEventListener('click', () => rufen('abspielenGewaehlt'));
+regler.addEventListener('keydown', (e) => {
+  if (e.key !== ' ' || e.ctrlKey || e.altKey || e.metaKey) return;
+  e.preventDefault();
+  rufen('abspielenGewaehlt');
+});
+regler.addEventListener('pointerdown', () => rufen('zeitGewaehlt', Number(regler.value)));
+
+Object.assign(empfang, {
+  abspielknopf(name, spielt, sichtbar) {
+    knopfAbspielen.setAttribute('aria-label', name);
+    knopfAbspielen.title = name;
+    knopfAbspielen.setAttribute('aria-pressed', String(spielt));
+    knopfAbspielen.hidden = !sichtbar;
+  },
+  taktSetzen(an) {
+    taktAn = an;
+    if (an && !taktAnfrage) taktAnfrage = requestAnimationFrame(taktGeben);
+    if (!an && taktAnfrage) {
+      cancelAnimationFrame(taktAnfrage);
+      taktAnfrage = 0;
+    }
+  },
+});
+
 /** Throws when `empfang` has a method that is no message of the bridge's table (the core
  * itself refuses a receiver that lacks one). */
 function empfangPruefen() {

@@ -93,6 +93,13 @@ public:
     virtual void zeitreglerSetzen(int position, bool sichtbar) = 0;
     virtual void radioFarbenSetzen(const TColor& hintergrund, const TColor& text) = 0;
     virtual void fokusSetzen(Element element) = 0;
+    /// The play button beside the track bar: its accessible name (`abspielenName`, or
+    /// `anhaltenName` while playing; core/fenster/Aufbau.h), whether it shows playing (pressed), and whether it
+    /// is visible (it is shown and hidden with the track bar).
+    virtual void abspielknopfSetzen(const std::string& name, bool spielt, bool sichtbar) = 0;
+    /// Whether the behaviour wants ticks: while it does, the front-end calls
+    /// `TForm1::takt` with its monotonic time about once a frame, at least every 20 ms.
+    virtual void taktSetzen(bool an) = 0;
     /// The picture has changed since its words were last told (`TForm1::beschreibung`):
     /// called when a handler that drew has ended. The words are built when asked for,
     /// so a window that nobody reads costs nothing.

@@ -56,7 +56,11 @@ void TForm1::Regler::sichtbarSetzen(bool sichtbar)
     if (f_.TB_zeit.Visible == sichtbar)
         return;
     f_.TB_zeit.Visible = sichtbar;
+    // Nothing plays on a track bar that is gone.
+    if (!sichtbar)
+        f_.anhalten();
     f_.zeitreglerZeigen();
+    f_.abspielknopfZeigen();
 }
 
 TForm1::TForm1(Fensterport& port) : port_(port) {}
@@ -88,6 +92,8 @@ void TForm1::ausfuehren(const std::function<void()>& handler)
 
 void TForm1::Fehlerbericht(const std::string& fehlertext)
 {
+    // A tick must not raise the same report again while this one is shown.
+    anhalten();
     MessageDlg(fehlertext + ".", DialogArt::Fehler, {Knopf::OK}, Knopf::OK);
 }
 
@@ -106,6 +112,12 @@ void TForm1::MessageDlg(const std::string& text, DialogArt art, std::vector<Knop
 void TForm1::zeitreglerZeigen()
 {
     port_.zeitreglerSetzen(TB_zeit.Position, TB_zeit.Visible);
+}
+
+void TForm1::abspielknopfZeigen()
+{
+    const bool spielt = abspieler_.spielt();
+    port_.abspielknopfSetzen(spielt ? anhaltenName : abspielenName, spielt, TB_zeit.Visible);
 }
 
 void TForm1::SchriftSetzen(TFont& font, const std::string& name, TFontPitch pitch, const TColor& farbe, int hoehe)
@@ -172,6 +184,7 @@ void TForm1::formcreateFortsetzen()
     if (!TB_zeit.Visible) {
         TB_zeit.Visible = true;
         zeitreglerZeigen();
+        abspielknopfZeigen();
     }
     schriftenSetzenUndZeigen();
     port_.fokusSetzen(Element::B_beenden);
@@ -208,17 +221,20 @@ void TForm1::flaecheErsetzt()
 
 void TForm1::B_beendenClick()
 {
+    anhalten();
     port_.schliessen();
 }
 
 void TForm1::beispielGewaehlt(int itemIndex)
 {
+    anhalten();
     CB_bsp.ItemIndex = std::clamp(itemIndex, -1, 2);
     ausfuehren(&TForm1::CB_bspChange);
 }
 
 void TForm1::klappenGewaehlt(int itemIndex)
 {
+    anhalten();
     if (itemIndex == RG_klapp.ItemIndex || itemIndex < 0 || itemIndex > 1)
         return;
     RG_klapp.ItemIndex = itemIndex;
@@ -227,11 +243,54 @@ void TForm1::klappenGewaehlt(int itemIndex)
 
 void TForm1::zeitGewaehlt(int position)
 {
-    position = std::clamp(position, -250, 250);
+    anhalten();
+    zeitSchritt(position, false);
+}
+
+void TForm1::zeitSchritt(int position, bool daumenZeigen)
+{
+    position = std::clamp(position, Abspieler::anfang, Abspieler::ende);
     if (position == TB_zeit.Position)
         return;
     TB_zeit.Position = position;
+    if (daumenZeigen)
+        zeitreglerZeigen();
     ausfuehren(&TForm1::TB_zeit_change);
+}
+
+void TForm1::abspielenGewaehlt()
+{
+    if (abspieler_.spielt()) {
+        anhalten();
+        return;
+    }
+    if (!TB_zeit.Visible)
+        return;
+    abspieler_.starten();
+    abspielknopfZeigen();
+    port_.taktSetzen(true);
+    // Played to the end, it starts again from the beginning, shown at once; an error of
+    // that redraw stops it again.
+    if (TB_zeit.Position >= Abspieler::ende)
+        zeitSchritt(Abspieler::anfang, true);
+}
+
+void TForm1::takt(double jetzt_ms)
+{
+    if (!abspieler_.spielt())
+        return;
+    zeitSchritt(abspieler_.ziel(jetzt_ms, TB_zeit.Position), true);
+    if (TB_zeit.Position >= Abspieler::ende)
+        anhalten();
+}
+
+void TForm1::anhalten()
+{
+    if (!abspieler_.spielt())
+        return;
+    abspieler_.anhalten();
+    port_.taktSetzen(false);
+    abspielknopfZeigen();
 }
 
 void TForm1::TB_zeit_PositionSetzen(int position)
@@ -288,6 +347,7 @@ void TForm1::TB_zeit_change()
 
 void TForm1::B_invertClick()
 {
+    anhalten();
     using namespace basis;
     struct Satz {
         TColor e, g, produkt, a, raster, achse, hintergrund, text;
@@ -323,6 +383,7 @@ void TForm1::B_bmpClick()
 
 void TForm1::BildSpeichern()
 {
+    anhalten();
     MessageDlg(Speicherfrage, DialogArt::Bestaetigung, {Knopf::Ja, Knopf::Nein}, Knopf::Ja, [this](Knopf k) {
         if (k != Knopf::Nein)
             speichernNachFrage();

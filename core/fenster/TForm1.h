@@ -8,9 +8,17 @@
 // A front-end binds the canvas to a pixel sink of its surface, calls `starten` once,
 // `ersteDarstellung` when the window is first shown, and reports each user action
 // through the `…Gewaehlt`/`ausfuehren` calls, one at a time, on one thread.
+//
+// Playing t: the play button (or Space on the track bar) starts it; while it plays the
+// behaviour wants ticks (`Fensterport::taktSetzen`) and moves the track bar at each tick
+// to the position the clock asks for, through the track bar's change handler as a
+// user's step does. It stops at the end, and before anything else happens on any
+// input: the track bar, the example box, the radio buttons, the colour switch, the
+// capture, quitting; and on an error report.
 
 #include "core/canvas/Aufzeichnung.h"
 #include "core/canvas/Canvas.h"
+#include "core/fenster/Abspielen.h"
 #include "core/fenster/Port.h"
 #include "core/plot/Neuzeichnen.h"
 
@@ -95,6 +103,14 @@ public:
     void klappenGewaehlt(int itemIndex);
     /// The track bar moved to `position` (nothing happens when it stands there).
     void zeitGewaehlt(int position);
+    /// The play button, or Space on the track bar: stops playing; or starts it (from
+    /// −5 s when the thumb stands at the end). Nothing while the track bar is hidden.
+    void abspielenGewaehlt();
+    /// A tick of the front-end's clock: `jetzt_ms` is its monotonic time in
+    /// milliseconds. While playing, the track bar moves to the position the clock asks
+    /// for and playing stops at the end; otherwise nothing happens.
+    void takt(double jetzt_ms);
+    bool spielt() const { return abspieler_.spielt(); }
     /// The surface was replaced (another pixel ratio): a picture drawn since the first
     /// display is drawn anew on it.
     void flaecheErsetzt();
@@ -142,9 +158,17 @@ private:
     void schriftenSetzenUndZeigen();
     void speichernNachFrage();
     void zeitreglerZeigen();
+    /// Moves the track bar to `position` (clamped to its range) and runs its change
+    /// handler, when it stands elsewhere: a user's step and a played one alike. Where
+    /// no user moved the thumb (`daumenZeigen`), the window is told to move it.
+    void zeitSchritt(int position, bool daumenZeigen);
+    /// Stops playing, if it plays: no more ticks, the button shows "Abspielen".
+    void anhalten();
+    void abspielknopfZeigen();
 
     Fensterport& port_;
     Regler regler_{*this};
+    Abspieler abspieler_;
     canvas::TFont fensterschrift_;
     canvas::Aufzeichnung* spur_ = nullptr;
     int neuzeichnungen_ = 0;

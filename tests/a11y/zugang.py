@@ -2,8 +2,9 @@
 """The real program read through the accessibility bus (AT-SPI) as a screen reader
 reads it: names and roles of the controls, an example and a folding chosen through
 the items' actions, the track bar moved with keys and through its value, the drawing
-area's text against what diagram 4 prints, the change events while t moves, and the
-tab order with a visible focus on every stop.
+area's text against what diagram 4 prints, the change events while t moves, the play
+button pressed through its action while t runs in real time, and the tab order with a
+visible focus on every stop.
 
 Run by zugang.sh on a virtual X server with its own session and accessibility bus.
 Arguments: the program, the renderer (for the printed result of a state).
@@ -218,6 +219,51 @@ try:
     warten(lambda: bild.name == soll, f"graphic says {soll!r}, not {bild.name!r}")
     warten(lambda: any(e[1].endswith("accessible-value") for e in ereignisse), "a value change event", 3)
 
+    # --- the play button: found by role and name, pressed through its action; t runs
+    # in real time, the announcements keep their pace, the state where it stops is told
+    abspielen = finde(fenster, pyatspi.ROLE_PUSH_BUTTON, "Abspielen")
+    gleich(hat(abspielen, pyatspi.STATE_CHECKED), False, "play button checked before playing")
+    gleich(hat(abspielen, pyatspi.STATE_SHOWING), True, "play button shown with the track bar")
+    pyatspi.Registry.registerEventListener(mitschreiben, "object:state-changed:checked")
+    time.sleep(0.3)
+    pumpen()
+    ereignisse.clear()
+    vorher = regler.queryValue().currentValue
+    aktion(abspielen, "Press")
+    warten(lambda: hat(abspielen, pyatspi.STATE_CHECKED) and abspielen.name == "Anhalten",
+           "playing: the button checked and named Anhalten", 3)
+    gedrueckt = time.monotonic()
+    time.sleep(1.0)
+    pumpen()
+    gespielt = regler.queryValue().currentValue - vorher
+    dauer = time.monotonic() - gedrueckt
+    print(f"t moved by {gespielt:.2f} s in {dauer:.2f} s of playing")
+    # Real time, less what the bus's round trips take on a busy machine.
+    if not dauer - 0.5 <= gespielt <= dauer + 0.1:
+        raise Fehlschlag(f"t moved by {gespielt:.2f} s in {dauer:.2f} s of playing")
+    aktion(abspielen, "Press")
+    warten(lambda: not hat(abspielen, pyatspi.STATE_CHECKED) and abspielen.name == "Abspielen",
+           "stopped: the button not checked and named Abspielen", 3)
+    halt = regler.queryValue().currentValue
+    time.sleep(0.7)
+    pumpen()
+    gleich(regler.queryValue().currentValue, halt, "t stays where playing stopped")
+    gleich(regler.description, f"t = {halt:.2f} s".replace(".", ","), "track bar's time text where it stopped")
+    werte = [e for e in ereignisse if e[1].endswith("accessible-value") and e[2] == pyatspi.ROLE_SLIDER]
+    namen = [e for e in ereignisse if e[1].endswith("accessible-name") and e[2] == pyatspi.ROLE_IMAGE]
+    geprueft = [e for e in ereignisse if e[1].endswith("checked") and e[2] == pyatspi.ROLE_PUSH_BUTTON]
+    dauer = max(e[0] for e in ereignisse) - gedrueckt
+    erlaubt = int(dauer / 0.3) + 2
+    print(f"playing: {len(werte)} value and {len(namen)} name events in {dauer:.2f} s (at most {erlaubt}), "
+          f"{len(geprueft)} checked-state changes of the button")
+    if not 2 <= len(werte) <= erlaubt or not 2 <= len(namen) <= erlaubt:
+        raise Fehlschlag(f"announcements while playing: {len(werte)} value, {len(namen)} name events")
+    gleich(len(geprueft), 2, "the button's checked state told as it started and stopped")
+    gleich(namen[-1][3], bild.name, "the last announcement tells the state where playing stopped")
+    pyatspi.Registry.deregisterEventListener(mitschreiben, "object:state-changed:checked")
+    regler.queryValue().currentValue = 2.5
+    warten(lambda: regler.queryValue().currentValue == 2.5, "track bar back at 2.5 s")
+
     # --- example 3 with e folded
     aktion(eintraege[2], "Press")
     warten(lambda: memo.queryText().getText(0, -1).startswith("Text zum Beispiel Nr. 3:"), "memo of example 3")
@@ -236,7 +282,7 @@ try:
     # (the object that takes the focus, where its focus shows): the editable field of the
     # combo box takes it; the frame of a radio button runs round its whole row.
     reihe = [(beenden, beenden), (feld, beispiel), (klapp_e, gruppe), (memo, memo),
-             (regler, regler), (beenden, beenden)]
+             (regler, regler), (abspielen, abspielen), (beenden, beenden)]
     time.sleep(0.3)
     bildschirm(f"{arbeit.name}/fokus0.png")
     for schritt in range(1, len(reihe)):
@@ -252,7 +298,8 @@ try:
                                  (e.x - 3, e.y - 3, e.width + 6, e.height + 6))
         name = reihe[schritt - 1][0].name
         print(f"focus on {name!r}: {anders:.0f} pixels differ plainly")
-        if anders < 500:
+        # A frame round the control's whole edge at least; 500 pixels where that is longer.
+        if anders < min(500, 2 * (e.width + e.height)):
             raise Fehlschlag(f"focus on {name!r} hardly visible: {anders:.0f} pixels differ plainly")
 
     # --- the quit button's action ends the program

@@ -33,6 +33,9 @@ public:
     int beispiel = -1;
     bool geschlossen = false;
     std::string bildtext, zeittext, ergebnistext;
+    std::string abspielName;
+    bool abspielGedrueckt = false, abspielSichtbar = true;
+    bool taktAn = false;
     // The capture's folder.
     fenster::Ablage ablageArt = fenster::Ablage::Verzeichnis;
     std::set<std::string> vorhanden;
@@ -89,6 +92,18 @@ public:
         zeitSichtbar = sichtbar;
         notiere("zeitregler " + std::to_string(position) + (sichtbar ? " sichtbar" : " verborgen"));
     }
+    void abspielknopfSetzen(const std::string& name, bool spielt, bool sichtbar) override
+    {
+        abspielName = name;
+        abspielGedrueckt = spielt;
+        abspielSichtbar = sichtbar;
+        notiere("abspielknopf " + name + (spielt ? " gedrueckt" : "") + (sichtbar ? " sichtbar" : " verborgen"));
+    }
+    void taktSetzen(bool an) override
+    {
+        taktAn = an;
+        notiere(an ? "takt an" : "takt aus");
+    }
     void radioFarbenSetzen(const basis::TColor& h, const basis::TColor& t) override
     {
         notiere("radiofarben " + basis::farbText(h) + " " + basis::farbText(t));
@@ -97,6 +112,7 @@ public:
     /// Reads the words as a window that shows them at once does.
     void beschreibungGeaendert() override
     {
+        ++beschreibungen;
         if (!form)
             return;
         const fenster::Beschreibung& b = form->beschreibung();
@@ -105,6 +121,7 @@ public:
         ergebnistext = b.ergebnis;
     }
     const fenster::TForm1* form = nullptr;
+    int beschreibungen = 0; ///< times the window was told that the picture changed
     void dialog(const fenster::DialogAnfrage& a, std::function<void(fenster::Knopf)> weiter) override
     {
         dialoge.push_back(a);

@@ -262,7 +262,7 @@ test('a message the receiver lacks is an error, not a silent 0', async () => {
       return { namen, leer: versuch({}), ohneMemo: versuch(ohneMemo), alle: versuch(alle) };
     });
     assert.ok(ergebnis.namen.includes('memo') && ergebnis.namen.includes('schliessen'), ergebnis.namen.join());
-    assert.match(ergebnis.leer, /^Dem Empfänger der Seite fehlt memo, .*schliessen$/);
+    assert.equal(ergebnis.leer, `Dem Empfänger der Seite fehlt ${ergebnis.namen.join(', ')}`);
     assert.equal(ergebnis.ohneMemo, 'Dem Empfänger der Seite fehlt memo');
     assert.equal(ergebnis.alle, 'kein Fehler');
     await keinePannen(pannen);
@@ -285,8 +285,6 @@ const ROLLEN = {
   Zeichenflaeche: 'image', Knopf: 'button', Kombifeld: 'combobox', Radiogruppe: 'radiogroup',
   Memo: 'textbox', Zeitregler: 'slider', Abspielknopf: 'button',
 };
-// Controls that other parts of the page add: checked like every other once they are there.
-const NOCH_NICHT_AUF_DER_SEITE = new Set(['B_abspielen']);
 const normal = (text) => text.replace(/\s+/g, ' ').trim();
 
 test('every control of the window\'s description stands on the page with its role, name and place', async () => {
@@ -302,10 +300,7 @@ test('every control of the window\'s description stands on the page with its rol
     const geprueft = [];
     for (const s of aufbau.steuerelemente) {
       const el = await page.$(`#${s.name}`);
-      if (!el) {
-        assert.ok(NOCH_NICHT_AUF_DER_SEITE.has(s.name), `${s.name} is on the page`);
-        continue;
-      }
+      assert.ok(el, `${s.name} is on the page`);
       geprueft.push(s.name);
       if (!s.sichtbar) {
         // The window hides it (the compact arrangement shows it): only its caption counts here.
@@ -643,6 +638,88 @@ test('every control has a role and a name; the live region tells the result afte
   }
 });
 
+test('the play button by role and name and by keyboard: t runs in real time, the live region keeps its pace, the end and any input stop it', async () => {
+  const { page, pannen } = await seiteOeffnen(browser, adresse);
+  try {
+    assert.equal(await page.$('aria/Abspielen[role="button"]'), null, 'hidden with the track bar');
+    await beispielWaehlen(page, 3);
+    await faltungWaehlen(page, 'e');
+    const knopf = await page.waitForSelector('aria/Abspielen[role="button"]', { visible: true });
+    const gedrueckt = () => knopf.evaluate((k) => k.getAttribute('aria-pressed'));
+    const position = async () => Number(await page.$eval('#TB_zeit', (r) => r.value));
+    assert.equal(await gedrueckt(), 'false');
+    const regler = await page.$('aria/Zeit t[role="slider"]');
+    await regler.focus();
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'B_abspielen', 'right after the track bar');
+
+    // Enter starts it, Space on the button stops it; the live region is watched meanwhile.
+    await page.evaluate(() => {
+      const ansage = document.querySelector('[role="status"]');
+      window.ansagen = [];
+      new MutationObserver(() => window.ansagen.push([performance.now(), ansage.textContent]))
+        .observe(ansage, { childList: true, characterData: true, subtree: true });
+    });
+    const beginn = await page.evaluate(() => performance.now());
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('aria/Anhalten[role="button"]', { timeout: 1000 });
+    assert.equal(await gedrueckt(), 'true');
+    await warten(1000);
+    await page.keyboard.press('Space');
+    const ende = await page.evaluate(() => performance.now());
+    await page.waitForSelector('aria/Abspielen[role="button"]', { timeout: 1000 });
+    assert.equal(await gedrueckt(), 'false');
+    const gespielt = await position();
+    const sekunden = (ende - beginn) / 1000;
+    // One position per 20 ms; headless Chromium's frames may come late, the key's round trip too.
+    assert.ok(gespielt / 50 >= sekunden - 0.25 && gespielt / 50 <= sekunden + 0.02,
+      `t moved by ${gespielt / 50} s in ${sekunden.toFixed(2)} s`);
+    await warten(200);
+    assert.equal(await position(), gespielt, 't stays where playing stopped');
+    const t = (gespielt / 50).toFixed(2).replace('.', ',');
+    await page.waitForFunction((t) => window.ansagen.at(-1)?.[1].startsWith(`a(t = ${t}s )`), { timeout: 1000 }, t);
+    const ansagen = await page.evaluate(() => window.ansagen);
+    for (let i = 1; i < ansagen.length; ++i) {
+      assert.ok(ansagen[i][0] - ansagen[i - 1][0] >= 295, `announcements ${i - 1} and ${i}: ${ansagen[i][0] - ansagen[i - 1][0]} ms apart`);
+    }
+    assert.ok(ansagen.length >= 3, `${ansagen.length} announcements in a second of playing`);
+
+    // Played to the end it stops with the thumb there; pressed again it starts from −5 s.
+    await zeitSetzen(page, 240);
+    await knopf.click();
+    await page.waitForFunction(() => document.getElementById('B_abspielen').getAttribute('aria-pressed') === 'false',
+      { timeout: 2000 });
+    assert.equal(await position(), 250);
+    await knopf.click();
+    assert.equal(await gedrueckt(), 'true');
+    assert.ok(await position() < -240, 'again from -5 s');
+    await knopf.click();
+
+    // Space on the track bar starts it; any input stops it before the input acts.
+    const eingaben = [
+      ['an arrow key on the track bar', async () => { await regler.focus(); await page.keyboard.press('ArrowLeft'); }],
+      ['the other radio button', () => faltungWaehlen(page, 'g')],
+      ['the example box', () => beispielWaehlen(page, 1)],
+      ['Ctrl+I', () => strg(page, 'i')],
+    ];
+    for (const [name, eingabe] of eingaben) {
+      await zeitSetzen(page, 0);
+      await regler.focus();
+      await page.keyboard.press('Space');
+      assert.equal(await gedrueckt(), 'true', name);
+      await warten(100);
+      await eingabe();
+      assert.equal(await gedrueckt(), 'false', name);
+      const danach = await position();
+      await warten(150);
+      assert.equal(await position(), danach, `${name}: t stays`);
+    }
+    await keinePannen(pannen);
+  } finally {
+    await page.close();
+  }
+});
+
 test('numbers use the decimal separator of the browser\'s language', async () => {
   for (const [sprache, text] of [['de-DE', 't = 0,50 s'], ['en-US', 't = 0.50 s']]) {
     const { page, pannen } = await seiteOeffnen(browser, adresse, { sprache });
@@ -939,7 +1016,7 @@ test('every control shows a ring of at least 2 px while it has the keyboard\'s f
         gesehen.set(id, ring);
         await page.keyboard.press('Tab');
       }
-      const erwartet = ['B_beenden', 'CB_bsp_feld', 'RG_klapp_0', 'M_bsp', 'TB_zeit', ...(ansicht.mobil ? ['B_invert', 'B_bmp'] : [])];
+      const erwartet = ['B_beenden', 'CB_bsp_feld', 'RG_klapp_0', 'M_bsp', 'TB_zeit', 'B_abspielen', ...(ansicht.mobil ? ['B_invert', 'B_bmp'] : [])];
       for (const id of erwartet) assert.ok(gesehen.get(id) >= 2, `${ansicht.breite} px wide, ${id}: ring ${gesehen.get(id)} px`);
       await keinePannen(pannen);
     } finally {
