@@ -26,7 +26,7 @@ struct Textmaske {
 class Maskenspeicher {
 public:
     /// Enough for every string of all examples and foldings at one time, and the
-    /// result strings of some positions; at ratio 3 about 5 MB.
+    /// result strings of some positions; at ratio 3 about 4 MB.
     static constexpr std::size_t standardGrenze = 256;
 
     /// `grenze` ≥ 1 strings.
