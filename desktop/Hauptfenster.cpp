@@ -2,7 +2,6 @@
 
 #include "core/basis/Zahlenformat.h"
 #include "core/fenster/Aufbau.h"
-#include "core/fenster/Texte.h"
 #include "core/plot/Zustand.h"
 #include "desktop/Bildschirm.h"
 #include "desktop/Dateien.h"
@@ -40,6 +39,7 @@ Hauptfenster::Hauptfenster(QWidget* parent, qreal pixelverhaeltnis) : QWidget(pa
 
     controlsAnlegen();
     abspielknopfAnlegen();
+    tabfolgeSetzen();
     zugang_ = std::make_unique<Zugaenglichkeit>(*this);
     connect(B_beenden, &QPushButton::clicked, this, [this] { Form.ausfuehren(&TForm1::B_beendenClick); });
     connect(CB_bsp, &KlassikComboBox::geaendert, this, [this] { Form.beispielGewaehlt(CB_bsp->ItemIndex()); });
@@ -68,65 +68,121 @@ Hauptfenster::~Hauptfenster()
 void Hauptfenster::controlsAnlegen()
 {
     // The stored layout; start-up then moves and resizes some of it.
-    resize(1015, 760);
-    move(192, 107);
+    resize(fenster::gespeichertesFenster.breite, fenster::gespeichertesFenster.hoehe);
+    move(fenster::gespeichertesFenster.links, fenster::gespeichertesFenster.oben);
     setFont(standardSchrift());
 
-    B_beenden = new QPushButton(QStringLiteral("Beenden"), this);
-    B_beenden->setGeometry(643, 689, 373, 41);
-    B_invert = new QPushButton(QStringLiteral("Anzeige invertieren"), this);
-    B_invert->setGeometry(847, 672, 160, 25);
-    B_invert->hide();
-    B_bmp = new QPushButton(QStringLiteral("Bildschirm-Anzeige  als  BITMAP- DATEI  speichern"), this);
-    B_bmp->setGeometry(647, 641, 360, 25);
-    B_bmp->hide();
-    for (QPushButton* b : {B_beenden, B_invert, B_bmp}) {
-        b->setFont(standardSchrift());
+    // In the description's order, parents before their children: a later widget lies
+    // in front of an earlier one, as in the classic window.
+    for (const fenster::Steuerelement& s : fenster::Fensteraufbau()) {
+        QWidget* eltern = s.eltern.empty() ? this : steuerelement(s.eltern);
+        if (QWidget* w = steuerelementAnlegen(s, eltern)) {
+            w->setObjectName(qText(s.name));
+            if (s.schrift == fenster::Schriftrolle::Standard)
+                w->setFont(standardSchrift());
+            if (!s.sichtbar)
+                w->hide();
+        }
+    }
+    const auto mit = [this]<typename T>(T*& zeiger, const char* name) {
+        zeiger = static_cast<T*>(steuerelement(name));
+    };
+    mit(bild, "bild");
+    mit(B_beenden, "B_beenden");
+    mit(B_invert, "B_invert");
+    mit(B_bmp, "B_bmp");
+    mit(Panel1, "Panel1");
+    mit(P_wahl, "P_wahl");
+    mit(Label1, "Label1");
+    mit(CB_bsp, "CB_bsp");
+    mit(RG_klapp, "RG_klapp");
+    mit(M_bsp, "M_bsp");
+    mit(P_text1, "P_text1");
+    mit(Label2, "Label2");
+    mit(Panel2, "Panel2");
+    mit(Label3, "Label3");
+    mit(Label4, "Label4");
+    mit(PTB, "PTB");
+    mit(TB_zeit, "TB_zeit");
+    mit(Panel3, "Panel3");
+    mit(Label6, "Label6");
+}
+
+QWidget* Hauptfenster::steuerelementAnlegen(const fenster::Steuerelement& s, QWidget* eltern)
+{
+    using fenster::Art;
+    const QRect lage = qRechteck(s.gespeichert.value_or(s.lage));
+    const std::optional<QColor> farbe = s.farbe ? std::optional(qFarbe(*s.farbe)) : std::nullopt;
+    QStringList eintraege;
+    for (const std::string& e : s.eintraege)
+        eintraege << qText(e);
+    switch (s.art) {
+    case Art::Zeichenflaeche:
+        return new Bildflaeche(eltern, lage);
+    case Art::Knopf: {
+        auto* b = new QPushButton(qText(s.gespeicherterText.empty() ? s.text : s.gespeicherterText), eltern);
+        b->setGeometry(lage);
         b->setAutoDefault(true); // Enter clicks the button that has the focus
+        return b;
     }
-
-    Panel1 = new KlassikPanel(this, {632, 4, 9, 726}, std::nullopt);
-    P_wahl = new KlassikPanel(this, {643, 4, 373, 40}, qFarbe(basis::clFuchsia));
-    Label1 = new KlassikLabel(P_wahl, {48, 12, 180, 16}, QStringLiteral("1. Wählen Sie ein Beispiel aus"), false);
-    CB_bsp = new KlassikComboBox(P_wahl, {234, 8, 79, 24},
-                                 {QStringLiteral(" Nr. 1"), QStringLiteral(" Nr. 2"), QStringLiteral(" Nr. 3")});
-    RG_klapp = new KlassikRadioGroup(this, {643, 541, 373, 70},
-                                     {QStringLiteral("das Eingangs-Signal e ( t )"),
-                                      QStringLiteral("die Einheits-Impuls-Antwort EIA  g ( t )")});
-    RG_klapp->farbenSetzen(qFarbe(basis::clSkyBlue), palette().color(QPalette::WindowText));
-    M_bsp = new KlassikMemo(this, {643, 217, 373, 232});
-    {
-        QPalette p = M_bsp->palette();
-        p.setColor(QPalette::Base, qFarbe(basis::clYellow));
-        M_bsp->setPalette(p);
-        M_bsp->setFont(standardSchrift());
+    case Art::Panel:
+        return new KlassikPanel(eltern, lage, farbe);
+    case Art::Label:
+        return new KlassikLabel(eltern, lage, qText(s.text), s.umbruch, farbe);
+    case Art::Kombifeld:
+        return new KlassikComboBox(eltern, lage, s.eintraege);
+    case Art::Radiogruppe: {
+        auto* g = new KlassikRadioGroup(eltern, lage, eintraege);
+        if (farbe)
+            g->farbenSetzen(*farbe, palette().color(QPalette::WindowText));
+        return g;
     }
-    P_text1 = new KlassikPanel(this, {643, 447, 373, 98}, qFarbe(basis::clSkyBlue));
-    Label2 = new KlassikLabel(P_text1, {16, 8, 344, 80}, qText(fenster::Label2Text), true, qFarbe(basis::clSkyBlue));
-    Panel2 = new KlassikPanel(this, {643, 50, 373, 161}, qFarbe(basis::clYellow));
-    Label3 = new KlassikLabel(Panel2, {10, 8, 329, 112}, qText(fenster::Label3Text), true);
-    Label4 = new KlassikLabel(Panel2, {16, 120, 323, 32}, qText(fenster::Label4Text), true);
-    PTB = new KlassikPanel(this, {0, 710, 626, 30}, qFarbe(basis::clLime));
-    TB_zeit = new QSlider(Qt::Horizontal, PTB);
-    TB_zeit->setGeometry(16, 3, 540, 20);
-    TB_zeit->setRange(-250, 250);
-    TB_zeit->setValue(Form.TB_zeit.Position);
-    TB_zeit->setSingleStep(1);
-    TB_zeit->setPageStep(2);
-    TB_zeit->setTickPosition(QSlider::NoTicks);
-    TB_zeit->setCursor(Qt::SizeHorCursor);
-    Panel3 = new KlassikPanel(this, {643, 610, 373, 65}, qFarbe(basis::clLime));
-    Panel3->setFont(standardSchrift());
-    Label6 = new KlassikLabel(Panel3, {24, 16, 274, 48}, qText(fenster::Label6Text), true);
+    case Art::Memo: {
+        auto* m = new KlassikMemo(eltern, lage);
+        if (farbe) {
+            QPalette p = m->palette();
+            p.setColor(QPalette::Base, *farbe);
+            m->setPalette(p);
+        }
+        return m;
+    }
+    case Art::Zeitregler: {
+        auto* r = new QSlider(Qt::Horizontal, eltern);
+        r->setGeometry(lage);
+        r->setRange(-250, 250);
+        r->setValue(Form.TB_zeit.Position);
+        r->setSingleStep(1);
+        r->setPageStep(2);
+        r->setTickPosition(QSlider::NoTicks);
+        r->setCursor(Qt::SizeHorCursor);
+        return r;
+    }
+    case Art::Abspielknopf:
+        // The play button is not made here.
+        return nullptr;
+    }
+    return nullptr;
+}
 
-    // Keyboard focus follows the tab order; hidden buttons are skipped.
-    setTabOrder(B_beenden, B_bmp);
-    setTabOrder(B_bmp, B_invert);
-    setTabOrder(B_invert, CB_bsp);
-    setTabOrder(CB_bsp, RG_klapp->knopf(0));
-    setTabOrder(RG_klapp->knopf(0), RG_klapp->knopf(1));
-    setTabOrder(RG_klapp->knopf(1), M_bsp);
-    setTabOrder(M_bsp, TB_zeit);
+void Hauptfenster::tabfolgeSetzen()
+{
+    // Keyboard focus follows the description's order; hidden buttons are skipped, and
+    // the radio group's place is taken by its buttons.
+    QList<QWidget*> folge;
+    for (const std::string& name : fenster::tabreihenfolge()) {
+        QWidget* w = steuerelement(name);
+        if (w == RG_klapp)
+            folge << RG_klapp->knopf(0) << RG_klapp->knopf(1);
+        else if (w)
+            folge << w;
+    }
+    for (qsizetype i = 1; i < folge.size(); ++i)
+        setTabOrder(folge[i - 1], folge[i]);
+}
+
+QWidget* Hauptfenster::steuerelement(const std::string& name) const
+{
+    return findChild<QWidget*>(qText(name));
 }
 
 namespace {
@@ -164,6 +220,7 @@ void Hauptfenster::abspielknopfAnlegen()
 {
     const fenster::Steuerelement& aufbau = fenster::steuerelement("B_abspielen");
     B_abspielen = new QPushButton(PTB);
+    B_abspielen->setObjectName(qText(aufbau.name));
     B_abspielen->setGeometry(qRechteck(aufbau.lage));
     B_abspielen->setCheckable(true);
     B_abspielen->setIcon(abspielSymbol());
@@ -172,8 +229,6 @@ void Hauptfenster::abspielknopfAnlegen()
     B_abspielen->setToolTip(qText(aufbau.zugangsname));
     B_abspielen->setAutoDefault(true); // Enter presses it, as Space does
     B_abspielen->hide();               // shown with the track bar
-    // The description's place in the tab order: right after the track bar.
-    setTabOrder(TB_zeit, B_abspielen);
     // The core decides whether it plays; the button shows what the core tells it.
     connect(B_abspielen, &QPushButton::clicked, this, [this] {
         Form.abspielenGewaehlt();
@@ -347,15 +402,19 @@ void Hauptfenster::titelSetzen(const std::string& titel)
 
 void Hauptfenster::fensterschriftSetzen(const canvas::TFont& schrift)
 {
-    // Controls that follow their parent's font take this one; of them only the
-    // example box shows text.
+    // The controls that follow their parent's font take this one.
     QFont f(qText(schrift.Name));
     f.setPixelSize(-schrift.Height);
     f.setFixedPitch(schrift.Pitch == canvas::fpFixed);
-    CB_bsp->setFont(f);
-    QPalette p = CB_bsp->palette();
-    p.setColor(QPalette::Text, qFarbe(schrift.Color));
-    CB_bsp->setPalette(p);
+    for (const fenster::Steuerelement& s : fenster::Fensteraufbau()) {
+        QWidget* w = s.schrift == fenster::Schriftrolle::Fenster ? steuerelement(s.name) : nullptr;
+        if (!w)
+            continue;
+        w->setFont(f);
+        QPalette p = w->palette();
+        p.setColor(QPalette::Text, qFarbe(schrift.Color));
+        w->setPalette(p);
+    }
 }
 
 void Hauptfenster::zeigen()

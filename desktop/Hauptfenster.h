@@ -1,12 +1,14 @@
 #pragma once
 // The program's one window on the desktop: the Qt widgets of the client area (the
-// drawing area on the left, x < 630, y < 710, the track bar under it and the column of
-// panels, texts and controls on the right) around the window's behaviour, which lives
-// in the core (core/fenster/TForm1.h). The window implements the behaviour's port: it
-// shows what it is told and reports the user's actions. The picture is drawn onto a
-// retained surface and kept there; a repaint shows it unchanged.
+// drawing area on the left, the track bar under it and the column of panels, texts and
+// controls on the right), built from the window's description in the core
+// (core/fenster/Aufbau.h), around the window's behaviour, which also lives in the core
+// (core/fenster/TForm1.h). The window implements the behaviour's port: it shows what
+// it is told and reports the user's actions. The picture is drawn onto a retained
+// surface and kept there; a repaint shows it unchanged.
 
 #include "core/canvas/Pixelpuffer.h"
+#include "core/fenster/Aufbau.h"
 #include "core/fenster/TForm1.h"
 #include "desktop/Steuerelemente.h"
 
@@ -28,16 +30,18 @@ class Zugaenglichkeit;
 
 class Hauptfenster : public QWidget, private fenster::Fensterport {
 public:
-    /// Client area of the 1024 × 768 window with its classic frame.
-    static constexpr QSize clientGroesse{1018, 740};
-    /// The part of the client area that the diagrams use.
-    static constexpr QRect zeichenflaeche{0, 0, 630, 710};
+    /// The client area and the part of it that the diagrams use, as the core has them.
+    static constexpr QSize clientGroesse{fenster::clientflaeche.breite, fenster::clientflaeche.hoehe};
+    static constexpr QRect zeichenflaeche{fenster::zeichenflaeche.links, fenster::zeichenflaeche.oben,
+                                          fenster::zeichenflaeche.breite, fenster::zeichenflaeche.hoehe};
 
     /// `pixelverhaeltnis` 0 takes the screen's device pixel ratio for the surface.
     explicit Hauptfenster(QWidget* parent = nullptr, qreal pixelverhaeltnis = 0);
     ~Hauptfenster() override;
 
-    // Controls, in creation order (later ones lie in front where they overlap).
+    // Controls, in creation order (later ones lie in front where they overlap); each
+    // widget's object name is its entry's name in the window's description.
+    Bildflaeche* bild;
     QPushButton* B_beenden;
     QPushButton* B_invert;
     QPushButton* B_bmp;
@@ -113,10 +117,17 @@ private:
     fenster::Bild aufnahme() override;
     void dateiSchreiben(const std::string& name, const std::vector<std::uint8_t>& daten) override;
 
+    /// Every control of the window's description, except the play button.
     void controlsAnlegen();
     /// The play button in the right end of the track bar's panel, where the window's
     /// description puts it, after the track bar in the tab order; its keys and its clock.
     void abspielknopfAnlegen();
+    /// The widget of one entry, made under `eltern`; nullptr for a kind not made here.
+    QWidget* steuerelementAnlegen(const fenster::Steuerelement& s, QWidget* eltern);
+    /// The focus order of the description, over the controls that exist.
+    void tabfolgeSetzen();
+    /// The widget of the description's entry `name`; nullptr where none was made.
+    QWidget* steuerelement(const std::string& name) const;
     QWidget* element(fenster::Element e) const;
     /// A surface of the client area at `dpr`, bound to the canvas.
     void flaecheAnlegen(qreal dpr);

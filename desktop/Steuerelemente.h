@@ -2,9 +2,11 @@
 // Qt widgets that behave like the classic controls where the program depends on it:
 // a bevelled panel, a label that wraps words the classic way, a memo that keeps its
 // text as lines ending in CR LF, a combo box with an editable field whose change
-// event fires once per user action, and a radio group. Each tells assistive technology
-// what it is: the labels are static texts, the radio group a group, and the items of
-// the combo box's list can be chosen through their action as with the mouse.
+// event fires once per user action, a radio group, and the stand-in for the drawing
+// area. Each tells assistive technology what it is: the labels are static texts, the
+// radio group a group, and the items of the combo box's list can be chosen through
+// their action as with the mouse. What a label wraps and what the example box
+// completes is decided in the core (core/basis/Umbruch.h, core/fenster/Beispielfeld.h).
 
 #include <QColor>
 
@@ -14,9 +16,14 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QButtonGroup;
+class QInputMethodEvent;
+class QKeyEvent;
 class QRadioButton;
 
 namespace kivora::desktop {
@@ -33,9 +40,8 @@ public:
     KlassikPanel(QWidget* parent, QRect lage, std::optional<QColor> farbe);
 };
 
-/// A label; with word wrap, lines break at spaces as in the classic toolkit: a run of
-/// spaces takes room like any text, a run that reaches the right edge ends the line,
-/// and a line that follows a break drops its leading spaces.
+/// A label; with word wrap, its lines break at its width the classic way
+/// (`basis::umbrechen`), measured in its font.
 class KlassikLabel : public QWidget {
 public:
     KlassikLabel(QWidget* parent, QRect lage, const QString& text, bool umbruch,
@@ -43,8 +49,6 @@ public:
     const QString& Caption() const { return text_; }
     /// The lines as drawn at the label's width.
     QStringList zeilen() const;
-
-    static QStringList umbrechen(const QString& text, const QFontMetrics& fm, int breite);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -75,16 +79,19 @@ private:
 };
 
 /// A drop-down combo box with an editable field. `geaendert` fires once when the user
-/// picks an item and once for every edit of the text; `ItemIndex()` is the selected
-/// item or −1 while the typed text selects none. Typing a prefix of an item completes
-/// it to that item and selects it. Setting the index from code fires nothing.
+/// picks an item and once for every committed edit of the text; `ItemIndex()` is the
+/// selected item or −1 while the typed text selects none. The field's text, selection
+/// and item after an edit are the core's (`fenster::feldBearbeitet`): typing at the end
+/// a text that begins an item completes it. While an input method composes, nothing is
+/// completed and nothing fires; its committed text counts as typed. Setting the index
+/// from code fires nothing.
 class KlassikComboBox : public QComboBox {
     Q_OBJECT
 public:
-    KlassikComboBox(QWidget* parent, QRect lage, const QStringList& eintraege);
+    KlassikComboBox(QWidget* parent, QRect lage, const std::vector<std::string>& eintraege);
     int ItemIndex() const { return index_; }
     void setItemIndex(int i);
-    /// Acts as if the user typed `text` into the field (tests and tools).
+    /// Acts as if the user typed `text` over the whole field (tests and tools).
     void tippen(const QString& text);
     /// Acts as if the user picked item `i` from the list.
     void waehlen(int i);
@@ -92,10 +99,32 @@ public:
 signals:
     void geaendert();
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
+    /// Runs `anwenden` (the field handling a key's or an input method's event) with the
+    /// field's state before it taken.
+    void ereignis(const std::function<void()>& anwenden);
     void textBearbeitet(const QString& text);
+    void bearbeitet(const QString& text, int cursor, bool eingefuegt);
+    /// Runs `anwenden` (the field handling the event) knowing whether a composition is
+    /// under way; when one ends, an edit it made without a commit counts then.
+    void eingabemethode(const QInputMethodEvent& e, const std::function<void()>& anwenden);
+    void standMerken();
+
+    std::vector<std::string> eintraege_;
     int index_ = -1;
-    QString vorher_;
+    /// The field's length and selected length before the next edit, in UTF-16 units:
+    /// an edit that leaves more than the unselected part inserted something.
+    int vorherLaenge_ = 0;
+    int vorherAuswahl_ = 0;
+    bool komponiert_ = false; ///< an input method's composition is under way
+    bool verpasst_ = false;   ///< the field changed during it
+    int bearbeitungen_ = 0;   ///< edits handled, to tell whether an event made one
+    int ereignisTiefe_ = 0;   ///< within `ereignis`
 };
 
 /// A framed group of radio buttons in one column, no title, none selected at start.
@@ -119,6 +148,13 @@ private:
     void anordnen();
     QButtonGroup* gruppe_;
     QList<QRadioButton*> knoepfe_;
+};
+
+/// Stands in for the drawing area where assistive technology reads it: paints nothing
+/// and lets the mouse through, so that the window shows and does what it did without it.
+class Bildflaeche : public QWidget {
+public:
+    Bildflaeche(QWidget* parent, QRect lage);
 };
 
 } // namespace kivora::desktop

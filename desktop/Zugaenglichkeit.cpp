@@ -1,13 +1,14 @@
 #include "desktop/Zugaenglichkeit.h"
 
 #include "core/basis/Zahlenformat.h"
-#include "core/fenster/Texte.h"
+#include "core/fenster/Aufbau.h"
 #include "core/plot/Beschreibung.h"
 #include "desktop/Hauptfenster.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,10 +26,6 @@ namespace {
 /// sets is the time in seconds.
 constexpr double positionen_pro_sekunde = 50.0;
 
-const QString bild_legende = QStringLiteral(
-    "Vier Diagramme übereinander: 1 das Eingangs-Signal e, 2 die Einheits-Impuls-Antwort g, "
-    "3 das Produkt unter dem Faltungs-Integral, 4 das Ergebnis a(t) bis zur Zeit t.");
-
 /// Every live instance; the interface factory and the event filter look here.
 std::vector<const Zugaenglichkeit*> instanzen;
 QAccessible::UpdateHandler vorheriger_handler = nullptr;
@@ -43,19 +40,7 @@ const Zugaenglichkeit* instanzMitBild(const QObject* o)
     return nullptr;
 }
 
-/// Stands in for the drawing area: paints nothing and lets the mouse through, so that
-/// the window shows and does what it did without it.
-class Bildflaeche : public QWidget {
-public:
-    explicit Bildflaeche(QWidget* parent) : QWidget(parent)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        setGeometry(Hauptfenster::zeichenflaeche);
-    }
-};
-
-/// The drawing area: a graphic named by what it shows.
+/// The drawing area: a graphic named by what it shows; its description is the widget's.
 class BildZugang : public QAccessibleWidget {
 public:
     explicit BildZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
@@ -65,8 +50,6 @@ public:
             const Zugaenglichkeit* z = instanzMitBild(widget());
             return z ? z->bildbeschreibung() : QString();
         }
-        if (t == QAccessible::Description)
-            return bild_legende;
         return QAccessibleWidget::text(t);
     }
 };
@@ -178,7 +161,7 @@ void weiterreichen(QAccessibleEvent* e)
 }
 
 /// The track bar raises a value event at every step; `melden` announces the value
-/// instead, at most one every 300 ms.
+/// instead, at the pace of announcements.
 void filtern(QAccessibleEvent* e)
 {
     if (e->type() == QAccessible::ValueChanged && !eigenes_wertereignis)
@@ -201,25 +184,30 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
     if (instanzen.empty())
         vorheriger_handler = QAccessible::installUpdateHandler(&filtern);
 
-    auto* bild = new Bildflaeche(&form);
-    bild->lower(); // first in the window's reading order: the picture stands left
-    bild_ = bild;
-    zugangErneuern(bild);
+    // The drawing area's stand-in is the form's first child: first in the window's
+    // reading order, as the picture stands left.
+    bild_ = form.bild;
+    zugangErneuern(form.bild);
     zugangErneuern(form.TB_zeit);
     zugangErneuern(form.B_abspielen);
     instanzen.push_back(this);
 
-    // On AT-SPI a combo box's name is its current text once it has one (screen readers
-    // speak it on a change); the field that takes the focus keeps the name.
-    form.CB_bsp->setAccessibleName(QStringLiteral("Beispiel"));
-    form.CB_bsp->setAccessibleDescription(form.Label1->Caption());
-    form.CB_bsp->lineEdit()->setAccessibleName(QStringLiteral("Beispiel"));
-    form.CB_bsp->lineEdit()->setAccessibleDescription(form.Label1->Caption());
-    // The group is named by the instruction that stands above it.
-    const QString label2 = QString::fromStdString(fenster::Label2Text);
-    form.RG_klapp->setAccessibleName(label2.mid(label2.indexOf(QStringLiteral("2. Wählen"))).simplified());
-    form.M_bsp->setAccessibleName(QStringLiteral("Text zum Beispiel"));
-    form.TB_zeit->setAccessibleName(QStringLiteral("Zeit t"));
+    for (const fenster::Steuerelement& s : fenster::Fensteraufbau()) {
+        auto* w = form.findChild<QWidget*>(QString::fromStdString(s.name));
+        if (!w)
+            continue;
+        QList<QWidget*> benannt{w};
+        // On AT-SPI a combo box's name is its current text once it has one (screen
+        // readers speak it on a change); the field that takes the focus keeps the name.
+        if (auto* box = qobject_cast<QComboBox*>(w); box && box->lineEdit())
+            benannt << box->lineEdit();
+        for (QWidget* b : benannt) {
+            if (!s.zugangsname.empty())
+                b->setAccessibleName(QString::fromStdString(s.zugangsname));
+            if (!s.zugangsbeschreibung.empty())
+                b->setAccessibleDescription(QString::fromStdString(s.zugangsbeschreibung));
+        }
+    }
 
     // The widget style shows the focus of the track bar, the play button, the memo and
     // the radio buttons faintly or not at all; a dark frame around them makes it plain.
@@ -231,9 +219,10 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
         rahmen->setWidget(gerahmt ? neu : nullptr);
     });
 
-    takt_.setSingleShot(true);
-    QObject::connect(&takt_, &QTimer::timeout, &takt_, [this] {
-        if (ausstehend_)
+    uhr_.start();
+    wecker_.setSingleShot(true);
+    QObject::connect(&wecker_, &QTimer::timeout, &wecker_, [this] {
+        if (takt_.faellig(uhr_.elapsed()))
             melden();
     });
 }
@@ -252,11 +241,8 @@ Zugaenglichkeit::~Zugaenglichkeit()
 
 void Zugaenglichkeit::neuGezeichnet()
 {
-    ausstehend_ = true;
-    if (takt_.isActive())
-        return;
-    const qint64 vergangen = seit_meldung_.isValid() ? seit_meldung_.elapsed() : abstand_ms;
-    takt_.start(static_cast<int>(std::max<qint64>(0, abstand_ms - vergangen)));
+    if (const std::optional<int> warten = takt_.geaendert(uhr_.elapsed()))
+        wecker_.start(*warten);
 }
 
 QString Zugaenglichkeit::bildbeschreibung() const
@@ -266,8 +252,6 @@ QString Zugaenglichkeit::bildbeschreibung() const
 
 void Zugaenglichkeit::melden()
 {
-    ausstehend_ = false;
-    seit_meldung_.start();
     // Without a listening tool there is nobody to tell; the first announcement once
     // one listens tells the state of then.
     if (!regler_ || !bild_ || !QAccessible::isActive())

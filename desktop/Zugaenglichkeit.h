@@ -1,10 +1,12 @@
 #pragma once
 // The window as assistive technology reads it (screen readers through AT-SPI): names
-// and descriptions of the controls, the drawing area as an accessible graphic whose
-// name says in words what the four diagrams show, the track bar's value in seconds
-// with its time as text, and the announcements after each redraw: a value change on
-// the track bar, a name change on the graphic; while keys repeat at most one every
-// 300 ms, and always the final state.
+// and descriptions of the controls as the window's description in the core gives them
+// (core/fenster/Aufbau.h), the drawing area as an accessible graphic whose name says
+// in words what the four diagrams show, the track bar's value in seconds with its
+// time as text, and the announcements after each redraw: a value change on the track
+// bar, a name change on the graphic, paced by the core's `fenster::Ansagetakt`.
+
+#include "core/fenster/Ansagetakt.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -22,17 +24,14 @@ class Hauptfenster;
 
 class Zugaenglichkeit {
 public:
-    /// Shortest time between two announcements, in milliseconds.
-    static constexpr int abstand_ms = 300;
-
-    /// Names the form's controls and lays the graphic over its drawing area.
+    /// Names the form's controls and makes its drawing area a graphic.
     explicit Zugaenglichkeit(Hauptfenster& form);
     ~Zugaenglichkeit();
     Zugaenglichkeit(const Zugaenglichkeit&) = delete;
     Zugaenglichkeit& operator=(const Zugaenglichkeit&) = delete;
 
-    /// The picture changed (told when a handler that drew has finished): announced at
-    /// once, or at the end of the pause after the last announcement.
+    /// The picture changed (told when a handler that drew has finished): announced when
+    /// the pace allows.
     void neuGezeichnet();
 
     /// What the graphic says: the picture as the last redraw left it.
@@ -48,11 +47,11 @@ private:
     const Hauptfenster& form_;
     QPointer<QSlider> regler_;
     QPointer<QPushButton> abspielknopf_;
-    QPointer<QWidget> bild_;       ///< child of the form, over the drawing area
+    QPointer<QWidget> bild_;       ///< the form's stand-in for its drawing area
     QPointer<QFocusFrame> rahmen_; ///< around the focused control where the style shows little
-    QTimer takt_;
-    QElapsedTimer seit_meldung_;
-    bool ausstehend_ = false;
+    fenster::Ansagetakt takt_;
+    QTimer wecker_;     ///< the wait the pace asks for
+    QElapsedTimer uhr_; ///< the pace's clock
     QString gemeldetes_bild_;
     int gemeldete_position_ = 0;
 };

@@ -155,13 +155,12 @@ void PufferSenke::punkteZeichnen()
     punkte_.clear();
 }
 
-const PufferSenke::Textmaske& PufferSenke::maskeFuer(std::u32string_view text)
+const Textmaske& PufferSenke::maskeFuer(std::u32string_view text)
 {
     // A glyph drawn without antialiasing sets whole pixels, and moving it by whole
     // pixels moves them: each string's pixels are looked up once.
-    auto it = masken_.find(text);
-    if (it != masken_.end())
-        return it->second;
+    if (const Textmaske* bekannt = masken_.finden(text))
+        return *bekannt;
     std::vector<glyphen::Punkt> punkte;
     glyphen::maske(text, puffer_.faktor(), punkte);
     Textmaske maske;
@@ -178,7 +177,7 @@ const PufferSenke::Textmaske& PufferSenke::maskeFuer(std::u32string_view text)
             maske.y1 = std::max(maske.y1, p.y);
         }
     }
-    return masken_.emplace(std::u32string(text), std::move(maske)).first->second;
+    return masken_.ablegen(text, std::move(maske));
 }
 
 void PufferSenke::text(Punkt grundlinie, std::u32string_view text, const TFont& /*schrift*/, const TColor& farbe)

@@ -10,8 +10,10 @@
 // filling every rectangle as it comes, which the simple mode does (for comparing).
 
 #include "core/basis/Farben.h"
+#include "core/canvas/Maskenspeicher.h"
 #include "core/canvas/Senke.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -59,13 +61,20 @@ private:
 class PufferSenke final : public PixelSenke {
 public:
     /// `einfach`: every rectangle is written as it comes, dotted lines are left to the
-    /// canvas; the pixels are the same.
-    explicit PufferSenke(Pixelpuffer& puffer, bool einfach = false) : puffer_(puffer), einfach_(einfach) {}
+    /// canvas; the pixels are the same. `maskengrenze`: the most text masks kept.
+    explicit PufferSenke(Pixelpuffer& puffer, bool einfach = false,
+                         std::size_t maskengrenze = Maskenspeicher::standardGrenze)
+        : puffer_(puffer), einfach_(einfach), masken_(maskengrenze)
+    {
+    }
 
     void fuellen(const Rechteck& r, const TColor& farbe) override;
     void text(Punkt grundlinie, std::u32string_view text, const TFont& schrift, const TColor& farbe) override;
     void leeren() override;
     bool punktiert(Punkt von, Punkt schritt, int schritte, const TColor& farbe, const TColor* luecke) override;
+
+    /// The text masks kept (how many, how many bytes).
+    const Maskenspeicher& masken() const { return masken_; }
 
 private:
     struct Spanne {
@@ -75,10 +84,6 @@ private:
     void malen(const Spanne& s, std::uint32_t wert);
     void punkteZeichnen();
 
-    struct Textmaske {
-        std::vector<Punkt> pixel; ///< device pixels set, relative to the baseline's start
-        int x0 = 0, y0 = 0, x1 = -1, y1 = -1; ///< their bounding box, inclusive
-    };
     const Textmaske& maskeFuer(std::u32string_view text);
 
     Pixelpuffer& puffer_;
@@ -95,7 +100,7 @@ private:
     std::map<std::tuple<int, int, int>, std::vector<int>> punkte_;
     std::uint32_t punktfarbe_ = 0;
 
-    std::map<std::u32string, Textmaske, std::less<>> masken_;
+    Maskenspeicher masken_;
 };
 
 } // namespace kivora::canvas

@@ -68,6 +68,9 @@ struct Steuerelement {
 inline constexpr basis::Rechteck clientflaeche{0, 0, 1018, 740};
 /// The part of the client area that the diagrams use.
 inline constexpr basis::Rechteck zeichenflaeche{0, 0, 630, 710};
+/// The window's place and outer size in the stored layout, before start-up gives it its
+/// size and centres it.
+inline constexpr basis::Rechteck gespeichertesFenster{192, 107, 1015, 760};
 
 /// The window's name where a page or a menu names the program.
 inline const std::string anwendungsname = "KIVORA_2 Faltungsintegral";

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Reads the real program as a screen reader does: a virtual X server (Xvfb), a session
-# bus of its own and on it the accessibility bus (at-spi-bus-launcher), then zugang.py
+# Reads the real program as a screen reader does: a virtual X server of its own
+# (tests/mit-xserver.sh), a session bus of its own and on it the accessibility bus
+# (at-spi-bus-launcher), then zugang.py
 # with Debian's AT-SPI client. Arguments: the program and the renderer.
 set -euo pipefail
 
@@ -33,36 +34,12 @@ render=$(realpath "$2")
 # The buses' sockets in a directory of this run only: other runs on the machine keep theirs.
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
-xvfb=
-aufraeumen() {
-    # Gone before the next run starts: a server still shutting down would remove the
-    # socket of a new one on the same display.
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2> /dev/null || true
-        wait "$xvfb" 2> /dev/null || true
-    fi
-    rm -rf "$XDG_RUNTIME_DIR"
-}
-trap aufraeumen EXIT
-
-# The X server picks a free display itself and names it once it accepts clients (a
-# display number chosen beforehand may be taken meanwhile by a run next door).
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$XDG_RUNTIME_DIR/display" 2> /dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$XDG_RUNTIME_DIR/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(cat "$XDG_RUNTIME_DIR/display" 2> /dev/null)"
-for _ in $(seq 50); do
-    xdpyinfo > /dev/null 2>&1 && break
-    sleep 0.1
-done
-xdpyinfo > /dev/null 2>&1 || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 
+# On an X server of its own, then in a session bus of its own.
 set +e
-dbus-run-session -- bash "$0" --innen "$programm" "$render" 2>&1 \
+bash "$hier/../mit-xserver.sh" dbus-run-session -- bash "$0" --innen "$programm" "$render" 2>&1 \
     | grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
         -e 'SpiRegistry daemon is running'
 exit "${PIPESTATUS[0]}"

@@ -3,11 +3,14 @@
 #include "core/basis/Laufzeitfehler.h"
 #include "core/canvas/Aufzeichnung.h"
 #include "core/fenster/Behandler.h"
+#include "core/fenster/Aufbau.h"
 #include "core/fenster/Texte.h"
 #include "desktop/Umwandlung.h"
 #include "tests/desktop/Programm.h"
+#include "tests/kern/Beispielfeldfaelle.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,6 +41,18 @@ bool nurHintergrund(const QImage& bild, const QRect& bereich, QRgb farbe)
             if (bild.pixel(x, y) != farbe)
                 return false;
     return true;
+}
+
+/// The field as the core's table states it: its text, the selection in characters, and
+/// the box's item.
+fenster::Feldstand feldstand(const desktop::KlassikComboBox& box)
+{
+    const QLineEdit* feld = box.lineEdit();
+    const QString t = feld->text();
+    const int anfang = feld->hasSelectedText() ? feld->selectionStart() : feld->cursorPosition();
+    const int ende = feld->hasSelectedText() ? feld->selectionEnd() : anfang;
+    const auto zeichen = [&t](int stelle) { return static_cast<int>(t.left(stelle).toUcs4().size()); };
+    return {t.toStdString(), zeichen(anfang), zeichen(ende), box.ItemIndex()};
 }
 
 bool enthaelt(const QImage& bild, const QRect& bereich, QRgb farbe)
@@ -83,61 +98,66 @@ TEST(Hauptfenster, SmallScreenShowsTheNoticeAndStartsAnyway)
     }
 }
 
-TEST(Hauptfenster, ControlsStandWhereTheLayoutPutsThem)
+TEST(Hauptfenster, ControlsStandAsTheWindowsDescriptionSays)
 {
     Programm p;
     Hauptfenster& f = *p;
-    const struct {
-        const char* name;
-        QWidget* w;
-        QWidget* eltern;
-        QRect lage;
-        bool sichtbar;
-    } tabelle[] = {
-        {"B_beenden", f.B_beenden, &f, {647, 689, 360, 41}, true},
-        {"B_invert", f.B_invert, &f, {847, 672, 160, 25}, false},
-        {"B_bmp", f.B_bmp, &f, {647, 641, 360, 25}, false},
-        {"Panel1", f.Panel1, &f, {632, 4, 9, 726}, true},
-        {"P_wahl", f.P_wahl, &f, {643, 4, 373, 40}, true},
-        {"Label1", f.Label1, f.P_wahl, {48, 12, 180, 16}, true},
-        {"CB_bsp", f.CB_bsp, f.P_wahl, {234, 8, 79, 24}, true},
-        {"RG_klapp", f.RG_klapp, &f, {643, 541, 373, 70}, true},
-        {"M_bsp", f.M_bsp, &f, {643, 217, 373, 232}, true},
-        {"P_text1", f.P_text1, &f, {643, 447, 373, 98}, true},
-        {"Label2", f.Label2, f.P_text1, {16, 8, 344, 80}, true},
-        {"Panel2", f.Panel2, &f, {643, 50, 373, 161}, true},
-        {"Label3", f.Label3, f.Panel2, {10, 8, 329, 112}, true},
-        {"Label4", f.Label4, f.Panel2, {16, 120, 323, 32}, true},
-        {"PTB", f.PTB, &f, {0, 710, 626, 30}, true},
-        {"TB_zeit", f.TB_zeit, f.PTB, {35, 5, 525, 20}, false}, // hidden until a signal is folded
-        {"Panel3", f.Panel3, &f, {643, 610, 373, 65}, true},
-        {"Label6", f.Label6, f.Panel3, {24, 16, 274, 48}, true},
-    };
-    for (const auto& c : tabelle) {
-        EXPECT_EQ(c.w->parentWidget(), c.eltern) << c.name;
-        EXPECT_EQ(c.w->geometry(), c.lage) << c.name;
-        EXPECT_EQ(!c.w->isHidden(), c.sichtbar) << c.name;
+    for (const fenster::Steuerelement& s : fenster::Fensteraufbau()) {
+        if (s.art == fenster::Art::Abspielknopf)
+            continue;
+        const auto* w = f.findChild<QWidget*>(qText(s.name));
+        ASSERT_NE(w, nullptr) << s.name;
+        EXPECT_EQ(w->parentWidget()->objectName(), s.eltern.empty() ? f.objectName() : qText(s.eltern)) << s.name;
+        // Where start-up has moved them from their stored places.
+        EXPECT_EQ(w->geometry(), desktop::qRechteck(s.lage)) << s.name;
+        // The track bar stays hidden until a signal is folded.
+        EXPECT_EQ(!w->isHidden(), s.sichtbar && s.name != "TB_zeit") << s.name;
+        if (!s.zugangsname.empty())
+            EXPECT_EQ(w->accessibleName(), qText(s.zugangsname)) << s.name;
+        if (!s.zugangsbeschreibung.empty())
+            EXPECT_EQ(w->accessibleDescription(), qText(s.zugangsbeschreibung)) << s.name;
+        if (const auto* b = qobject_cast<const QPushButton*>(w))
+            EXPECT_EQ(b->text(), qText(s.text)) << s.name;
+        if (const auto* l = dynamic_cast<const desktop::KlassikLabel*>(w))
+            EXPECT_EQ(l->Caption(), qText(s.text)) << s.name;
     }
     EXPECT_EQ(f.size(), Hauptfenster::clientGroesse);
     EXPECT_EQ(f.pos(), QPoint(128, 114));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("    PROGRAMM    KIVORA_2     Lehrprogramm Signale und Systeme"
                                               "   Version 02.01   Stand 06.09.15"));
     EXPECT_EQ(f.B_beenden->text(), QStringLiteral(" Programm  beenden"));
-    EXPECT_EQ(f.B_invert->text(), QStringLiteral("Anzeige invertieren"));
-    EXPECT_EQ(f.B_bmp->text(), QStringLiteral("Bildschirm-Anzeige  als  BITMAP- DATEI  speichern"));
-    EXPECT_EQ(f.Label1->Caption(), QStringLiteral("1. Wählen Sie ein Beispiel aus"));
-    EXPECT_EQ(f.Label6->Caption(), qText(fenster::Label6Text));
     EXPECT_EQ(f.CB_bsp->count(), 3);
     EXPECT_EQ(f.CB_bsp->itemText(1), QStringLiteral(" Nr. 2"));
     EXPECT_EQ(f.RG_klapp->knopf(1)->text(), QStringLiteral("die Einheits-Impuls-Antwort EIA  g ( t )"));
+    // On AT-SPI the box's name becomes its text; the field that takes the focus keeps it.
+    EXPECT_EQ(f.CB_bsp->lineEdit()->accessibleName(), QStringLiteral("Beispiel"));
     EXPECT_EQ(f.TB_zeit->minimum(), -250);
     EXPECT_EQ(f.TB_zeit->maximum(), 250);
     EXPECT_EQ(f.TB_zeit->pageStep(), 2);
     EXPECT_EQ(f.TB_zeit->cursor().shape(), Qt::SizeHorCursor);
-    // Later controls lie in front: P_text1 over the top rows of the radio group.
+    // Later controls lie in front: P_text1 over the top rows of the radio group; the
+    // drawing area's stand-in lies under everything.
     const QList<QObject*> kinder = f.children();
+    EXPECT_EQ(kinder.indexOf(f.bild), 0);
     EXPECT_LT(kinder.indexOf(f.RG_klapp), kinder.indexOf(f.P_text1));
     EXPECT_LT(kinder.indexOf(f.RG_klapp), kinder.indexOf(f.Panel3));
+}
+
+TEST(Hauptfenster, FocusChainFollowsTheDescriptionsOrder)
+{
+    Programm p;
+    Hauptfenster& f = *p;
+    // The radio group's place is taken by its buttons; Qt skips what is hidden.
+    const std::vector<QWidget*> erwartet{f.B_beenden, f.B_bmp, f.B_invert, f.CB_bsp, f.RG_klapp->knopf(0),
+                                         f.RG_klapp->knopf(1), f.M_bsp, f.TB_zeit};
+    std::vector<QWidget*> folge;
+    QWidget* w = f.B_beenden;
+    do {
+        if (std::find(erwartet.begin(), erwartet.end(), w) != erwartet.end())
+            folge.push_back(w);
+        w = w->nextInFocusChain();
+    } while (w != f.B_beenden);
+    EXPECT_EQ(folge, erwartet);
 }
 
 TEST(Hauptfenster, NumberedStepsAndItemsStartTheirOwnLines)
@@ -155,20 +175,6 @@ TEST(Hauptfenster, NumberedStepsAndItemsStartTheirOwnLines)
         for (const QString& z : l->zeilen())
             EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(z.trimmed()), l->width()) << z.toStdString();
     EXPECT_LE(QFontMetrics(p->Label1->font()).horizontalAdvance(p->Label1->Caption()), 180);
-}
-
-TEST(Hauptfenster, LabelWrapTreatsRunsOfSpacesAsText)
-{
-    QFont f(QStringLiteral("Liberation Mono"));
-    f.setPixelSize(10);
-    const QFontMetrics fm(f);
-    const int breite = fm.horizontalAdvance(QStringLiteral("0123456789"));
-    // A run that reaches the edge ends the line; the next line drops its leading spaces.
-    EXPECT_EQ(desktop::KlassikLabel::umbrechen(QStringLiteral("abc              def"), fm, breite),
-              (QStringList{"abc       ", "def"}));
-    EXPECT_EQ(desktop::KlassikLabel::umbrechen(QStringLiteral("abc de fghij"), fm, breite),
-              (QStringList{"abc de ", "fghij"}));
-    EXPECT_EQ(desktop::KlassikLabel::umbrechen(QStringLiteral("abc"), fm, breite), QStringList{"abc"});
 }
 
 TEST(Hauptfenster, StartsWithAnEmptyDrawingAreaAndTheFocusOnTheQuitButton)
@@ -404,6 +410,78 @@ TEST(Bedienung, TypingAPrefixCompletesToTheItem)
     EXPECT_EQ(p->CB_bsp->ItemIndex(), 2);
     EXPECT_EQ(plot::bsp_nr, 3);
     EXPECT_EQ(p->CB_bsp->currentText(), QStringLiteral(" Nr. 3"));
+}
+
+TEST(Bedienung, TypingOverTheCompletionCompletesAgainAndShowsTheExample)
+{
+    // " " completes to " Nr. 1", "n" replaces its selected part and completes again:
+    // the handler runs with item 0 both times, never with none.
+    Programm p;
+    p->CB_bsp->setFocus();
+    QTest::keyClicks(p->CB_bsp->lineEdit(), QStringLiteral(" n"));
+    EXPECT_EQ(feldstand(*p->CB_bsp), (fenster::Feldstand{" Nr. 1", 2, 6, 0}));
+    EXPECT_EQ(p->Form.CB_bsp.ItemIndex, 0);
+    EXPECT_EQ(plot::bsp_nr, 1);
+    EXPECT_EQ(p->M_bsp->Text(), memotext(fenster::Beispieltext1));
+}
+
+class Beispielfeld : public testing::TestWithParam<test::Beispielfeldfall> {};
+
+TEST_P(Beispielfeld, RealKeysGiveTheCoresTextSelectionAndItem)
+{
+    Programm p;
+    p->CB_bsp->setFocus();
+    const QString ruecktaste = qText(test::ruecktaste);
+    for (const QChar c : qText(GetParam().tasten)) {
+        if (c == ruecktaste.front())
+            QTest::keyClick(p->CB_bsp->lineEdit(), Qt::Key_Backspace);
+        else
+            QTest::keyClicks(p->CB_bsp->lineEdit(), QString(c));
+    }
+    EXPECT_EQ(feldstand(*p->CB_bsp), GetParam().erwartet);
+    // The window's handler ran with the item the field shows.
+    EXPECT_EQ(p->Form.CB_bsp.ItemIndex, GetParam().erwartet.itemIndex);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasten, Beispielfeld,
+                         testing::ValuesIn(test::beispielfeldFaelle(KIVORA_DATEN "/beispielfeld.tsv")),
+                         [](const testing::TestParamInfo<test::Beispielfeldfall>& i) { return i.param.name; });
+
+TEST(Bedienung, AnInputMethodsCompositionNeverCompletesItsCommitDoes)
+{
+    // The composition goes to the box (the focus widget) or to its field directly.
+    for (const bool anDasFeld : {false, true}) {
+        SCOPED_TRACE(anDasFeld ? "to the field" : "to the box");
+        Programm p;
+        p->CB_bsp->setFocus();
+        QWidget* ziel = anDasFeld ? static_cast<QWidget*>(p->CB_bsp->lineEdit()) : p->CB_bsp;
+        const auto eingabe = [ziel](const QString& vorschau, const QString& fertig) {
+            QInputMethodEvent e(vorschau, {});
+            e.setCommitString(fertig);
+            QApplication::sendEvent(ziel, &e);
+        };
+        const int n = p->neuzeichnungen();
+        eingabe(QStringLiteral(" "), {});
+        eingabe(QStringLiteral(" n"), {});
+        EXPECT_EQ(p->CB_bsp->lineEdit()->text(), QString());
+        EXPECT_EQ(p->neuzeichnungen(), n);
+        eingabe({}, QStringLiteral(" nr"));
+        EXPECT_EQ(feldstand(*p->CB_bsp), (fenster::Feldstand{" Nr. 1", 3, 6, 0}));
+        EXPECT_EQ(plot::bsp_nr, 1);
+        // A composition over the completed part drops the selection from the field;
+        // the example stays until the commit, which completes again.
+        const int m = p->neuzeichnungen();
+        eingabe(QStringLiteral("."), {});
+        EXPECT_EQ(p->neuzeichnungen(), m);
+        EXPECT_EQ(p->Form.CB_bsp.ItemIndex, 0);
+        eingabe({}, QStringLiteral("."));
+        EXPECT_EQ(feldstand(*p->CB_bsp), (fenster::Feldstand{" Nr. 1", 4, 6, 0}));
+        // A composition given up after it dropped the selection: the field's text counts.
+        eingabe(QStringLiteral("x"), {});
+        eingabe({}, {});
+        EXPECT_EQ(feldstand(*p->CB_bsp), (fenster::Feldstand{" Nr.", 4, 4, -1}));
+        EXPECT_EQ(plot::bsp_nr, 0);
+    }
 }
 
 TEST(Bedienung, OneUserActionRunsTheHandlerOnce)

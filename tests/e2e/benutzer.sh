@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A user's path through the real program on an X server (run under xvfb-run):
+# A user's path through the real program on an X server (run by tests/mit-xserver.sh):
 # pick " Nr. 2" in the combo box's list, fold g with the radio button, move the
 # track bar with the keyboard, look at the screen; then save the picture with
 # Ctrl+S, answer the dialogs, and quit with the button.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The program started on an X server (run under xvfb-run) where fontconfig knows no
+# The program started on an X server (run by tests/mit-xserver.sh) where fontconfig knows no
 # font: it reports the missing faces once in its error report, over the window, and
 # names the package on stderr.
 set -euo pipefail

@@ -4,65 +4,19 @@
 
 #include "core/fenster/Beispielfeld.h"
 #include "core/fenster/Texte.h"
+#include "tests/kern/Beispielfeldfaelle.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
 
 using kivora::fenster::Beispieleintraege;
 using kivora::fenster::Feldstand;
 using kivora::fenster::feldBearbeitet;
-
-struct Fall {
-    std::string name, tasten;
-    Feldstand erwartet;
-};
-
-} // namespace
-
-namespace kivora::fenster {
-void PrintTo(const Feldstand& f, std::ostream* os)
-{
-    *os << '"' << f.text << "\" [" << f.anfang << ", " << f.ende << ") item " << f.itemIndex;
-}
-} // namespace kivora::fenster
-
-namespace {
-
-void PrintTo(const Fall& f, std::ostream* os)
-{
-    *os << f.name;
-}
-
-std::string entquoten(const std::string& s)
-{
-    return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? s.substr(1, s.size() - 2) : s;
-}
-
-std::vector<Fall> faelle()
-{
-    std::ifstream datei(KIVORA_DATEN "/beispielfeld.tsv");
-    std::vector<Fall> f;
-    std::string zeile;
-    while (std::getline(datei, zeile)) {
-        if (zeile.empty() || zeile[0] == '#')
-            continue;
-        std::vector<std::string> spalten;
-        std::istringstream z(zeile);
-        for (std::string s; std::getline(z, s, '\t');)
-            spalten.push_back(s);
-        if (spalten.size() != 6)
-            throw std::runtime_error("beispielfeld.tsv: " + zeile);
-        f.push_back({spalten[0], entquoten(spalten[1]),
-                     {entquoten(spalten[2]), std::stoi(spalten[3]), std::stoi(spalten[4]), std::stoi(spalten[5])}});
-    }
-    return f;
-}
+using kivora::test::Beispielfeldfall;
+using kivora::test::ruecktaste;
 
 /// Byte offset of character `n` of ASCII-or-UTF-8 text.
 std::size_t stelle(const std::string& t, int n)
@@ -77,7 +31,6 @@ std::size_t stelle(const std::string& t, int n)
 
 Feldstand tippen(const std::string& tasten)
 {
-    static const std::string ruecktaste = "⌫";
     Feldstand feld;
     for (std::size_t i = 0; i < tasten.size();) {
         const std::size_t von = stelle(feld.text, feld.anfang), bis = stelle(feld.text, feld.ende);
@@ -100,15 +53,16 @@ Feldstand tippen(const std::string& tasten)
     return feld;
 }
 
-class Beispielfeld : public testing::TestWithParam<Fall> {};
+class Beispielfeld : public testing::TestWithParam<Beispielfeldfall> {};
 
 TEST_P(Beispielfeld, KeysGiveTextSelectionAndItem)
 {
     EXPECT_EQ(tippen(GetParam().tasten), GetParam().erwartet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tasten, Beispielfeld, testing::ValuesIn(faelle()),
-                         [](const testing::TestParamInfo<Fall>& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Tasten, Beispielfeld,
+                         testing::ValuesIn(kivora::test::beispielfeldFaelle(KIVORA_DATEN "/beispielfeld.tsv")),
+                         [](const testing::TestParamInfo<Beispielfeldfall>& i) { return i.param.name; });
 
 TEST(Beispielfeld, AnEditInsideTheTextDoesNotComplete)
 {
