@@ -115,9 +115,11 @@ TEST(Gif, FramesAreTheSinglePicturesPlayedInRealTimeInALoop)
         QStringList optionen;
         int schritt;
     } faelle[] = {
-        {"example 3, e folded, at 200 %", {"--example", "3", "--fold", "e", "--scale", "2"}, 10},
+        // Steps large enough that the suite stays quick under the sanitizers, where a frame
+        // costs about ten times as much.
+        {"example 3, e folded, at 200 %", {"--example", "3", "--fold", "e", "--scale", "2"}, 25},
         {"dark example 2, g folded, at 150 %", {"--dark", "--example", "2", "--fold", "g", "--scale", "1.5"}, 125},
-        {"example 1, every position", {"--example", "1", "--fold", "e"}, 1},
+        {"example 1, a frame every 0.1 s", {"--example", "1", "--fold", "e"}, 5},
         // Nothing folded: the frames hardly change, and a frame that does not change at all
         // stores a single pixel.
         {"example 1, nothing folded", {"--example", "1"}, 125},
