@@ -1,12 +1,15 @@
 // A small static file server for the site, bound to 127.0.0.1: WebAssembly goes out as
-// application/wasm so that the browser compiles it while it streams in. Used by the
-// tests and the benchmark (a free port), and by scripts/web.sh (port 8080).
+// application/wasm so that the browser compiles it while it streams in, and the text, the
+// scripts and the WebAssembly go out compressed (gzip) to a browser that accepts it, as a
+// web server configured as the README says sends them. Used by the tests and the benchmark
+// (a free port), and by scripts/web.sh (port 8080).
 //
 //   node server.mjs SITE [PORT]
 
 import http from 'node:http';
 import fs from 'node:fs/promises';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 
 const ARTEN = {
@@ -23,9 +26,13 @@ const ARTEN = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
+// Types worth compressing: the fonts and pictures are compressed already.
+const KOMPRIMIERBAR = new Set(['.html', '.css', '.mjs', '.js', '.wasm', '.webmanifest', '.txt', '.ico']);
+
 /** Serves the folder `wurzel`; resolves to { server, adresse } once it listens. */
 export function dienen(wurzel, port = 0) {
   const basis = path.resolve(wurzel);
+  const gepackt = new Map(); // file → { mtime, daten }: each file is compressed once per change
   const server = http.createServer(async (anfrage, antwort) => {
     try {
       const pfad = decodeURIComponent(new URL(anfrage.url, 'http://127.0.0.1').pathname);
@@ -33,12 +40,25 @@ export function dienen(wurzel, port = 0) {
       // Nothing outside the site's folder is served.
       if (datei !== basis && !datei.startsWith(basis + path.sep)) throw Object.assign(new Error(), { code: 'ENOENT' });
       if ((await fs.stat(datei)).isDirectory()) datei = path.join(datei, 'index.html');
-      const inhalt = await fs.readFile(datei);
-      antwort.writeHead(200, {
-        'Content-Type': ARTEN[path.extname(datei).toLowerCase()] || 'application/octet-stream',
-        'Content-Length': inhalt.length,
+      let inhalt = await fs.readFile(datei);
+      const endung = path.extname(datei).toLowerCase();
+      const kopf = {
+        'Content-Type': ARTEN[endung] || 'application/octet-stream',
         'Cache-Control': 'no-cache',
-      });
+        Vary: 'Accept-Encoding',
+      };
+      if (KOMPRIMIERBAR.has(endung) && /\bgzip\b/.test(anfrage.headers['accept-encoding'] || '')) {
+        const { mtimeMs } = await fs.stat(datei);
+        let eintrag = gepackt.get(datei);
+        if (!eintrag || eintrag.mtime !== mtimeMs) {
+          eintrag = { mtime: mtimeMs, daten: zlib.gzipSync(inhalt, { level: 9 }) };
+          gepackt.set(datei, eintrag);
+        }
+        inhalt = eintrag.daten;
+        kopf['Content-Encoding'] = 'gzip';
+      }
+      kopf['Content-Length'] = inhalt.length;
+      antwort.writeHead(200, kopf);
       antwort.end(anfrage.method === 'HEAD' ? undefined : inhalt);
     } catch (fehler) {
       antwort.writeHead(fehler.code === 'ENOENT' || fehler.code === 'ENOTDIR' ? 404 : 500, { 'Content-Type': 'text/plain' });
