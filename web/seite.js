@@ -45,6 +45,7 @@ const memo = element('M_bsp');
 const knopfBeenden = element('B_beenden');
 const knopfInvertieren = element('B_invert');
 const knopfSpeichern = element('B_bmp');
+const knopfAbspielen = element('B_abspielen');
 const ansage = element('ansage');
 const dialogFenster = element('dialog');
 
@@ -761,6 +762,20 @@ const empfang = {
   schliessen() {
     beenden();
   },
+  abspielknopf(name, spielt, sichtbar) {
+    knopfAbspielen.setAttribute('aria-label', name);
+    knopfAbspielen.title = name;
+    knopfAbspielen.setAttribute('aria-pressed', String(spielt));
+    knopfAbspielen.hidden = !sichtbar;
+  },
+  taktSetzen(an) {
+    taktAn = an;
+    if (an && !taktAnfrage) taktAnfrage = requestAnimationFrame(taktGeben);
+    if (!an && taktAnfrage) {
+      cancelAnimationFrame(taktAnfrage);
+      taktAnfrage = 0;
+    }
+  },
 };
 
 // ---------------------------------------------------------------------------------------
@@ -770,7 +785,6 @@ const empfang = {
 // wants ticks, every animation frame tells it the time. The core moves the track bar and
 // names the button.
 
-const knopfAbspielen = element('B_abspielen');
 let taktAn = false;
 let taktAnfrage = 0;
 
@@ -788,23 +802,6 @@ regler.addEventListener('keydown', (e) => {
   rufen('abspielenGewaehlt');
 });
 regler.addEventListener('pointerdown', () => rufen('zeitGewaehlt', Number(regler.value)));
-
-Object.assign(empfang, {
-  abspielknopf(name, spielt, sichtbar) {
-    knopfAbspielen.setAttribute('aria-label', name);
-    knopfAbspielen.title = name;
-    knopfAbspielen.setAttribute('aria-pressed', String(spielt));
-    knopfAbspielen.hidden = !sichtbar;
-  },
-  taktSetzen(an) {
-    taktAn = an;
-    if (an && !taktAnfrage) taktAnfrage = requestAnimationFrame(taktGeben);
-    if (!an && taktAnfrage) {
-      cancelAnimationFrame(taktAnfrage);
-      taktAnfrage = 0;
-    }
-  },
-});
 
 /** Throws when `empfang` has a method that is no message of the bridge's table (the core
  * itself refuses a receiver that lacks one). */
