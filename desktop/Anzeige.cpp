@@ -13,7 +13,7 @@
 
 namespace kivora::desktop {
 
-const char* const keineAnzeige = "KIVORA_2: Keine Anzeige gefunden. Starten Sie das Programm unter Xvfb: "
+const char* const keineAnzeige = "kivora2: Keine Anzeige gefunden. Starten Sie das Programm unter Xvfb: "
                                  "xvfb-run -s '-screen 0 1280x1024x24' kivora2";
 
 namespace {

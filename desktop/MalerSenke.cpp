@@ -21,7 +21,9 @@ QFont qSchrift(const canvas::TFont& f)
     if (it == schriften.end()) {
         QFont q(qText(name));
         q.setPixelSize(hoehe);
-        q.setStyleStrategy(QFont::NoAntialias);
+        // No other face lends a glyph that this one lacks: the face's own missing-glyph
+        // box is drawn, as in the core's picture, whatever else is installed.
+        q.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
         q.setHintingPreference(QFont::PreferFullHinting);
         q.setFamily(QFontInfo(q).family()); // the face actually used, as vector output names it
         it = schriften.emplace(std::pair{name, hoehe}, q).first;

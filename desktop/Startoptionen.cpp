@@ -25,6 +25,10 @@ fenster::Startzustand startoptionenLesen(const QCommandLineParser& p)
             return std::nullopt;
         return p.value(n).toStdString();
     };
+    std::vector<std::string> namen;
+    for (const QString& n : p.optionNames())
+        namen.push_back(n.toStdString());
+    fenster::einmalPruefen(namen);
     fenster::Optionswerte w;
     w.beispiel = wert("example");
     w.klappen = wert("fold");

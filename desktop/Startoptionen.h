@@ -16,7 +16,8 @@ class Hauptfenster;
 void startoptionenAnmelden(QCommandLineParser& p);
 
 /// The four options' values in the parsed `p`, checked by the core; throws
-/// `fenster::Optionsfehler` for the first bad one.
+/// `fenster::Optionsfehler` for an option of any name given twice, else for the first
+/// bad value.
 fenster::Startzustand startoptionenLesen(const QCommandLineParser& p);
 
 /// Makes the choices on `fenster` as its user would once start-up is over: after the

@@ -21,6 +21,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 using namespace kivora;
@@ -156,9 +157,19 @@ int main(int argc, char* argv[])
     // environment names. The toolkit sees only the program's name, so that none of its
     // own options (-platform, -style, ...) changes the picture; the options are ours.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A name of bytes that are not UTF-8 would be decoded with U+FFFD and so name another
+    // file: refused before any decoding.
     QStringList argumente;
-    for (int i = 0; i < argc; ++i)
-        argumente << QString::fromLocal8Bit(argv[i]);
+    for (int i = 0; i < argc; ++i) {
+        try {
+            if (i > 0)
+                fenster::argumentPruefen(argv[i]);
+        } catch (const fenster::Optionsfehler& f) {
+            std::fprintf(stderr, "kivora2-render: %s\n", f.meldung.c_str());
+            return 2;
+        }
+        argumente << QString::fromUtf8(argv[i]);
+    }
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     try {

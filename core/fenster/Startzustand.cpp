@@ -1,7 +1,9 @@
 #include "core/fenster/Startzustand.h"
 
+#include "core/basis/Text.h"
 #include "core/fenster/TForm1.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -109,6 +111,35 @@ Startzustand optionenLesen(const Optionswerte& werte)
             throw Optionsfehler{"--position must be a whole number from -250 to 250, not '" + *werte.position + "'"};
     }
     return z;
+}
+
+void argumentPruefen(std::string_view argument)
+{
+    // Malformed bytes decode to U+FFFD and so do not come back; surrogates and code
+    // points past U+10FFFF do come back but are no text either.
+    const std::u32string zeichen = basis::alsUtf32(argument);
+    if (basis::alsUtf8(zeichen) == argument && std::none_of(zeichen.begin(), zeichen.end(), [](char32_t c) {
+            return (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF;
+        }))
+        return;
+    std::string gezeigt;
+    for (const char c : argument) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b < 0x7F) {
+            gezeigt += c;
+        } else {
+            static const char ziffern[] = "0123456789ABCDEF";
+            gezeigt += {'\\', 'x', ziffern[b >> 4], ziffern[b & 15]};
+        }
+    }
+    throw Optionsfehler{"'" + gezeigt + "' is not UTF-8 text; names and values must be UTF-8"};
+}
+
+void einmalPruefen(const std::vector<std::string>& namen)
+{
+    for (auto it = namen.begin(); it != namen.end(); ++it)
+        if (std::find(namen.begin(), it, *it) != it)
+            throw Optionsfehler{(it->size() == 1 ? "-" : "--") + *it + " is given more than once; give each option once"};
 }
 
 // ---------------------------------------------------------------------------------------

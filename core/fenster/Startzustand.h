@@ -88,6 +88,15 @@ struct Optionsfehler {
 /// for the first bad one ("--example must be 0, 1, 2 or 3, not '4'").
 Startzustand optionenLesen(const Optionswerte& werte);
 
+/// Refuses an argument that is not UTF-8 text, before anything decodes it: a name of
+/// other bytes would be read with U+FFFD in their place and so name another file. The
+/// message shows each byte outside printable ASCII as \xHH.
+void argumentPruefen(std::string_view argument);
+
+/// Refuses an option given more than once, whatever its name: a later value would hide
+/// an earlier bad one. `namen` are the options as found, in order, without dashes.
+void einmalPruefen(const std::vector<std::string>& namen);
+
 // ---------------------------------------------------------------------------------------
 // The page's address: `beispiel=1..3`, `gefaltet=e|g`, `t=` seconds ('.' or ',' as the
 // decimal separator, rounded to the nearest 0.02 s and kept within −5 … 5 s), and

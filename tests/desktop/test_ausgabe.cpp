@@ -483,6 +483,29 @@ TEST(Schriften, WithoutTheFacesTheRendererSaysOnceWhichPackageProvidesThem)
     EXPECT_EQ(mit.fehler, QString());
 }
 
+TEST(Schriften, AnotherInstalledFaceLeavesThePictureAsItIs)
+{
+    // Liberation Mono lacks the Arabic decimal separator U+066B that an Arabic locale
+    // prints; other faces hold it (DejaVu, Noto). The picture keeps the face's
+    // missing-glyph box, as the core draws it, with the program's own faces alone (the
+    // tests' configuration) and with every face the machine has (its own configuration).
+    QTemporaryDir dir;
+    const auto bild = [&dir](const QString& name, bool alleSchriften) {
+        QProcessEnvironment env = renderUmgebung();
+        if (alleSchriften)
+            env.remove(QStringLiteral("FONTCONFIG_FILE"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("ar_EG.UTF-8"));
+        const QString png = dir.filePath(name + QStringLiteral(".png"));
+        const Lauf l = rendern({"--example", "3", "--fold", "e", "--position", "125", "--picture", "--output", png}, env);
+        EXPECT_EQ(l.code, 0) << l.fehler.toStdString();
+        return QImage(png);
+    };
+    const QImage eigene = bild(QStringLiteral("eigene"), false);
+    const QImage alle = bild(QStringLiteral("alle"), true);
+    ASSERT_FALSE(eigene.isNull());
+    EXPECT_TRUE(eigene == alle);
+}
+
 TEST(Aufnahme, AShrunkWindowIsCapturedWhole)
 {
     for (const qreal dpr : {1.0, 2.0}) {

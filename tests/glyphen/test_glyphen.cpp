@@ -36,7 +36,7 @@ const QFont& bildSchrift()
         QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
         QFont q(QStringLiteral("Courier New"));
         q.setPixelSize(13);
-        q.setStyleStrategy(QFont::NoAntialias);
+        q.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
         q.setHintingPreference(QFont::PreferFullHinting);
         q.setFamily(QFontInfo(q).family());
         return q;

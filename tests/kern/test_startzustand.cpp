@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 using namespace kivora;
 using namespace kivora::test;
@@ -97,6 +98,51 @@ TEST(Startoptionen, TheFirstBadValueIsNamedInTheRenderersWords)
             EXPECT_EQ(e.meldung, f.meldung);
         }
     }
+}
+
+/// The message of the refusal, or "taken".
+template <typename F>
+std::string abgewiesen(F&& pruefen)
+{
+    try {
+        pruefen();
+    } catch (const fenster::Optionsfehler& e) {
+        return e.meldung;
+    }
+    return "taken";
+}
+
+TEST(Startoptionen, ArgumentsMustBeUtf8Text)
+{
+    const struct {
+        std::string argument;
+        const char* ergebnis;
+    } faelle[] = {
+        {"bild.png", "taken"},
+        {"\xC3\xA4\xCF\x84\xEF\xBF\xBD\xF0\x9F\x98\x80.png", "taken"}, // äτ, a real U+FFFD, an emoji
+        {"\xFF\xFE.png", "'\\xFF\\xFE.png' is not UTF-8 text; names and values must be UTF-8"},
+        {"a\xC3", "'a\\xC3' is not UTF-8 text; names and values must be UTF-8"},                 // cut short
+        {"\xC0\xAF", "'\\xC0\\xAF' is not UTF-8 text; names and values must be UTF-8"},          // overlong '/'
+        {"\xED\xA0\x80", "'\\xED\\xA0\\x80' is not UTF-8 text; names and values must be UTF-8"}, // a surrogate
+        {"\xF4\x90\x80\x80", "'\\xF4\\x90\\x80\\x80' is not UTF-8 text; names and values must be UTF-8"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(abgewiesen([&] { fenster::argumentPruefen(f.argument); }), f.ergebnis) << f.argument;
+}
+
+TEST(Startoptionen, AnOptionOfAnyNameIsTakenOnce)
+{
+    const struct {
+        std::vector<std::string> namen;
+        const char* ergebnis;
+    } faelle[] = {
+        {{"example", "fold", "position", "dark"}, "taken"},
+        {{"example", "fold", "example"}, "--example is given more than once; give each option once"},
+        {{"position", "dark", "dark", "position"}, "--dark is given more than once; give each option once"},
+        {{"output", "h", "h"}, "-h is given more than once; give each option once"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(abgewiesen([&] { fenster::einmalPruefen(f.namen); }), f.ergebnis) << f.namen.front();
 }
 
 // ---------------------------------------------------------------------------

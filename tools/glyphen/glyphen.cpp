@@ -31,8 +31,8 @@ namespace {
 constexpr int pixelGroesse = 13;
 constexpr int faktoren[] = {1, 2, 3};
 
-/// An unassigned code point: no face holds it, so the painter draws the face's
-/// missing-glyph box for it, as for every character that no installed face holds.
+/// An unassigned code point: the painter draws the face's missing-glyph box for it, as
+/// for every character the face lacks (no other face lends one).
 constexpr char32_t ohneGlyphe = 0x0378;
 
 /// The picture's face, set up as the canvas sets up "Courier New" at 13 px.
@@ -40,7 +40,7 @@ QFont bildSchrift()
 {
     QFont q(QStringLiteral("Courier New"));
     q.setPixelSize(pixelGroesse);
-    q.setStyleStrategy(QFont::NoAntialias);
+    q.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
     q.setHintingPreference(QFont::PreferFullHinting);
     q.setFamily(QFontInfo(q).family());
     return q;
