@@ -455,6 +455,38 @@ TEST(Anzeige, ProgramWithoutADisplaySaysSoInOneGermanLineAndEndsWithTwo)
     }
 }
 
+TEST(Ausgabe, ArgumentsThatAreNotUtf8AreRefusedAndNoOtherFileIsWritten)
+{
+    // Read with U+FFFD for each bad byte, "\xFF\xFE.png" would name this file.
+    QTemporaryDir dir;
+    const QString kostbar = dir.filePath(QStringLiteral("\uFFFD\uFFFD.png"));
+    anlegen(kostbar, "precious");
+    const QString programm = QFileInfo(QStringLiteral(KIVORA_RENDER)).dir().filePath(QStringLiteral("kivora2"));
+    const struct {
+        QString programm;
+        const char* argumente; ///< for the shell, in the case's folder
+        const char* zeile;
+    } faelle[] = {
+        {QStringLiteral(KIVORA_RENDER), R"x(--example 3 --fold e --output "$(printf '\377\376.png')")x",
+         "kivora2-render: '\\xFF\\xFE.png' is not UTF-8 text; names and values must be UTF-8\n"},
+        {QStringLiteral(KIVORA_RENDER), R"x(--output b.png --trace "$(printf 's\351.txt')")x",
+         "kivora2-render: 's\\xE9.txt' is not UTF-8 text; names and values must be UTF-8\n"},
+        {programm, R"x(--example "$(printf '\377')")x",
+         "kivora2: '\\xFF' is not UTF-8 text; names and values must be UTF-8\n"},
+    };
+    for (const auto& f : faelle) {
+        QProcess p;
+        p.setProcessEnvironment(renderUmgebung());
+        p.setWorkingDirectory(dir.path());
+        p.start(QStringLiteral("/bin/sh"), {"-c", QStringLiteral("exec \"$0\" ") + QString::fromUtf8(f.argumente), f.programm});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 2) << f.argumente;
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), QString::fromUtf8(f.zeile)) << f.argumente;
+        EXPECT_EQ(namen(dir.path()), QStringList{QFileInfo(kostbar).fileName()}) << f.argumente;
+        EXPECT_EQ(inhalt(kostbar), QByteArray("precious"));
+    }
+}
+
 TEST(Schriften, WithoutTheFacesTheRendererSaysOnceWhichPackageProvidesThem)
 {
     QTemporaryDir dir;

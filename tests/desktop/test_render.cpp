@@ -72,6 +72,12 @@ TEST(Render, BadCallsSayWhyInOneLineAndWriteNothing)
         {"--sweep", "99999999999", "--output", aus},
         // The toolkit's own options are not taken: the picture is always rendered off-screen.
         {"-platform", "xcb", "--output", aus},
+        // An option given twice, whichever value would have counted.
+        {"--example", "9", "--example", "1", "--output", aus},
+        {"--position", "300", "--position", "5", "--output", aus},
+        {"--scale", "2", "--output", aus, "--scale", "2"},
+        {"--output", dir.filePath("a.png"), "--output", aus},
+        {"--dark", "--dark", "--output", aus},
     };
     for (const QStringList& a : faelle) {
         const Lauf l = rendern(a);

@@ -24,12 +24,17 @@ struct Lauf {
     QString ausgabe;
 };
 
-Lauf starten(const QString& programm, const QStringList& argumente)
+/// Runs `programm`; `anzeige`: with the off-screen platform, else with no display named
+/// at all.
+Lauf starten(const QString& programm, const QStringList& argumente, bool anzeige = true)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!anzeige)
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+            env.remove(QString::fromLatin1(name));
     // A session has its runtime folder; without one the toolkit says so on stderr.
     QTemporaryDir laufzeit;
     QFile::setPermissions(laufzeit.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -102,16 +107,31 @@ TEST(Startoptionen, ABadValueEndsTheProgramWithTheRenderersLineBeforeAWindowOpen
         {{"--frobnicate"}, "kivora2: Unknown option 'frobnicate'.\n"},
         {{"--example"}, "kivora2: Missing value after '--example'.\n"},
         {{"bild.png"}, "kivora2: unexpected argument: bild.png\n"},
+        {{"--example", "9", "--example", "1"}, "kivora2: --example is given more than once; give each option once\n"},
+        {{"--position", "300", "--position", "5"},
+         "kivora2: --position is given more than once; give each option once\n"},
+        {{"--dark", "--example", "1", "--dark"}, "kivora2: --dark is given more than once; give each option once\n"},
     };
-    for (const auto& f : faelle) {
-        const Lauf l = starten(QStringLiteral(KIVORA_PROGRAMM), f.argumente);
-        EXPECT_EQ(l.code, 2) << f.argumente.join(' ').toStdString();
-        EXPECT_EQ(l.fehler, QString::fromUtf8(f.zeile)) << f.argumente.join(' ').toStdString();
+    // The same line and code with a display and without one: no window is needed to say it.
+    for (const bool anzeige : {true, false}) {
+        for (const auto& f : faelle) {
+            const Lauf l = starten(QStringLiteral(KIVORA_PROGRAMM), f.argumente, anzeige);
+            EXPECT_EQ(l.code, 2) << f.argumente.join(' ').toStdString() << " display " << anzeige;
+            EXPECT_EQ(l.fehler, QString::fromUtf8(f.zeile)) << f.argumente.join(' ').toStdString();
+        }
+        const Lauf hilfe = starten(QStringLiteral(KIVORA_PROGRAMM), {"--help"}, anzeige);
+        EXPECT_EQ(hilfe.code, 0) << "display " << anzeige;
+        EXPECT_EQ(hilfe.fehler, QString()) << "display " << anzeige;
+        for (const char* option : {"--example", "--fold", "--position", "--dark"})
+            EXPECT_TRUE(hilfe.ausgabe.contains(QLatin1String(option))) << option;
     }
-    const Lauf hilfe = starten(QStringLiteral(KIVORA_PROGRAMM), {"--help"});
-    EXPECT_EQ(hilfe.code, 0);
-    for (const char* option : {"--example", "--fold", "--position", "--dark"})
-        EXPECT_TRUE(hilfe.ausgabe.contains(QLatin1String(option))) << option;
+    // Without a display, good options reach the display's own line; so do the toolkit's
+    // options that name one.
+    for (const QStringList& a : {QStringList{"--example", "3"}, QStringList{"-platform", "xcb", "--fold", "e"}}) {
+        const Lauf l = starten(QStringLiteral(KIVORA_PROGRAMM), a, false);
+        EXPECT_EQ(l.code, 2) << a.join(' ').toStdString();
+        EXPECT_TRUE(l.fehler.startsWith(QStringLiteral("kivora2: Keine Anzeige gefunden."))) << l.fehler.toStdString();
+    }
 }
 
 } // namespace
