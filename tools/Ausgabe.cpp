@@ -6,6 +6,7 @@
 #include <QImageWriter>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
+#include <pthread.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,12 +69,34 @@ struct OhneSigpipe {
     ~OhneSigpipe() { ::sigaction(SIGPIPE, &vorher, nullptr); }
 };
 
-/// Writes all bytes; 0 or errno.
+// A stop signal (SIGINT, SIGTERM, SIGHUP) while temporary files exist is only noted by
+// its handler; the writing thread removes them at its next step and then ends the
+// process by the signal's default action (`haltPruefen`). With none, the handler ends
+// the process at once. Both are async-signal-safe: the handler reads and writes only
+// lock-free atomics and calls only signal() and raise().
+constexpr int haltSignale[] = {SIGINT, SIGTERM, SIGHUP};
+std::atomic<int> temporaere{0}; ///< counted before the file is made, until it is gone
+std::atomic<int> haltSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+extern "C" void halten(int signal)
+{
+    if (temporaere.load() == 0) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    haltSignal.store(signal);
+}
+
+/// Writes all bytes; 0 or errno. A stop signal that interrupts a blocked write ends it.
 int allesSchreiben(int fd, const QByteArray& daten)
 {
     qsizetype geschrieben = 0;
     while (geschrieben < daten.size()) {
         const ssize_t n = ::write(fd, daten.constData() + geschrieben, static_cast<size_t>(daten.size() - geschrieben));
+        if (n < 0 && errno == EINTR && haltSignal.load() != 0)
+            return EINTR;
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -182,13 +206,52 @@ mode_t umaskeLesen()
 
 } // namespace
 
-Ausgaben::Ausgaben() = default;
+Ausgaben::Ausgaben()
+{
+    // A signal the caller ignores (nohup's SIGHUP) stays ignored.
+    struct sigaction neu {};
+    neu.sa_handler = halten;
+    sigemptyset(&neu.sa_mask);
+    for (const int s : haltSignale) {
+        struct sigaction vorher {};
+        ::sigaction(s, nullptr, &vorher);
+        if (vorher.sa_handler != SIG_IGN)
+            ::sigaction(s, &neu, nullptr);
+        vorherigeHalte_.push_back(vorher);
+    }
+}
 
 Ausgaben::~Ausgaben()
 {
-    for (const auto& z : ziele_)
-        if (!z->temporaer.isEmpty())
+    aufraeumen();
+    for (std::size_t i = 0; i < vorherigeHalte_.size(); ++i)
+        ::sigaction(haltSignale[i], &vorherigeHalte_[i], nullptr);
+    haltPruefen(); // a signal noted while the last temporary file went away
+}
+
+void Ausgaben::aufraeumen()
+{
+    for (const auto& z : ziele_) {
+        if (!z->temporaer.isEmpty()) {
             ::unlink(z->temporaer.constData());
+            z->temporaer.clear();
+            --temporaere;
+        }
+    }
+}
+
+void Ausgaben::haltPruefen()
+{
+    const int signal = haltSignal.load();
+    if (signal == 0)
+        return;
+    aufraeumen();
+    std::signal(signal, SIG_DFL);
+    sigset_t nur;
+    sigemptyset(&nur);
+    sigaddset(&nur, signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &nur, nullptr);
+    std::raise(signal);
 }
 
 void Ausgaben::anmelden(const QStringList& pfade)
@@ -213,6 +276,7 @@ Ausgaben::Ziel& Ausgaben::ziel(const QString& pfad)
 
 void Ausgaben::schreiben(const QString& pfad, const QByteArray& daten)
 {
+    haltPruefen();
     Ziel& z = ziel(pfad);
     z.geschrieben = true;
     if (z.anOrt) {
@@ -221,9 +285,13 @@ void Ausgaben::schreiben(const QString& pfad, const QByteArray& daten)
     }
     const auto [ordner, letzter] = teilen(z.ort);
     QByteArray muster = ordner + "/." + letzter + ".XXXXXX";
+    ++temporaere;
     Deskriptor d{::mkostemp(muster.data(), O_CLOEXEC)};
-    if (d.fd < 0)
-        fehlschlag(pfad, errno);
+    if (d.fd < 0) {
+        const int fehler = errno;
+        --temporaere;
+        fehlschlag(pfad, fehler);
+    }
     z.temporaer = muster;
     if (::fchmod(d.fd, z.rechte) != 0)
         fehlschlag(pfad, errno);
@@ -234,31 +302,40 @@ void Ausgaben::schreiben(const QString& pfad, const QByteArray& daten)
         fehlschlag(pfad, errno);
     if (const int f = d.schliessen())
         fehlschlag(pfad, f);
+    haltPruefen();
 }
 
 void Ausgaben::festschreiben()
 {
+    haltPruefen();
     {
         const OhneSigpipe ohneSigpipe;
         for (const auto& z : ziele_) {
             if (!z->anOrt || !z->geschrieben)
                 continue;
             Deskriptor d{::open(z->ort.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC)};
+            if (d.fd < 0 && errno == EINTR)
+                haltPruefen();
             if (d.fd < 0)
                 fehlschlag(z->pfad, errno);
-            if (const int f = allesSchreiben(d.fd, z->inhalt))
+            if (const int f = allesSchreiben(d.fd, z->inhalt)) {
+                haltPruefen();
                 fehlschlag(z->pfad, f);
+            }
             if (const int f = d.schliessen())
                 fehlschlag(z->pfad, f);
         }
     }
+    // A signal now is noted and acted on once every frame has its name: all or none.
     for (const auto& z : ziele_) {
         if (z->temporaer.isEmpty())
             continue;
         if (::rename(z->temporaer.constData(), z->ort.constData()) != 0)
             fehlschlag(z->pfad, errno);
         z->temporaer.clear();
+        --temporaere;
     }
+    haltPruefen();
 }
 
 namespace {

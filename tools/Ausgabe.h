@@ -6,13 +6,16 @@
 // beside it and renamed over it only when every output has been written; an existing
 // target that is not a regular file (a device, a FIFO, /dev/stdout on a pipe) is
 // written in place, as any Unix tool writes to it. A failure names the system's reason
-// (errno's text) and leaves no file behind; nothing else reaches stderr.
+// (errno's text) and leaves no file behind; nothing else reaches stderr. SIGINT, SIGTERM
+// or SIGHUP removes the temporary files and then ends the run as the signal would: the
+// targets keep what they held before, or, once the renames have begun, all are new.
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -42,7 +45,7 @@ QByteArray alsPng(const QImage& bild);
 /// A set of outputs committed all at once.
 class Ausgaben {
 public:
-    Ausgaben();
+    Ausgaben(); ///< takes over SIGINT, SIGTERM and SIGHUP (unless ignored) while it lives
     ~Ausgaben(); ///< removes the temporary files of an uncommitted run
     Ausgaben(const Ausgaben&) = delete;
     Ausgaben& operator=(const Ausgaben&) = delete;
@@ -63,7 +66,10 @@ public:
 
 private:
     Ziel& ziel(const QString& pfad);
+    void aufraeumen();  ///< removes every temporary file
+    void haltPruefen(); ///< after a stop signal: removes them and ends by that signal
     std::vector<std::unique_ptr<Ziel>> ziele_;
+    std::vector<struct sigaction> vorherigeHalte_;
 };
 
 } // namespace kivora::werkzeuge

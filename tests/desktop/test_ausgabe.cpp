@@ -11,10 +11,13 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
@@ -452,6 +455,43 @@ TEST(Anzeige, ProgramWithoutADisplaySaysSoInOneGermanLineAndEndsWithTwo)
         EXPECT_EQ(l.fehler, QString::fromUtf8(desktop::keineAnzeige) + QLatin1Char('\n'));
         EXPECT_TRUE(l.fehler.contains(QStringLiteral("Keine Anzeige gefunden")));
         EXPECT_TRUE(l.fehler.contains(QStringLiteral("xvfb-run")));
+    }
+}
+
+TEST(Ausgabe, AStopSignalDuringASweepLeavesNoTemporaryFileAndTheOldFramesAsTheyWere)
+{
+    const struct {
+        int signal;
+        bool alteBilder; ///< the frames of an earlier sweep of the same name stand there
+    } faelle[] = {{SIGINT, false}, {SIGTERM, false}, {SIGHUP, false}, {SIGTERM, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(::testing::Message() << "signal " << f.signal << (f.alteBilder ? " over old frames" : ""));
+        QTemporaryDir dir;
+        QStringList vorher;
+        if (f.alteBilder) {
+            for (int nummer = 1; nummer <= 501; ++nummer)
+                anlegen(dir.filePath(QStringLiteral("film-%1.png").arg(nummer, 4, 10, QLatin1Char('0'))), "alt");
+            vorher = namen(dir.path());
+        }
+        QProcess p;
+        p.setProcessEnvironment(renderUmgebung());
+        p.start(QStringLiteral(KIVORA_RENDER), {"--sweep", "1", "--output", dir.filePath(QStringLiteral("film.png"))});
+        ASSERT_TRUE(p.waitForStarted());
+        // Stopped once the frames being written have left temporary files.
+        bool temporaer = false;
+        for (int i = 0; i < 6000 && !temporaer && p.state() == QProcess::Running; ++i) {
+            const QStringList jetzt = namen(dir.path());
+            temporaer = std::any_of(jetzt.begin(), jetzt.end(), [](const QString& n) { return n.startsWith(u'.'); });
+            if (!temporaer)
+                QThread::msleep(10);
+        }
+        ASSERT_TRUE(temporaer) << "no temporary frame seen";
+        ::kill(static_cast<pid_t>(p.processId()), f.signal);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitStatus(), QProcess::CrashExit) << "ended by the signal's own action";
+        EXPECT_EQ(namen(dir.path()), vorher);
+        if (f.alteBilder)
+            EXPECT_EQ(inhalt(dir.filePath(QStringLiteral("film-0250.png"))), QByteArray("alt"));
     }
 }
 
