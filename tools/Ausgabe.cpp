@@ -1,5 +1,7 @@
 #include "tools/Ausgabe.h"
 
+#include "core/fenster/Startzustand.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -117,6 +119,25 @@ std::pair<QByteArray, QByteArray> teilen(const QByteArray& pfad)
     return {schnitt == 0 ? QByteArray("/") : pfad.left(schnitt), pfad.mid(schnitt + 1)};
 }
 
+/// The open descriptor that a name of the system's descriptor files stands for
+/// (/dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N), or −1. Written through the
+/// descriptor itself, the bytes go where it stands: to a pipe, a terminal, or a file the
+/// shell opened, after what an appending redirection keeps.
+int deskriptorVon(const QString& pfad)
+{
+    if (pfad == QLatin1String("/dev/stdout"))
+        return 1;
+    if (pfad == QLatin1String("/dev/stderr"))
+        return 2;
+    for (const QLatin1String ordner : {QLatin1String("/dev/fd/"), QLatin1String("/proc/self/fd/")}) {
+        if (!pfad.startsWith(ordner))
+            continue;
+        const auto n = fenster::ganzzahlLesen(pfad.mid(ordner.size()).toStdString(), 0, 1 << 20);
+        return n ? *n : -1;
+    }
+    return -1;
+}
+
 std::optional<QByteArray> kanonisch(const QByteArray& pfad)
 {
     char* r = ::realpath(pfad.constData(), nullptr);
@@ -133,6 +154,7 @@ struct Ausgaben::Ziel {
     QString pfad;      ///< as the user named it
     QByteArray ort;    ///< what is written: the resolved file, or the name itself in place
     bool anOrt = false;
+    int deskriptor = -1; ///< in place through this open descriptor (/dev/stdout)
     /// Identity for "the same file twice": device and inode of an existing target,
     /// or the canonical path of a new name.
     dev_t geraet = 0;
@@ -159,6 +181,18 @@ Ausgaben::Ziel aufloesen(const QString& pfad, mode_t umaske)
     z.pfad = pfad;
     const QByteArray name = QFile::encodeName(pfad);
     struct stat info {};
+    if (const int fd = deskriptorVon(pfad); fd >= 0) {
+        if (::fstat(fd, &info) != 0)
+            fehlschlag(pfad, errno);
+        if (S_ISDIR(info.st_mode))
+            fehlschlag(pfad, EISDIR);
+        z.geraet = info.st_dev;
+        z.inode = info.st_ino;
+        z.ort = name;
+        z.anOrt = true;
+        z.deskriptor = fd;
+        return z;
+    }
     if (::lstat(name.constData(), &info) != 0) {
         if (errno != ENOENT)
             fehlschlag(pfad, errno);
@@ -313,7 +347,8 @@ void Ausgaben::festschreiben()
         for (const auto& z : ziele_) {
             if (!z->anOrt || !z->geschrieben)
                 continue;
-            Deskriptor d{::open(z->ort.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC)};
+            Deskriptor d{z->deskriptor >= 0 ? ::dup(z->deskriptor)
+                                            : ::open(z->ort.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC)};
             if (d.fd < 0 && errno == EINTR)
                 haltPruefen();
             if (d.fd < 0)
@@ -395,6 +430,8 @@ void alteBilderPruefen(const QString& ausgabe, int anzahl)
 
 bool anOrtZuSchreiben(const QString& pfad)
 {
+    if (deskriptorVon(pfad) >= 0)
+        return true;
     struct stat info {};
     return ::stat(QFile::encodeName(pfad).constData(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
 }

@@ -4,10 +4,11 @@
 // file are refused, and a sweep refuses to run beside older frames of its pattern that
 // it would not overwrite. A regular file (or a new name) is written to a temporary file
 // beside it and renamed over it only when every output has been written; an existing
-// target that is not a regular file (a device, a FIFO, /dev/stdout on a pipe) is
-// written in place, as any Unix tool writes to it. A failure names the system's reason
-// (errno's text) and leaves no file behind; nothing else reaches stderr. SIGINT, SIGTERM
-// or SIGHUP removes the temporary files and then ends the run as the signal would: the
+// target that is not a regular file (a device, a FIFO) is written in place, as any Unix
+// tool writes to it, and a name of an open descriptor (/dev/stdout, /dev/fd/N) through
+// that descriptor, whatever it stands for. A failure names the system's reason (errno's
+// text) and leaves no file behind; nothing else reaches stderr. SIGINT, SIGTERM or
+// SIGHUP removes the temporary files and then ends the run as the signal would: the
 // targets keep what they held before, or, once the renames have begun, all are new.
 
 #include <QByteArray>
@@ -34,8 +35,9 @@ QString bildname(const QString& ausgabe, int nummer);
 /// names the first such in sorted order.
 void alteBilderPruefen(const QString& ausgabe, int anzahl);
 
-/// True when `pfad` exists and, after following links, is neither a regular file nor
-/// a directory (a device, a FIFO, /dev/stdout on a pipe): it is written in place.
+/// True when `pfad` names an open descriptor (/dev/stdout, /dev/fd/N), or exists and,
+/// after following links, is neither a regular file nor a directory (a device, a FIFO):
+/// it is written in place.
 bool anOrtZuSchreiben(const QString& pfad);
 
 /// The image's PNG bytes, encoded in memory so that a failing write is reported by

@@ -458,6 +458,40 @@ TEST(Anzeige, ProgramWithoutADisplaySaysSoInOneGermanLineAndEndsWithTwo)
     }
 }
 
+TEST(Ausgabe, StandardOutputRedirectedToAFileTakesThePictureThere)
+{
+    // The shell opens the file; the picture goes where standard output stands, after
+    // what an appending redirection keeps.
+    const struct {
+        const char* umleitung;
+        QStringList argumente;
+        QByteArray vorher, anfang;
+    } faelle[] = {
+        {">", {"--output", "/dev/stdout"}, "alt", pngAnfang},
+        {">>", {"--output", "/dev/stdout"}, "kopf\n", "kopf\n" + pngAnfang},
+        {">", {"--sweep", "250", "--output", "/dev/stdout"}, "", "GIF89a"},
+        {">", {"--output", "/dev/fd/1"}, "", pngAnfang},
+    };
+    for (const auto& f : faelle) {
+        const std::string fall = f.umleitung + (" " + f.argumente.join(' ').toStdString());
+        QTemporaryDir dir;
+        const QString datei = dir.filePath(QStringLiteral("aus"));
+        anlegen(datei, f.vorher);
+        QProcess p;
+        p.setProcessEnvironment(renderUmgebung());
+        p.start(QStringLiteral("/bin/sh"), QStringList{"-c", QStringLiteral("exec \"$@\" %1 '%2'").arg(QString::fromLatin1(f.umleitung), datei),
+                                                      "sh", QStringLiteral(KIVORA_RENDER)}
+                                               + f.argumente);
+        ASSERT_TRUE(p.waitForFinished(60000)) << fall;
+        EXPECT_EQ(p.exitCode(), 0) << fall;
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), QString()) << fall;
+        const QByteArray daten = inhalt(datei);
+        EXPECT_TRUE(daten.startsWith(f.anfang)) << fall;
+        EXPECT_FALSE(QImage::fromData(daten.mid(f.anfang.startsWith("kopf") ? 5 : 0)).isNull()) << fall;
+        EXPECT_EQ(namen(dir.path()), QStringList{QStringLiteral("aus")}) << fall;
+    }
+}
+
 TEST(Ausgabe, AStopSignalDuringASweepLeavesNoTemporaryFileAndTheOldFramesAsTheyWere)
 {
     const struct {
