@@ -197,6 +197,30 @@ TEST_F(Speichern, TheCapturesBytesAreThoseOfTheToolkitsBmpWriter)
     EXPECT_EQ(erste.first, eigen.end()) << "first differing byte at " << (erste.first - eigen.begin());
 }
 
+TEST(Namenssuche, AWorkingDirectoryNamedInOtherBytesThanUtf8GetsTheCaptureItself)
+{
+    // The names are the program's own and go to the system as the very bytes; no
+    // decoding of the folder's name leads the capture elsewhere.
+    QTemporaryDir dir;
+    const QByteArray ordner = QFile::encodeName(dir.path()) + "/\xff\xfe";
+    ASSERT_EQ(::mkdir(ordner.constData(), 0700), 0);
+    const QString vorher = QDir::currentPath();
+    ASSERT_EQ(::chdir(ordner.constData()), 0);
+    {
+        Programm p;
+        p->ausfuehren(&fenster::TForm1::B_bmpClick);
+        EXPECT_TRUE(p.dialoge.fehler().empty());
+    }
+    QDir::setCurrent(vorher);
+    struct stat info {};
+    EXPECT_EQ(::stat((ordner + "/KIVORA_201.BMP").constData(), &info), 0);
+    const QSize g = desktop::Hauptfenster::clientGroesse;
+    EXPECT_EQ(info.st_size, 54 + (3 * g.width() + 3) / 4 * 4 * g.height()) << "a whole 24-bit BMP of the client area";
+    // The toolkit cannot name these bytes to remove them.
+    EXPECT_EQ(::unlink((ordner + "/KIVORA_201.BMP").constData()), 0);
+    EXPECT_EQ(::rmdir(ordner.constData()), 0);
+}
+
 TEST(Namenssuche, AFolderThatCannotBeSearchedIsReportedWithPathAndReasonNotAsTaken)
 {
     // The working directory loses its search permission. Root passes every permission
