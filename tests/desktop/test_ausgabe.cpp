@@ -592,9 +592,10 @@ TEST(Schriften, WithoutTheFacesTheRendererSaysOnceWhichPackageProvidesThem)
 TEST(Schriften, AnotherInstalledFaceLeavesThePictureAsItIs)
 {
     // Liberation Mono lacks the Arabic decimal separator U+066B that an Arabic locale
-    // prints; other faces hold it (DejaVu, Noto). The picture keeps the face's
-    // missing-glyph box, as the core draws it, with the program's own faces alone (the
-    // tests' configuration) and with every face the machine has (its own configuration).
+    // prints; other faces hold it (Noto). The picture keeps the face's missing-glyph box,
+    // as the core draws it, with the program's own faces alone (the tests'
+    // configuration) and with every face the machine has (its own configuration). At
+    // ratio 1.5 the painter draws the text through Qt rather than from the core's masks.
     QTemporaryDir dir;
     const auto bild = [&dir](const QString& name, bool alleSchriften) {
         QProcessEnvironment env = renderUmgebung();
@@ -602,7 +603,7 @@ TEST(Schriften, AnotherInstalledFaceLeavesThePictureAsItIs)
             env.remove(QStringLiteral("FONTCONFIG_FILE"));
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("ar_EG.UTF-8"));
         const QString png = dir.filePath(name + QStringLiteral(".png"));
-        const Lauf l = rendern({"--example", "3", "--fold", "e", "--position", "125", "--picture", "--output", png}, env);
+        const Lauf l = rendern({"--example", "3", "--fold", "e", "--position", "125", "--picture", "--scale", "1.5", "--output", png}, env);
         EXPECT_EQ(l.code, 0) << l.fehler.toStdString();
         return QImage(png);
     };
