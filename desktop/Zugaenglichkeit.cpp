@@ -124,16 +124,42 @@ private:
     QPushButton* knopf() const { return static_cast<QPushButton*>(widget()); }
 };
 
+/// The notification that tells each announcement; screen readers speak a notification
+/// as it appears.
+class AnsageZugang : public QAccessibleWidget {
+public:
+    AnsageZugang(QWidget* w, const Zugaenglichkeit* z) : QAccessibleWidget(w, QAccessible::Notification), z_(z) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return z_->ansage();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    const Zugaenglichkeit* z_;
+};
+
 /// Qt owns what the factory returns.
 QAccessibleInterface* zugangFabrik(const QString&, QObject* o)
 {
     for (const Zugaenglichkeit* z : instanzen) {
+        // A frame to AT-SPI is a window to a screen reader: one that is not active
+        // silences every control inside it. A panel is a group; an empty one, a filler
+        // (what AT-SPI calls a client area).
+        if (o && z->istPanel(o)) {
+            auto* w = static_cast<QWidget*>(o);
+            const bool leer = w->findChildren<QWidget*>().isEmpty();
+            return new QAccessibleWidget(w, leer ? QAccessible::Client : QAccessible::Grouping);
+        }
         if (o && o == z->regler())
             return new ReglerZugang(static_cast<QSlider*>(o));
         if (o && o == z->bild())
             return new BildZugang(static_cast<QWidget*>(o));
         if (o && o == z->abspielknopf())
             return new AbspielZugang(static_cast<QPushButton*>(o));
+        if (o && o == z->ansager())
+            return new AnsageZugang(static_cast<QWidget*>(o), z);
     }
     return nullptr;
 }
@@ -190,6 +216,18 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
     zugangErneuern(form.bild);
     zugangErneuern(form.TB_zeit);
     zugangErneuern(form.B_abspielen);
+    for (const fenster::Steuerelement& s : fenster::Fensteraufbau())
+        if (s.art == fenster::Art::Panel)
+            if (auto* w = form.findChild<QWidget*>(QString::fromStdString(s.name)))
+                panels_.emplace_back(w);
+    for (const QPointer<QWidget>& p : panels_)
+        zugangErneuern(p);
+    // Last in the reading order, a pixel in the corner, never painted, never in the way.
+    ansager_ = new QWidget(&form);
+    ansager_->setGeometry(0, 0, 1, 1);
+    ansager_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ansager_->setFocusPolicy(Qt::NoFocus);
+    ansager_->hide();
     instanzen.push_back(this);
 
     for (const fenster::Steuerelement& s : fenster::Fensteraufbau()) {
@@ -225,6 +263,13 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
         if (takt_.faellig(uhr_.elapsed()))
             melden();
     });
+    sprechwecker_.setSingleShot(true);
+    QObject::connect(&sprechwecker_, &QTimer::timeout, &sprechwecker_, [this] {
+        if (sprechtakt_.faellig(uhr_.elapsed()))
+            sprechen();
+    });
+    // Starting and stopping change no picture; they are told all the same.
+    QObject::connect(form.B_abspielen, &QPushButton::toggled, &sprechwecker_, [this] { neuGezeichnet(); });
 }
 
 Zugaenglichkeit::~Zugaenglichkeit()
@@ -239,15 +284,45 @@ Zugaenglichkeit::~Zugaenglichkeit()
     }
 }
 
+bool Zugaenglichkeit::istPanel(const QObject* o) const
+{
+    return std::any_of(panels_.begin(), panels_.end(), [o](const QPointer<QWidget>& p) { return p == o; });
+}
+
 void Zugaenglichkeit::neuGezeichnet()
 {
-    if (const std::optional<int> warten = takt_.geaendert(uhr_.elapsed()))
+    const std::int64_t jetzt = uhr_.elapsed();
+    if (const std::optional<int> warten = takt_.geaendert(jetzt))
         wecker_.start(*warten);
+    const bool spielt = form_.Form.spielt();
+    if (const std::optional<int> warten = sprechtakt_.geaendert(
+            jetzt, spielt ? fenster::Ansagetakt::spielabstand_ms : fenster::Ansagetakt::abstand_ms))
+        sprechwecker_.start(*warten);
+    else if (!spielt && sprechwecker_.isActive()) {
+        // Stopped during the long pause of playing: told at the short pace.
+        const auto rest = fenster::Ansagetakt::abstand_ms - (jetzt - gesprochen_um_);
+        if (rest < sprechwecker_.remainingTime())
+            sprechwecker_.start(static_cast<int>(std::max<std::int64_t>(rest, 0)));
+    }
 }
 
 QString Zugaenglichkeit::bildbeschreibung() const
 {
     return QString::fromStdString(form_.Form.beschreibung().bild);
+}
+
+void Zugaenglichkeit::sprechen()
+{
+    gesprochen_um_ = uhr_.elapsed();
+    const fenster::Ansagestand jetzt = fenster::aktuellerAnsagestand(form_.Form.spielt());
+    const std::string text = fenster::Ansage(gesagt_, jetzt, basis::dezimaltrenner);
+    gesagt_ = jetzt;
+    if (text.empty() || !ansager_ || !QAccessible::isActive())
+        return;
+    // A notification is spoken as it appears: hidden and shown again with the new text.
+    ansager_->hide();
+    ansage_ = QString::fromStdString(text);
+    ansager_->show();
 }
 
 void Zugaenglichkeit::melden()
