@@ -5,6 +5,7 @@
 #include "core/plot/Beschreibung.h"
 #include "desktop/Hauptfenster.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -29,7 +30,10 @@ constexpr double positionen_pro_sekunde = 50.0;
 /// Every live instance; the interface factory and the event filter look here.
 std::vector<const Zugaenglichkeit*> instanzen;
 QAccessible::UpdateHandler vorheriger_handler = nullptr;
-/// Set while `melden` sends the track bar's value event.
+/// Set while the track bar's value is set through its interface: that change is sent
+/// as a value event. Every other value change is not: a screen reader speaks a value
+/// event as a bare number (with its own decimal point), and the announcement tells
+/// the time with a(t) instead.
 bool eigenes_wertereignis = false;
 
 const Zugaenglichkeit* instanzMitBild(const QObject* o)
@@ -75,7 +79,11 @@ public:
     /// As dragging the thumb there: the change event fires when the position differs.
     void setCurrentValue(const QVariant& v) override
     {
+        // The caller hears of its own change; a step by key or by playing is told by
+        // the announcement alone.
+        eigenes_wertereignis = true;
         regler()->setValue(qRound(v.toDouble() * positionen_pro_sekunde));
+        eigenes_wertereignis = false;
     }
     QVariant maximumValue() const override { return regler()->maximum() / positionen_pro_sekunde; }
     QVariant minimumValue() const override { return regler()->minimum() / positionen_pro_sekunde; }
@@ -124,6 +132,63 @@ private:
     QPushButton* knopf() const { return static_cast<QPushButton*>(widget()); }
 };
 
+/// The example box keeps its name while an item is chosen (Qt's own box takes the
+/// item's text for its name on Linux); the item is its value. Children as Qt's own:
+/// the list, then the editable field.
+class KombiZugang : public QAccessibleWidget {
+public:
+    explicit KombiZugang(QComboBox* b) : QAccessibleWidget(b, QAccessible::ComboBox) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return box()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = box()->view()->isVisible();
+        s.editable = box()->isEditable();
+        return s;
+    }
+    int childCount() const override { return box()->lineEdit() ? 2 : 1; }
+    QAccessibleInterface* child(int i) const override
+    {
+        if (i == 0)
+            return QAccessible::queryAccessibleInterface(box()->view());
+        if (i == 1 && box()->lineEdit())
+            return QAccessible::queryAccessibleInterface(box()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override
+    {
+        for (int i = 0; i < childCount(); ++i)
+            if (kind && child(i) == kind)
+                return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        if (box()->lineEdit() && box()->lineEdit()->rect().contains(box()->lineEdit()->mapFromGlobal(QPoint(x, y))))
+            return child(1);
+        return nullptr;
+    }
+    QStringList actionNames() const override { return QStringList{showMenuAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name != showMenuAction())
+            return;
+        QTimer::singleShot(0, box(), [b = QPointer<QComboBox>(box())] {
+            if (b)
+                b->view()->isVisible() ? b->hidePopup() : b->showPopup();
+        });
+    }
+
+private:
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+};
+
 /// The notification that tells each announcement; screen readers speak a notification
 /// as it appears.
 class AnsageZugang : public QAccessibleWidget {
@@ -158,6 +223,8 @@ QAccessibleInterface* zugangFabrik(const QString&, QObject* o)
             return new BildZugang(static_cast<QWidget*>(o));
         if (o && o == z->abspielknopf())
             return new AbspielZugang(static_cast<QPushButton*>(o));
+        if (o && o == z->beispielbox())
+            return new KombiZugang(static_cast<QComboBox*>(o));
         if (o && o == z->ansager())
             return new AnsageZugang(static_cast<QWidget*>(o), z);
     }
@@ -186,7 +253,7 @@ void weiterreichen(QAccessibleEvent* e)
     QAccessible::installUpdateHandler(filter);
 }
 
-/// The track bar raises a value event at every step; `melden` announces the value
+/// The track bar raises a value event at every step; the announcement tells the time
 /// instead, at the pace of announcements.
 void filtern(QAccessibleEvent* e)
 {
@@ -216,6 +283,8 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
     zugangErneuern(form.bild);
     zugangErneuern(form.TB_zeit);
     zugangErneuern(form.B_abspielen);
+    beispielbox_ = form.CB_bsp;
+    zugangErneuern(form.CB_bsp);
     for (const fenster::Steuerelement& s : fenster::Fensteraufbau())
         if (s.art == fenster::Art::Panel)
             if (auto* w = form.findChild<QWidget*>(QString::fromStdString(s.name)))
@@ -294,13 +363,14 @@ void Zugaenglichkeit::neuGezeichnet()
     const std::int64_t jetzt = uhr_.elapsed();
     if (const std::optional<int> warten = takt_.geaendert(jetzt))
         wecker_.start(*warten);
-    const bool spielt = form_.Form.spielt();
-    if (const std::optional<int> warten = sprechtakt_.geaendert(
-            jetzt, spielt ? fenster::Ansagetakt::spielabstand_ms : fenster::Ansagetakt::abstand_ms))
+    // The long pause only between steps of playing: its start and stop are told at
+    // the short pace, as a key's change is.
+    const bool schritt = form_.Form.spielt() && gesagt_.spielt;
+    const int abstand = schritt ? fenster::Ansagetakt::spielabstand_ms : fenster::Ansagetakt::abstand_ms;
+    if (const std::optional<int> warten = sprechtakt_.geaendert(jetzt, abstand))
         sprechwecker_.start(*warten);
-    else if (!spielt && sprechwecker_.isActive()) {
-        // Stopped during the long pause of playing: told at the short pace.
-        const auto rest = fenster::Ansagetakt::abstand_ms - (jetzt - gesprochen_um_);
+    else if (!schritt && sprechwecker_.isActive()) {
+        const auto rest = abstand - (jetzt - gesprochen_um_);
         if (rest < sprechwecker_.remainingTime())
             sprechwecker_.start(static_cast<int>(std::max<std::int64_t>(rest, 0)));
     }
@@ -314,7 +384,7 @@ QString Zugaenglichkeit::bildbeschreibung() const
 void Zugaenglichkeit::sprechen()
 {
     gesprochen_um_ = uhr_.elapsed();
-    const fenster::Ansagestand jetzt = fenster::aktuellerAnsagestand(form_.Form.spielt());
+    const fenster::Ansagestand jetzt = fenster::aktuellerAnsagestand(form_.Form);
     const std::string text = fenster::Ansage(gesagt_, jetzt, basis::dezimaltrenner);
     gesagt_ = jetzt;
     if (text.empty() || !ansager_ || !QAccessible::isActive())
@@ -334,10 +404,6 @@ void Zugaenglichkeit::melden()
     const int position = regler_->value();
     if (position != gemeldete_position_) {
         gemeldete_position_ = position;
-        eigenes_wertereignis = true;
-        QAccessibleValueChangeEvent wert(regler_, position / positionen_pro_sekunde);
-        QAccessible::updateAccessibility(&wert);
-        eigenes_wertereignis = false;
         QAccessibleEvent zeit(regler_, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&zeit);
     }

@@ -3,11 +3,11 @@
 // and descriptions of the controls as the window's description in the core gives them
 // (core/fenster/Aufbau.h), the drawing area as an accessible graphic whose name says
 // in words what the four diagrams show, the track bar's value in seconds with its
-// time as text, and the announcements after each redraw: a value change on the track
-// bar, a name change on the graphic, paced by the core's `fenster::Ansagetakt`; and
-// what a screen reader says of each change (the core's `fenster::Ansage`), shown as a
-// notification that screen readers speak at once (Qt's name and description change
-// events carry no text that they could speak).
+// time as text, and the announcements after each redraw, paced by the core's
+// `fenster::Ansagetakt`: a change of the track bar's time text and of the graphic's
+// name for tools that read them, and what a screen reader says of the change (the
+// core's `fenster::Ansage`) as a notification, which screen readers speak as it
+// appears (Qt's name and description change events carry no text they could speak).
 
 #include "core/fenster/Ansage.h"
 #include "core/fenster/Ansagetakt.h"
@@ -48,6 +48,7 @@ public:
     const QPushButton* abspielknopf() const { return abspielknopf_; }
     bool istPanel(const QObject* o) const;
     const QWidget* ansager() const { return ansager_; }
+    const QWidget* beispielbox() const { return beispielbox_; }
     /// The last announcement, what the notification says.
     QString ansage() const { return ansage_; }
 
@@ -57,6 +58,7 @@ private:
 
     const Hauptfenster& form_;
     QPointer<QSlider> regler_;
+    QPointer<QWidget> beispielbox_;
     QPointer<QPushButton> abspielknopf_;
     QPointer<QWidget> bild_;       ///< the form's stand-in for its drawing area
     std::vector<QPointer<QWidget>> panels_; ///< the window's panels, groups to assistive technology

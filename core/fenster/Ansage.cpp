@@ -1,22 +1,23 @@
 #include "core/fenster/Ansage.h"
 
 #include "core/fenster/Aufbau.h"
+#include "core/fenster/TForm1.h"
 #include "core/plot/Beschreibung.h"
 #include "core/plot/Neuzeichnen.h"
 #include "core/plot/Zustand.h"
 
 namespace kivora::fenster {
 
-Ansagestand aktuellerAnsagestand(bool spielt)
+Ansagestand aktuellerAnsagestand(const TForm1& form)
 {
     Ansagestand s;
-    s.beispiel = plot::bsp_nr;
+    s.beispiel = form.CB_bsp.ItemIndex + 1;
     s.gefaltet = plot::klapp_e ? 'e' : plot::klapp_g ? 'g' : 0;
     s.dunkel = plot::dunkel;
     s.position = plot::zeit_pos;
     if (plot::ergebnis_wert)
         s.a = static_cast<long double>(*plot::ergebnis_wert);
-    s.spielt = spielt;
+    s.spielt = form.spielt();
     return s;
 }
 

@@ -15,7 +15,7 @@ namespace kivora::fenster {
 
 /// The part of the window's state that an announcement tells.
 struct Ansagestand {
-    int beispiel = 0;                ///< 1..3; 0 before the first choice
+    int beispiel = 0;                ///< 1..3; 0 while the box names none
     char gefaltet = 0;               ///< 'e' or 'g'; 0 before the first choice
     bool dunkel = false;             ///< the dark colour set is shown
     std::int32_t position = 0;       ///< the track bar, t in 1/50 s
@@ -24,9 +24,11 @@ struct Ansagestand {
     bool operator==(const Ansagestand&) const = default;
 };
 
-/// The state as the last redraw left it (the drawing state of core/plot); `spielt`
-/// from the window.
-Ansagestand aktuellerAnsagestand(bool spielt);
+class TForm1;
+
+/// The state as the last redraw left it: the example chosen in the box (not the
+/// example drawn before the first choice), the drawing state of core/plot, playing.
+Ansagestand aktuellerAnsagestand(const TForm1& form);
 
 /// What is said after the change from `vorher` to `jetzt`, sentences in this order:
 /// the example, the folding, the colours, playing, then the time with a(t) where t
