@@ -115,6 +115,11 @@ public:
         s.selectable = true;
         s.selected = box_->ItemIndex() == zeile_;
         s.invisible = !box_->view()->isVisible();
+        // The open list's current item has the focus: a screen reader speaks it as the
+        // arrows move through the list.
+        const QAbstractItemView* v = box_->view();
+        s.focusable = true;
+        s.focused = v->isVisible() && v->hasFocus() && v->currentIndex().row() == zeile_;
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType t) override

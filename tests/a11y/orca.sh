@@ -1,32 +1,12 @@
 #!/usr/bin/env bash
 # What a screen reader says while a student drives the program by keyboard: a virtual X
 # server of its own (tests/mit-xserver.sh), a session bus of its own and on it the
-# accessibility bus, Orca in German with a speech server that speaks nothing and a
-# debug file written line by line, then vorlesen.py, which starts the program, presses
-# the keys and waits for what Orca says. Argument: the program.
+# accessibility bus (mit-zugangsbus.sh), a German locale, then vorlesen.py, which starts
+# Orca and the program, presses the keys and waits for what Orca says. Argument: the
+# program.
 set -euo pipefail
 
 hier=$(dirname "$(realpath "$0")")
-
-if [ "${1:-}" = --innen ]; then
-    # Inside the session bus: the accessibility bus first, then the driver (it starts
-    # and ends Orca and the program itself).
-    launcher=
-    for l in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-        [ -x "$l" ] && launcher=$l && break
-    done
-    [ -n "$launcher" ] || { echo "FAIL: at-spi-bus-launcher not found (package at-spi2-core)" >&2; exit 1; }
-    "$launcher" --launch-immediately --a11y=1 &
-    bus=$!
-    trap 'kill "$bus" 2> /dev/null || true; wait "$bus" 2> /dev/null || true' EXIT
-    for _ in $(seq 100); do
-        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-            > /dev/null 2>&1 && break
-        sleep 0.1
-    done
-    /usr/bin/python3 "$hier/vorlesen.py" "${@:2}"
-    exit
-fi
 
 command -v orca > /dev/null || { echo "FAIL: orca not found (scripts/install-deps.sh installs it)" >&2; exit 1; }
 command -v xdotool > /dev/null || { echo "FAIL: xdotool not found" >&2; exit 1; }
@@ -47,10 +27,11 @@ if ! locale -a 2> /dev/null | grep -qix 'de_DE.utf-\?8'; then
     export LOCPATH=$arbeit/locale
 fi
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
-export NO_AT_BRIDGE=0 GTK_MODULES=
 
+# On an X server of its own, then in a session bus of its own.
 set +e
-bash "$hier/../mit-xserver.sh" dbus-run-session -- bash "$0" --innen "$programm" "${@:2}" 2>&1 \
+bash "$hier/../mit-xserver.sh" dbus-run-session -- bash "$hier/mit-zugangsbus.sh" \
+    /usr/bin/python3 "$hier/vorlesen.py" "$programm" 2>&1 \
     | grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
         -e 'SpiRegistry daemon is running'
 exit "${PIPESTATUS[0]}"

@@ -130,7 +130,7 @@ class Fahrt:
         self.orca = orca
         self.ordner = os.path.join(arbeit, "programm")
         os.makedirs(self.ordner)
-        self.prozess = subprocess.Popen([PROGRAMM] + os.environ.get("KIVORA_ARGS", "").split(), cwd=self.ordner,
+        self.prozess = subprocess.Popen([PROGRAMM], cwd=self.ordner,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         ende = time.monotonic() + START_S
         self.fenster = ""
@@ -220,6 +220,8 @@ def pfad(orca):
         if not 3 <= len(gespielt) <= erlaubt:
             raise Fehlschlag(f"announcements while playing: {[t for _, t in gespielt]!r}")
 
+        fahrt.taste("Tab", "Abspielen Druckknopf.")
+
         # The colours after Ctrl+I, and back
         fahrt.taste("ctrl+i", NOTIZ + "Dunkle Farben: schwarzer Hintergrund, e gelb, g türkis, Produkt silbern, a(t) magenta.")
         fahrt.taste("ctrl+i", NOTIZ + "Helle Farben: weißer Hintergrund, e rot, g türkis, Produkt grün, a(t) violett.")
@@ -227,10 +229,18 @@ def pfad(orca):
         # Ctrl+S asks; Escape saves nothing
         fahrt.taste("ctrl+s", "Ja Druckknopf.")
         fahrt.taste("Escape", "Escape ")
-        time.sleep(1)
-        orca.markieren()
-        fahrt.fokus()
-        fahrt.hoeren("the dialog closed", re.compile(r"Zeit t Schieber"))
+        # Without a window manager the window gets the input focus back from the test,
+        # once the dialog has gone.
+        ende = time.monotonic() + ANTWORT_S
+        while True:
+            orca.markieren()
+            fahrt.fokus()
+            try:
+                fahrt.hoeren("the dialog closed", "Abspielen Druckknopf.", sekunden=3)
+                break
+            except Fehlschlag:
+                if time.monotonic() > ende:
+                    raise
         if os.listdir(fahrt.ordner):
             raise Fehlschlag(f"Escape saved: {os.listdir(fahrt.ordner)}")
 
