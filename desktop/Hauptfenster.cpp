@@ -457,9 +457,10 @@ void Hauptfenster::beispielSetzen(int itemIndex)
 
 void Hauptfenster::memoSetzen(const std::vector<std::string>& zeilen, bool nurLesen)
 {
-    M_bsp->Clear();
+    QStringList text;
     for (const std::string& z : zeilen)
-        M_bsp->Add(qText(z));
+        text << qText(z);
+    M_bsp->Zeilen(text);
     M_bsp->setReadOnly(nurLesen);
 }
 

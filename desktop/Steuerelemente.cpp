@@ -115,6 +115,11 @@ public:
         s.selectable = true;
         s.selected = box_->ItemIndex() == zeile_;
         s.invisible = !box_->view()->isVisible();
+        // The open list's current item has the focus: a screen reader speaks it as the
+        // arrows move through the list.
+        const QAbstractItemView* v = box_->view();
+        s.focusable = true;
+        s.focused = v->isVisible() && v->hasFocus() && v->currentIndex().row() == zeile_;
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType t) override
@@ -289,6 +294,12 @@ void KlassikMemo::Clear()
 void KlassikMemo::Add(const QString& zeile)
 {
     zeilen_ << zeile;
+    anzeigen();
+}
+
+void KlassikMemo::Zeilen(const QStringList& zeilen)
+{
+    zeilen_ = zeilen;
     anzeigen();
 }
 
@@ -509,6 +520,7 @@ KlassikRadioGroup::KlassikRadioGroup(QWidget* parent, QRect lage, const QStringL
         auto* k = new QRadioButton(eintraege[i], this);
         gruppe_->addButton(k, i);
         knoepfe_ << k;
+        k->installEventFilter(this);
     }
     connect(gruppe_, &QButtonGroup::idToggled, this, [this](int, bool an) {
         if (an)
@@ -539,6 +551,30 @@ void KlassikRadioGroup::farbenSetzen(const QColor& hintergrund, const QColor& sc
     p.setColor(QPalette::WindowText, schrift);
     setPalette(p);
     setAutoFillBackground(true);
+}
+
+bool KlassikRadioGroup::eventFilter(QObject* o, QEvent* e)
+{
+    // Qt's arrows only move the focus while no button is checked; the group's arrows
+    // choose the neighbour (at either end the focused item itself).
+    if (e->type() != QEvent::KeyPress || gruppe_->checkedId() >= 0)
+        return QFrame::eventFilter(o, e);
+    const auto* taste = static_cast<QKeyEvent*>(e);
+    const int i = static_cast<int>(knoepfe_.indexOf(qobject_cast<QRadioButton*>(o)));
+    if (i < 0 || (taste->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return QFrame::eventFilter(o, e);
+    int j = i;
+    if (taste->key() == Qt::Key_Down || taste->key() == Qt::Key_Right)
+        j = i + 1;
+    else if (taste->key() == Qt::Key_Up || taste->key() == Qt::Key_Left)
+        j = i - 1;
+    else
+        return QFrame::eventFilter(o, e);
+    if (j < 0 || j >= knoepfe_.size())
+        j = i;
+    knoepfe_[j]->setFocus(Qt::TabFocusReason);
+    knoepfe_[j]->click();
+    return true;
 }
 
 void KlassikRadioGroup::resizeEvent(QResizeEvent*)

@@ -67,6 +67,8 @@ public:
     KlassikMemo(QWidget* parent, QRect lage);
     void Clear();
     void Add(const QString& zeile);
+    /// All lines at once: one change of the text (a screen reader hears one, not one per line).
+    void Zeilen(const QStringList& zeilen);
     QString Text() const;
     const QStringList& Lines() const { return zeilen_; }
 
@@ -143,6 +145,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent*) override;
+    /// Before the first choice the arrow keys choose too, as they do after it.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void anordnen();

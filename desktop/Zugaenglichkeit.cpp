@@ -5,6 +5,7 @@
 #include "core/plot/Beschreibung.h"
 #include "desktop/Hauptfenster.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -29,7 +30,10 @@ constexpr double positionen_pro_sekunde = 50.0;
 /// Every live instance; the interface factory and the event filter look here.
 std::vector<const Zugaenglichkeit*> instanzen;
 QAccessible::UpdateHandler vorheriger_handler = nullptr;
-/// Set while `melden` sends the track bar's value event.
+/// Set while the track bar's value is set through its interface: that change is sent
+/// as a value event. Every other value change is not: a screen reader speaks a value
+/// event as a bare number (with its own decimal point), and the announcement tells
+/// the time with a(t) instead.
 bool eigenes_wertereignis = false;
 
 const Zugaenglichkeit* instanzMitBild(const QObject* o)
@@ -75,7 +79,11 @@ public:
     /// As dragging the thumb there: the change event fires when the position differs.
     void setCurrentValue(const QVariant& v) override
     {
+        // The caller hears of its own change; a step by key or by playing is told by
+        // the announcement alone.
+        eigenes_wertereignis = true;
         regler()->setValue(qRound(v.toDouble() * positionen_pro_sekunde));
+        eigenes_wertereignis = false;
     }
     QVariant maximumValue() const override { return regler()->maximum() / positionen_pro_sekunde; }
     QVariant minimumValue() const override { return regler()->minimum() / positionen_pro_sekunde; }
@@ -124,16 +132,101 @@ private:
     QPushButton* knopf() const { return static_cast<QPushButton*>(widget()); }
 };
 
+/// The example box keeps its name while an item is chosen (Qt's own box takes the
+/// item's text for its name on Linux); the item is its value. Children as Qt's own:
+/// the list, then the editable field.
+class KombiZugang : public QAccessibleWidget {
+public:
+    explicit KombiZugang(QComboBox* b) : QAccessibleWidget(b, QAccessible::ComboBox) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return box()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = box()->view()->isVisible();
+        s.editable = box()->isEditable();
+        return s;
+    }
+    int childCount() const override { return box()->lineEdit() ? 2 : 1; }
+    QAccessibleInterface* child(int i) const override
+    {
+        if (i == 0)
+            return QAccessible::queryAccessibleInterface(box()->view());
+        if (i == 1 && box()->lineEdit())
+            return QAccessible::queryAccessibleInterface(box()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override
+    {
+        for (int i = 0; i < childCount(); ++i)
+            if (kind && child(i) == kind)
+                return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        if (box()->lineEdit() && box()->lineEdit()->rect().contains(box()->lineEdit()->mapFromGlobal(QPoint(x, y))))
+            return child(1);
+        return nullptr;
+    }
+    QStringList actionNames() const override { return QStringList{showMenuAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name != showMenuAction())
+            return;
+        QTimer::singleShot(0, box(), [b = QPointer<QComboBox>(box())] {
+            if (b)
+                b->view()->isVisible() ? b->hidePopup() : b->showPopup();
+        });
+    }
+
+private:
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+};
+
+/// The notification that tells each announcement; screen readers speak a notification
+/// as it appears.
+class AnsageZugang : public QAccessibleWidget {
+public:
+    AnsageZugang(QWidget* w, const Zugaenglichkeit* z) : QAccessibleWidget(w, QAccessible::Notification), z_(z) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return z_->ansage();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    const Zugaenglichkeit* z_;
+};
+
 /// Qt owns what the factory returns.
 QAccessibleInterface* zugangFabrik(const QString&, QObject* o)
 {
     for (const Zugaenglichkeit* z : instanzen) {
+        // A frame to AT-SPI is a window to a screen reader: one that is not active
+        // silences every control inside it. A panel is a group; an empty one, a filler
+        // (what AT-SPI calls a client area).
+        if (o && z->istPanel(o)) {
+            auto* w = static_cast<QWidget*>(o);
+            const bool leer = w->findChildren<QWidget*>().isEmpty();
+            return new QAccessibleWidget(w, leer ? QAccessible::Client : QAccessible::Grouping);
+        }
         if (o && o == z->regler())
             return new ReglerZugang(static_cast<QSlider*>(o));
         if (o && o == z->bild())
             return new BildZugang(static_cast<QWidget*>(o));
         if (o && o == z->abspielknopf())
             return new AbspielZugang(static_cast<QPushButton*>(o));
+        if (o && o == z->beispielbox())
+            return new KombiZugang(static_cast<QComboBox*>(o));
+        if (o && o == z->ansager())
+            return new AnsageZugang(static_cast<QWidget*>(o), z);
     }
     return nullptr;
 }
@@ -160,7 +253,7 @@ void weiterreichen(QAccessibleEvent* e)
     QAccessible::installUpdateHandler(filter);
 }
 
-/// The track bar raises a value event at every step; `melden` announces the value
+/// The track bar raises a value event at every step; the announcement tells the time
 /// instead, at the pace of announcements.
 void filtern(QAccessibleEvent* e)
 {
@@ -190,6 +283,20 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
     zugangErneuern(form.bild);
     zugangErneuern(form.TB_zeit);
     zugangErneuern(form.B_abspielen);
+    beispielbox_ = form.CB_bsp;
+    zugangErneuern(form.CB_bsp);
+    for (const fenster::Steuerelement& s : fenster::Fensteraufbau())
+        if (s.art == fenster::Art::Panel)
+            if (auto* w = form.findChild<QWidget*>(QString::fromStdString(s.name)))
+                panels_.emplace_back(w);
+    for (const QPointer<QWidget>& p : panels_)
+        zugangErneuern(p);
+    // Last in the reading order, a pixel in the corner, never painted, never in the way.
+    ansager_ = new QWidget(&form);
+    ansager_->setGeometry(0, 0, 1, 1);
+    ansager_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ansager_->setFocusPolicy(Qt::NoFocus);
+    ansager_->hide();
     instanzen.push_back(this);
 
     for (const fenster::Steuerelement& s : fenster::Fensteraufbau()) {
@@ -225,6 +332,13 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
         if (takt_.faellig(uhr_.elapsed()))
             melden();
     });
+    sprechwecker_.setSingleShot(true);
+    QObject::connect(&sprechwecker_, &QTimer::timeout, &sprechwecker_, [this] {
+        if (sprechtakt_.faellig(uhr_.elapsed()))
+            sprechen();
+    });
+    // Starting and stopping change no picture; they are told all the same.
+    QObject::connect(form.B_abspielen, &QPushButton::toggled, &sprechwecker_, [this] { neuGezeichnet(); });
 }
 
 Zugaenglichkeit::~Zugaenglichkeit()
@@ -239,15 +353,46 @@ Zugaenglichkeit::~Zugaenglichkeit()
     }
 }
 
+bool Zugaenglichkeit::istPanel(const QObject* o) const
+{
+    return std::any_of(panels_.begin(), panels_.end(), [o](const QPointer<QWidget>& p) { return p == o; });
+}
+
 void Zugaenglichkeit::neuGezeichnet()
 {
-    if (const std::optional<int> warten = takt_.geaendert(uhr_.elapsed()))
+    const std::int64_t jetzt = uhr_.elapsed();
+    if (const std::optional<int> warten = takt_.geaendert(jetzt))
         wecker_.start(*warten);
+    // The long pause only between steps of playing: its start and stop are told at
+    // the short pace, as a key's change is.
+    const bool schritt = form_.Form.spielt() && gesagt_.spielt;
+    const int abstand = schritt ? fenster::Ansagetakt::spielabstand_ms : fenster::Ansagetakt::abstand_ms;
+    if (const std::optional<int> warten = sprechtakt_.geaendert(jetzt, abstand))
+        sprechwecker_.start(*warten);
+    else if (!schritt && sprechwecker_.isActive()) {
+        const auto rest = abstand - (jetzt - gesprochen_um_);
+        if (rest < sprechwecker_.remainingTime())
+            sprechwecker_.start(static_cast<int>(std::max<std::int64_t>(rest, 0)));
+    }
 }
 
 QString Zugaenglichkeit::bildbeschreibung() const
 {
     return QString::fromStdString(form_.Form.beschreibung().bild);
+}
+
+void Zugaenglichkeit::sprechen()
+{
+    gesprochen_um_ = uhr_.elapsed();
+    const fenster::Ansagestand jetzt = fenster::aktuellerAnsagestand(form_.Form);
+    const std::string text = fenster::Ansage(gesagt_, jetzt, basis::dezimaltrenner);
+    gesagt_ = jetzt;
+    if (text.empty() || !ansager_ || !QAccessible::isActive())
+        return;
+    // A notification is spoken as it appears: hidden and shown again with the new text.
+    ansager_->hide();
+    ansage_ = QString::fromStdString(text);
+    ansager_->show();
 }
 
 void Zugaenglichkeit::melden()
@@ -259,10 +404,6 @@ void Zugaenglichkeit::melden()
     const int position = regler_->value();
     if (position != gemeldete_position_) {
         gemeldete_position_ = position;
-        eigenes_wertereignis = true;
-        QAccessibleValueChangeEvent wert(regler_, position / positionen_pro_sekunde);
-        QAccessible::updateAccessibility(&wert);
-        eigenes_wertereignis = false;
         QAccessibleEvent zeit(regler_, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&zeit);
     }

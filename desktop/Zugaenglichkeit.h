@@ -3,15 +3,21 @@
 // and descriptions of the controls as the window's description in the core gives them
 // (core/fenster/Aufbau.h), the drawing area as an accessible graphic whose name says
 // in words what the four diagrams show, the track bar's value in seconds with its
-// time as text, and the announcements after each redraw: a value change on the track
-// bar, a name change on the graphic, paced by the core's `fenster::Ansagetakt`.
+// time as text, and the announcements after each redraw, paced by the core's
+// `fenster::Ansagetakt`: a change of the track bar's time text and of the graphic's
+// name for tools that read them, and what a screen reader says of the change (the
+// core's `fenster::Ansage`) as a notification, which screen readers speak as it
+// appears (Qt's name and description change events carry no text they could speak).
 
+#include "core/fenster/Ansage.h"
 #include "core/fenster/Ansagetakt.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+
+#include <vector>
 
 class QFocusFrame;
 class QPushButton;
@@ -40,20 +46,34 @@ public:
     const QWidget* bild() const { return bild_; }
     const QSlider* regler() const { return regler_; }
     const QPushButton* abspielknopf() const { return abspielknopf_; }
+    bool istPanel(const QObject* o) const;
+    const QWidget* ansager() const { return ansager_; }
+    const QWidget* beispielbox() const { return beispielbox_; }
+    /// The last announcement, what the notification says.
+    QString ansage() const { return ansage_; }
 
 private:
     void melden();
+    void sprechen();
 
     const Hauptfenster& form_;
     QPointer<QSlider> regler_;
+    QPointer<QWidget> beispielbox_;
     QPointer<QPushButton> abspielknopf_;
     QPointer<QWidget> bild_;       ///< the form's stand-in for its drawing area
+    std::vector<QPointer<QWidget>> panels_; ///< the window's panels, groups to assistive technology
     QPointer<QFocusFrame> rahmen_; ///< around the focused control where the style shows little
     fenster::Ansagetakt takt_;
     QTimer wecker_;     ///< the wait the pace asks for
     QElapsedTimer uhr_; ///< the pace's clock
     QString gemeldetes_bild_;
     int gemeldete_position_ = 0;
+    QPointer<QWidget> ansager_; ///< the notification: invisible, shown anew for each announcement
+    fenster::Ansagetakt sprechtakt_; ///< its pace: longer while t plays
+    QTimer sprechwecker_;
+    std::int64_t gesprochen_um_ = -1'000'000; ///< the pace's clock at the last announcement
+    fenster::Ansagestand gesagt_;     ///< the state the last announcement told
+    QString ansage_;
 };
 
 } // namespace kivora::desktop

@@ -14,7 +14,7 @@ pakete=(
     desktop-file-utils
     emscripten node-acorn googletest
     chromium
-    python3-pyatspi at-spi2-core dbus
+    orca dbus-x11 locales
 )
 [ $# -gt 0 ] && pakete=("$@")
 

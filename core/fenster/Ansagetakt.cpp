@@ -4,7 +4,7 @@
 
 namespace kivora::fenster {
 
-std::optional<int> Ansagetakt::geaendert(std::int64_t jetzt)
+std::optional<int> Ansagetakt::geaendert(std::int64_t jetzt, int abstand)
 {
     ausstehend_ = true;
     if (wartet_)
@@ -12,7 +12,7 @@ std::optional<int> Ansagetakt::geaendert(std::int64_t jetzt)
     wartet_ = true;
     if (!zuletzt_)
         return 0;
-    return static_cast<int>(std::clamp<std::int64_t>(abstand_ms - (jetzt - *zuletzt_), 0, abstand_ms));
+    return static_cast<int>(std::clamp<std::int64_t>(abstand - (jetzt - *zuletzt_), 0, abstand));
 }
 
 bool Ansagetakt::faellig(std::int64_t jetzt)

@@ -14,10 +14,14 @@ class Ansagetakt {
 public:
     /// Shortest time between two announcements, in milliseconds.
     static constexpr int abstand_ms = 300;
+    /// The same while t plays and nobody presses a key that would cut a spoken
+    /// announcement short: time for a screen reader to speak a time with a(t) to its end.
+    static constexpr int spielabstand_ms = 3000;
 
     /// The picture changed at `jetzt`. Returns the wait after which the front-end calls
     /// `faellig` (0: at once), or nothing while such a wait is already running.
-    std::optional<int> geaendert(std::int64_t jetzt);
+    /// `abstand`: the shortest time since the last announcement.
+    std::optional<int> geaendert(std::int64_t jetzt, int abstand = abstand_ms);
     /// The wait has ended at `jetzt`: true when the current state is to be announced
     /// now (it then counts as announced at `jetzt`).
     bool faellig(std::int64_t jetzt);

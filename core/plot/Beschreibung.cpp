@@ -5,6 +5,7 @@
 #include "core/signale/Tabellen.h"
 #include "core/plot/Zustand.h"
 
+#include <cmath>
 #include <optional>
 
 namespace kivora::plot {
@@ -62,6 +63,14 @@ std::optional<Bereich> Ueberlappung()
 std::string Zeittext(std::int32_t position, std::string_view dezimaltrenner)
 {
     return "t = " + festkomma(2 * std::int64_t{position}, dezimaltrenner) + " s";
+}
+
+std::string Zeitansage(std::int32_t position, std::optional<long double> a, std::string_view dezimaltrenner)
+{
+    std::string text = Zeittext(position, dezimaltrenner);
+    if (a)
+        text += ", a(t) = " + festkomma(std::llround(*a * 100.0L), dezimaltrenner) + " V";
+    return text;
 }
 
 std::string Bildbeschreibung(std::string_view dezimaltrenner, bool gezeichnet)

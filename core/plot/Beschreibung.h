@@ -5,6 +5,7 @@
 // desktop window and any other front end tell the same.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,9 @@ std::string Bildbeschreibung(std::string_view dezimaltrenner, bool gezeichnet = 
 
 /// The time of a track-bar position (t in 1/50 s) as "t = 2,50 s".
 std::string Zeittext(std::int32_t position, std::string_view dezimaltrenner);
+
+/// The time with the result at that time, as a screen reader announces a step of t:
+/// "t = 2,50 s, a(t) = 13,77 V"; without a result (`a` empty) the time alone.
+std::string Zeitansage(std::int32_t position, std::optional<long double> a, std::string_view dezimaltrenner);
 
 } // namespace kivora::plot

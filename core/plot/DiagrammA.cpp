@@ -15,6 +15,7 @@ using namespace basis;
 using namespace canvas;
 
 std::string ergebnis_text;
+std::optional<Extended> ergebnis_wert;
 
 namespace {
 
@@ -37,6 +38,7 @@ Extended zeitAusRegler(const Zeitregler& regler)
 
 void Ergebnistext(Canvas& c, const Zeitregler& regler, Extended a)
 {
+    ergebnis_wert = a;
     ergebnis_text = "a(t = " + format2f(zeitAusRegler(regler)) + "s ) = " + format2f(a) + "V";
     c.TextOut(310, 530, ergebnis_text);
 }

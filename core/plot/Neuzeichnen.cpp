@@ -13,6 +13,7 @@ using namespace canvas;
 void Neuzeichnen(Canvas& c, Zeitregler& regler)
 {
     ergebnis_text.clear();
+    ergebnis_wert.reset();
     signale::EiaBerechnen(bsp_nr, signale::g_tab);
     signale::EingangBerechnen(bsp_nr, signale::e_tab);
     Raster(c);

@@ -4,10 +4,10 @@
 // the pen and font properties it needs and leaves them as it finished; the next one
 // starts from there.
 
+#include "core/basis/Laufzeitfehler.h"
 #include "core/canvas/Canvas.h"
 
-#include <string>
-
+#include <optional>
 #include <string>
 
 namespace kivora::plot {
@@ -26,10 +26,8 @@ void Neuzeichnen(canvas::Canvas& c, Zeitregler& regler);
 /// The value text that diagram 4 printed in the last redraw, UTF-8; empty when it
 /// printed none. Cleared at the start of each redraw.
 extern std::string ergebnis_text;
-
-/// The value text that diagram 4 printed in the last redraw, UTF-8; empty when it
-/// printed none. Cleared at the start of each redraw.
-extern std::string ergebnis_text;
+/// The value a(t) in volts behind that text; empty where it printed none.
+extern std::optional<basis::Extended> ergebnis_wert;
 
 /// Background, dotted grid, whole-second lines and time labels.
 void Raster(canvas::Canvas& c);

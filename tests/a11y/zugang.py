@@ -178,9 +178,14 @@ try:
 
     # --- the track bar with keys: value, text and the events a screen reader speaks from
     def mitschreiben(e):
-        ereignisse.append((time.monotonic(), e.type, e.source.getRole(), e.source.name))
+        ereignisse.append((time.monotonic(), e.type, e.source.getRole(), e.source.name, e.detail1))
 
-    typen = ["object:property-change:accessible-value", "object:property-change:accessible-name"]
+    def angesagt():
+        """What the notification said each time it appeared (screen readers speak it then)."""
+        return [e for e in ereignisse if e[1].endswith("showing") and e[2] == pyatspi.ROLE_NOTIFICATION and e[4]]
+
+    typen = ["object:property-change:accessible-value", "object:property-change:accessible-name",
+             "object:state-changed:showing"]
     pyatspi.Registry.registerEventListener(mitschreiben, *typen)
     time.sleep(0.5)  # the program learns of the listener through the registry
     pumpen()
@@ -202,13 +207,18 @@ try:
     pumpen()
     werte = [e for e in ereignisse if e[1].endswith("accessible-value") and e[2] == pyatspi.ROLE_SLIDER]
     namen = [e for e in ereignisse if e[1].endswith("accessible-name") and e[2] == pyatspi.ROLE_IMAGE]
+    ansagen = angesagt()
     dauer = max(e[0] for e in ereignisse) - tasten_beginn
     erlaubt = int(dauer / 0.3) + 2
-    print(f"25 keys in {tasten_ende - tasten_beginn:.2f} s: {len(werte)} value and {len(namen)} name "
+    print(f"25 keys in {tasten_ende - tasten_beginn:.2f} s: {len(ansagen)} announcements and {len(namen)} name "
           f"events in {dauer:.2f} s (at most {erlaubt})")
-    if not 1 <= len(werte) <= erlaubt or not 1 <= len(namen) <= erlaubt:
-        raise Fehlschlag(f"announcements while keys repeat: {len(werte)} value, {len(namen)} name events")
+    if not 1 <= len(ansagen) <= erlaubt or not 1 <= len(namen) <= erlaubt:
+        raise Fehlschlag(f"announcements while keys repeat: {len(ansagen)} notifications, {len(namen)} name events")
     gleich(namen[-1][3], soll, "the last announcement tells the final state")
+    gleich(ansagen[-1][3], "t = -1,50 s, a(t) = " + gedruckt(2, "g", -75).split("= ")[-1].replace("V", " V."),
+           "the last notification tells the final time with a(t)")
+    # A screen reader speaks a value event as a bare number: a step is told by the notification.
+    gleich(len(werte), 0, "value events while keys step t")
 
     # --- the value set through the Value interface, as a voice control does
     ereignisse.clear()
@@ -249,15 +259,17 @@ try:
     pumpen()
     gleich(regler.queryValue().currentValue, halt, "t stays where playing stopped")
     gleich(regler.description, f"t = {halt:.2f} s".replace(".", ","), "track bar's time text where it stopped")
-    werte = [e for e in ereignisse if e[1].endswith("accessible-value") and e[2] == pyatspi.ROLE_SLIDER]
     namen = [e for e in ereignisse if e[1].endswith("accessible-name") and e[2] == pyatspi.ROLE_IMAGE]
     geprueft = [e for e in ereignisse if e[1].endswith("checked") and e[2] == pyatspi.ROLE_PUSH_BUTTON]
+    warten(lambda: angesagt() and angesagt()[-1][3].startswith("Angehalten"), "the stop announced", 3)
+    ansagen = angesagt()
     dauer = max(e[0] for e in ereignisse) - gedrueckt
     erlaubt = int(dauer / 0.3) + 2
-    print(f"playing: {len(werte)} value and {len(namen)} name events in {dauer:.2f} s (at most {erlaubt}), "
-          f"{len(geprueft)} checked-state changes of the button")
-    if not 2 <= len(werte) <= erlaubt or not 2 <= len(namen) <= erlaubt:
-        raise Fehlschlag(f"announcements while playing: {len(werte)} value, {len(namen)} name events")
+    print(f"playing: {len(ansagen)} announcements and {len(namen)} name events in {dauer:.2f} s (at most "
+          f"{erlaubt}), {len(geprueft)} checked-state changes of the button")
+    if not 2 <= len(ansagen) <= erlaubt or not 2 <= len(namen) <= erlaubt:
+        raise Fehlschlag(f"announcements while playing: {len(ansagen)} notifications, {len(namen)} name events")
+    gleich(ansagen[0][3].startswith("t läuft, der Knopf heißt jetzt Anhalten."), True, "the start announced first")
     gleich(len(geprueft), 2, "the button's checked state told as it started and stopped")
     gleich(namen[-1][3], bild.name, "the last announcement tells the state where playing stopped")
     pyatspi.Registry.deregisterEventListener(mitschreiben, "object:state-changed:checked")

@@ -540,6 +540,28 @@ TEST(Bedienung, ArrowKeysChooseTheFoldedSignal)
     EXPECT_TRUE(plot::klapp_e);
 }
 
+TEST(Bedienung, ArrowKeysChooseBeforeTheFirstChoiceToo)
+{
+    // From the focused item to its neighbour; at an end, the focused item itself.
+    const struct {
+        int fokus;
+        Qt::Key taste;
+        bool g;
+    } faelle[] = {
+        {0, Qt::Key_Down, true}, {0, Qt::Key_Up, false}, {1, Qt::Key_Up, false}, {1, Qt::Key_Down, true},
+        {0, Qt::Key_Right, true},
+    };
+    for (const auto& f : faelle) {
+        Programm p;
+        QApplication::setActiveWindow(p.form.get());
+        p->RG_klapp->knopf(f.fokus)->setFocus();
+        QTest::keyClick(p->RG_klapp->knopf(f.fokus), f.taste);
+        EXPECT_EQ(p->RG_klapp->ItemIndex(), f.g ? 1 : 0) << f.fokus << " " << f.taste;
+        EXPECT_EQ(plot::klapp_g, f.g) << f.fokus << " " << f.taste;
+        EXPECT_TRUE(p->RG_klapp->knopf(f.g ? 1 : 0)->hasFocus()) << f.fokus << " " << f.taste;
+    }
+}
+
 TEST(Bedienung, TrackBarKeysAndEnds)
 {
     Programm p;

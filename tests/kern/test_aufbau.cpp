@@ -155,6 +155,16 @@ TEST(Ansagetakt, ChangesWithinThePauseEndOnOneAnnouncementOfTheLastState)
     EXPECT_FALSE(takt.faellig(900));
 }
 
+TEST(Ansagetakt, TheLongPauseOfPlayingCountsFromTheLastAnnouncement)
+{
+    fenster::Ansagetakt takt;
+    ASSERT_EQ(takt.geaendert(0), 0);
+    ASSERT_TRUE(takt.faellig(0));
+    EXPECT_EQ(takt.geaendert(100, fenster::Ansagetakt::spielabstand_ms), fenster::Ansagetakt::spielabstand_ms - 100);
+    EXPECT_TRUE(takt.faellig(fenster::Ansagetakt::spielabstand_ms));
+    EXPECT_EQ(takt.geaendert(fenster::Ansagetakt::spielabstand_ms + 5000, fenster::Ansagetakt::spielabstand_ms), 0);
+}
+
 TEST(Ansagetakt, AfterALongQuietTheNextChangeIsAnnouncedAtOnce)
 {
     fenster::Ansagetakt takt;

@@ -1,5 +1,7 @@
-// The picture in words: what a screen reader says about the four diagrams.
+// The picture in words: what a screen reader says about the four diagrams, and what it
+// is told after each change.
 
+#include "core/fenster/Ansage.h"
 #include "core/plot/Beschreibung.h"
 #include "core/plot/Neuzeichnen.h"
 #include "core/plot/Zustand.h"
@@ -93,6 +95,63 @@ TEST(Beschreibung, TimeOfTheTrackBarInHundredthsOfASecond)
     };
     for (const auto& f : faelle)
         EXPECT_EQ(plot::Zeittext(f.position, f.trenner), f.text) << f.position;
+}
+
+TEST(Beschreibung, TimeWithTheResultAsAStepOfTIsAnnounced)
+{
+    const struct {
+        std::int32_t position;
+        std::optional<long double> a;
+        const char* trenner;
+        const char* text;
+    } faelle[] = {
+        {125, 13.7654L, ",", "t = 2,50 s, a(t) = 13,77 V"},
+        {-98, -4.4L, ",", "t = -1,96 s, a(t) = -4,40 V"},
+        {-1, -0.004L, ",", "t = -0,02 s, a(t) = 0,00 V"}, // no sign on a zero that was rounded
+        {250, 5.0L, ".", "t = 5.00 s, a(t) = 5.00 V"},
+        {0, std::nullopt, ",", "t = 0,00 s"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(plot::Zeitansage(f.position, f.a, f.trenner), f.text) << f.position;
+}
+
+TEST(Ansage, TellsWhatChangedAndTheTimeWhereADiagramFourValueDependsOnIt)
+{
+    using fenster::Ansagestand;
+    const Ansagestand leer{};
+    const Ansagestand beispiel2{2, 0, false, -100, std::nullopt, false};
+    const Ansagestand g2{2, 'g', false, -100, 0.0L, false};
+    const Ansagestand g2_schritt{2, 'g', false, -99, 0.02L, false};
+    const Ansagestand e2{2, 'e', false, -100, 0.0L, false};
+    const Ansagestand g3{3, 'g', false, -100, 0.0L, false};
+    const Ansagestand g2_dunkel{2, 'g', true, -100, 0.0L, false};
+    const Ansagestand g2_spielt{2, 'g', false, -100, 0.0L, true};
+    const Ansagestand g2_gespielt{2, 'g', false, 30, 1.25L, true};
+    const Ansagestand g2_gestoppt{2, 'g', false, 31, 1.3L, false};
+    const std::string erklaerung = " gewählt. Seine Erklärung steht im Textfeld Text zum Beispiel.";
+    const struct {
+        const char* name;
+        Ansagestand vorher, jetzt;
+        std::string text;
+    } faelle[] = {
+        {"first example, nothing folded: no time", leer, beispiel2, "Beispiel Nr. 2" + erklaerung},
+        {"first folding: the track bar appears", beispiel2, g2,
+         "Gefaltet wird die Einheits-Impuls-Antwort g(t). Der Zeitregler Zeit t ist jetzt da. t = -2,00 s, a(t) = 0,00 V."},
+        {"other folding", g2, e2, "Gefaltet wird jetzt das Eingangs-Signal e(t). t = -2,00 s, a(t) = 0,00 V."},
+        {"other example while folded", g2, g3, "Beispiel Nr. 3" + erklaerung + " t = -2,00 s, a(t) = 0,00 V."},
+        {"a step of t", g2, g2_schritt, "t = -1,98 s, a(t) = 0,02 V."},
+        {"dark colours", g2, g2_dunkel,
+         "Dunkle Farben: schwarzer Hintergrund, e gelb, g türkis, Produkt silbern, a(t) magenta."},
+        {"light colours", g2_dunkel, g2, "Helle Farben: weißer Hintergrund, e rot, g türkis, Produkt grün, a(t) violett."},
+        {"playing starts where t stands", g2, g2_spielt, "t läuft, der Knopf heißt jetzt Anhalten."},
+        {"a step while playing", g2_spielt, g2_gespielt, "t = 0,60 s, a(t) = 1,25 V."},
+        {"playing stops: where t stands", g2_gespielt, g2_gestoppt,
+         "Angehalten, der Knopf heißt jetzt Abspielen. t = 0,62 s, a(t) = 1,30 V."},
+        {"the box names no example any more", beispiel2, leer, ""},
+        {"nothing changed", g2, g2, ""},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(fenster::Ansage(f.vorher, f.jetzt, ","), f.text) << f.name;
 }
 
 } // namespace

@@ -1,0 +1,276 @@
+#!/usr/bin/python3
+"""What Orca says while a student drives the real program by keyboard.
+
+Run by orca.sh on a virtual X server with its own session and accessibility bus, in
+German. Starts Orca (a speech server that speaks nothing, every utterance in its debug
+file) and the program, presses keys with xdotool and waits, up to a generous bound,
+for Orca's `SPEECH OUTPUT` lines after each key. Argument: the program.
+"""
+
+import json
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+PROGRAMM = sys.argv[1]
+HIER = os.path.dirname(os.path.realpath(__file__))
+arbeit = tempfile.mkdtemp()
+# Bounds of the waits: far above what a loaded machine needs, reached only on a fault.
+START_S = 60.0
+ANTWORT_S = 15.0
+
+
+class Fehlschlag(Exception):
+    pass
+
+
+class Orca:
+    """Orca with a debug file written line by line, and what it has said since a mark."""
+
+    def __init__(self):
+        self.log = os.path.join(arbeit, "orca.log")
+        einstellungen = os.path.join(os.environ["HOME"], ".local", "share", "orca")
+        os.makedirs(einstellungen, exist_ok=True)
+        with open(os.path.join(einstellungen, "user-settings.conf"), "w") as f:
+            json.dump({
+                "general": {"speechServerFactory": "stumme_sprache", "enableSpeech": True,
+                            "speechServerInfo": None},
+                "profiles": {"default": {"profile": ["Standard", "default"]}},
+                "pronunciations": {}, "keybindings": {},
+            }, f)
+        # Orca's own launcher, with two changes: the debug file is written line by line,
+        # and another user's or test's Orca on the machine is no reason to stop.
+        with open(shutil.which("orca")) as f:
+            quelle = f.read()
+        quelle, n1 = re.subn(r"open\(args\.debug_file, 'w'\)", "open(args.debug_file, 'w', buffering=1)", quelle)
+        quelle, n2 = re.subn(r"\n    if otherOrcas\(\):", "\n    if False:", quelle)
+        if (n1, n2) != (1, 1):
+            raise Fehlschlag("this Orca's launcher differs from the one the test knows (Orca 43)")
+        starter = os.path.join(arbeit, "orca")
+        with open(starter, "w") as f:
+            f.write(quelle)
+        umgebung = dict(os.environ, PYTHONPATH=HIER)
+        self.prozess = subprocess.Popen(
+            [sys.executable, starter, "--debug", "--debug-file=" + self.log],
+            env=umgebung, stdout=subprocess.DEVNULL, stderr=open(os.path.join(arbeit, "orca.err"), "w"),
+            start_new_session=True)
+        self.stelle = 0
+
+    def zeilen(self):
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as f:
+                return f.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    def gesagt(self, ab=0, mit_zeit=False):
+        """Orca's utterances from line `ab` of its log on (with Orca's clock in seconds)."""
+        texte = []
+        for zeile in self.zeilen()[ab:]:
+            m = re.match(r"(\d+):(\d+):(\d+\.\d+) - SPEECH OUTPUT: '(.*?)' ?(?:\{'.*\})?$", zeile)
+            if m:
+                zeit = int(m.group(1)) * 3600 + int(m.group(2)) * 60 + float(m.group(3))
+                texte.append((zeit, m.group(4)) if mit_zeit else m.group(4))
+        return texte
+
+    def markieren(self):
+        self.stelle = len(self.zeilen())
+
+    def warten(self, bedingung, text, sekunden=ANTWORT_S):
+        """Polls the utterances since the mark until `bedingung` holds for them."""
+        ende = time.monotonic() + sekunden
+        while True:
+            if self.prozess.poll() is not None:
+                raise Fehlschlag(f"Orca ended ({self.prozess.returncode}) while waiting for: {text}")
+            gesagt = self.gesagt(self.stelle)
+            if bedingung(gesagt):
+                return gesagt
+            if time.monotonic() > ende:
+                raise Fehlschlag(f"timed out: {text}\n  Orca said: {gesagt!r}")
+            time.sleep(0.1)
+
+    def beenden(self):
+        beenden(self.prozess)
+
+
+def beenden(prozess):
+    if prozess.poll() is None:
+        try:
+            os.killpg(prozess.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        try:
+            prozess.wait(5)
+        except subprocess.TimeoutExpired:
+            os.killpg(prozess.pid, signal.SIGKILL)
+            prozess.wait()
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=30).stdout.strip()
+
+
+def gesagt_ist(soll):
+    """A condition on the utterances: one of them is `soll` (a string: equal; a pattern:
+    matches from its start)."""
+    if isinstance(soll, str):
+        return lambda g: soll in g
+    return lambda g: any(soll.match(t) for t in g)
+
+
+class Fahrt:
+    """The program under Orca, driven by keys."""
+
+    def __init__(self, orca):
+        self.orca = orca
+        self.ordner = os.path.join(arbeit, "programm")
+        os.makedirs(self.ordner)
+        self.prozess = subprocess.Popen([PROGRAMM], cwd=self.ordner,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        ende = time.monotonic() + START_S
+        self.fenster = ""
+        while not self.fenster:
+            if self.prozess.poll() is not None:
+                raise Fehlschlag(f"the program ended at start with code {self.prozess.returncode}")
+            if time.monotonic() > ende:
+                raise Fehlschlag("the window did not appear")
+            self.fenster = xdotool("search", "--onlyvisible", "--name", "PROGRAMM +KIVORA_2").split("\n")[0]
+            time.sleep(0.2)
+
+    def fokus(self):
+        # Without a window manager the window becomes active when it gets the input focus.
+        xdotool("windowfocus", "--sync", self.fenster)
+
+    def taste(self, tasten, *soll, sekunden=ANTWORT_S):
+        """Presses keys (xdotool names, blank-separated) and waits until Orca has said
+        each of `soll` since; returns what it said."""
+        self.orca.markieren()
+        xdotool("key", "--delay", "100", *tasten.split())
+        return self.hoeren(tasten, *soll, sekunden=sekunden)
+
+    def hoeren(self, wozu, *soll, sekunden=ANTWORT_S):
+        for s in soll:
+            self.orca.warten(gesagt_ist(s), f"after {wozu}: {getattr(s, 'pattern', s)!r}", sekunden)
+        return self.orca.gesagt(self.orca.stelle)
+
+    def beenden(self):
+        beenden(self.prozess)
+
+
+NOTIZ = "Benachrichtigung "
+ZAHL = re.compile(r"-?\d+\.\d+$")  # a value as Orca speaks a bare value event
+
+
+def zeitansage(t):
+    return re.compile(re.escape(f"{NOTIZ}t = {t} s, a(t) = ") + r"-?\d+,\d\d V\.$")
+
+
+def pfad(orca):
+    fahrt = Fahrt(orca)
+    try:
+        orca.markieren()
+        fahrt.fokus()
+        fahrt.hoeren("start", " Programm  beenden Druckknopf.")
+
+        # Tab through: every control by its German name and role; the box as "Beispiel"
+        fahrt.taste("Tab", "Beispiel Bearbeitbares Auswahlfeld.")
+        fahrt.taste("Tab", '2. Wählen Sie, welches Signal "gefaltet" werden soll . Panel.',
+                    "das Eingangs-Signal e ( t )", "nicht ausgewählt Radioknopf")
+        fahrt.taste("Tab", "Text zum Beispiel Text.")
+        fahrt.taste("Tab", " Programm  beenden Druckknopf.")
+
+        # An example by typing, then one from the list: the choice and where its text is
+        gewaehlt = "{}Beispiel Nr. {} gewählt. Seine Erklärung steht im Textfeld Text zum Beispiel."
+        fahrt.taste("Tab", "Beispiel Bearbeitbares Auswahlfeld.")
+        fahrt.taste("space N r period space 3 Return", gewaehlt.format(NOTIZ, 3))
+        fahrt.taste("alt+Down", re.compile("Liste"))
+        fahrt.taste("Up Return", gewaehlt.format(NOTIZ, 2))
+        fahrt.taste("shift+Tab", " Programm  beenden Druckknopf.")
+        fahrt.taste("Tab", "Beispiel Bearbeitbares Auswahlfeld.", re.compile(r" Nr\. 2\.?$"))
+
+        # The folded signal by arrows, before any choice: chosen, and the track bar is there
+        fahrt.taste("Tab", "nicht ausgewählt Radioknopf")
+        fahrt.taste("Down", NOTIZ + "Gefaltet wird die Einheits-Impuls-Antwort g(t). Der Zeitregler Zeit t ist jetzt da. "
+                    "t = -2,00 s, a(t) = 0,00 V.")
+
+        # t by arrows, Page Up and End: the time with a(t), German decimals, no bare number
+        fahrt.taste("Tab", "Text zum Beispiel nur lesbar Text.")
+        fahrt.taste("Tab", re.compile(r"Zeit t Schieber"))
+        fahrt.taste("Right", zeitansage("-1,98"))
+        fahrt.taste("Prior", zeitansage("-1,94"))
+        fahrt.taste("End", zeitansage("5,00"))
+
+        # Playing: started and stopped by name, at most one announcement per pause, and
+        # where it stopped
+        orca.markieren()
+        beginn = orca.stelle
+        fahrt.taste("space", re.compile(re.escape(NOTIZ + "t läuft, der Knopf heißt jetzt Anhalten.")))
+        time.sleep(5)
+        fahrt.taste("space", re.compile(re.escape(NOTIZ + "Angehalten, der Knopf heißt jetzt Abspielen. t = ")
+                                        + r"-?\d+,\d\d s, a\(t\) = -?\d+,\d\d V\.$"))
+        gespielt = [(z, t) for z, t in orca.gesagt(beginn, mit_zeit=True) if t.startswith(NOTIZ)]
+        dauer = gespielt[-1][0] - gespielt[0][0]
+        erlaubt = int(dauer / 3.0) + 2  # the pause while t plays, 3 s, and the stop
+        print(f"playing: {len(gespielt)} announcements in {dauer:.1f} s (at most {erlaubt})")
+        if not 3 <= len(gespielt) <= erlaubt:
+            raise Fehlschlag(f"announcements while playing: {[t for _, t in gespielt]!r}")
+
+        fahrt.taste("Tab", "Abspielen Druckknopf.")
+
+        # The colours after Ctrl+I, and back
+        fahrt.taste("ctrl+i", NOTIZ + "Dunkle Farben: schwarzer Hintergrund, e gelb, g türkis, Produkt silbern, a(t) magenta.")
+        fahrt.taste("ctrl+i", NOTIZ + "Helle Farben: weißer Hintergrund, e rot, g türkis, Produkt grün, a(t) violett.")
+
+        # Ctrl+S asks; Escape saves nothing
+        fahrt.taste("ctrl+s", "Ja Druckknopf.")
+        fahrt.taste("Escape", "Escape ")
+        # Without a window manager the window gets the input focus back from the test,
+        # once the dialog has gone.
+        ende = time.monotonic() + ANTWORT_S
+        while True:
+            orca.markieren()
+            fahrt.fokus()
+            try:
+                fahrt.hoeren("the dialog closed", "Abspielen Druckknopf.", sekunden=3)
+                break
+            except Fehlschlag:
+                if time.monotonic() > ende:
+                    raise
+        if os.listdir(fahrt.ordner):
+            raise Fehlschlag(f"Escape saved: {os.listdir(fahrt.ordner)}")
+
+        alles = orca.gesagt()
+        zahlen = [t for t in alles if ZAHL.match(t)]
+        if zahlen:
+            raise Fehlschlag(f"bare numbers spoken: {zahlen!r}")
+        stumm = [z for z in orca.zeilen() if "lacks state active" in z]
+        if stumm:
+            raise Fehlschlag(f"Orca dropped events: {stumm[0]}")
+    finally:
+        fahrt.beenden()
+
+
+def main():
+    orca = Orca()
+    try:
+        orca.warten(lambda g: len(g) > 0, "Orca's greeting", START_S)
+        pfad(orca)
+        print("Orca said what the path asks for")
+    finally:
+        orca.beenden()
+        if os.environ.get("KIVORA_ORCA_LOG"):
+            shutil.copy(orca.log, os.environ["KIVORA_ORCA_LOG"])
+        shutil.rmtree(arbeit, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Fehlschlag as e:
+        print(f"FAIL: {e}", file=sys.stderr)
+        sys.exit(1)
