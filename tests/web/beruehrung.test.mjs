@@ -172,10 +172,12 @@ test('in the window\'s arrangement on a touch screen a touch anywhere on the tra
     const panel = await page.$eval('#PTB', (p) => { const r = p.getBoundingClientRect(); return { x: r.left, y: r.top, b: r.width, h: r.height }; });
     const regler = await page.$eval('#TB_zeit', (t) => { const r = t.getBoundingClientRect(); return { x: r.left, y: r.top, b: r.width, h: r.height }; });
     const wert = () => page.$eval('#TB_zeit', (t) => Number(t.value));
+    // The thumb's centre follows the finger: 525 px of track, a thumb 13 px wide.
+    const bei = (anteil) => Math.round(-250 + 500 * (anteil * 525 - 6.5) / 512);
     const faelle = [
       { name: 'left of the track bar', x: panel.x + 3, y: panel.y + panel.h / 2, position: -250 },
       { name: 'over the track bar\'s middle, at the panel\'s top edge', x: regler.x + regler.b / 2, y: panel.y + 1, position: 0 },
-      { name: 'under three quarters of the track bar, at the panel\'s bottom edge', x: regler.x + regler.b * 0.75, y: panel.y + panel.h - 1, position: 125 },
+      { name: 'under three quarters of the track bar, at the panel\'s bottom edge', x: regler.x + regler.b * 0.75, y: panel.y + panel.h - 1, position: bei(0.75) },
     ];
     for (const f of faelle) {
       await page.touchscreen.tap(f.x, f.y);
@@ -185,7 +187,7 @@ test('in the window\'s arrangement on a touch screen a touch anywhere on the tra
     await page.touchscreen.touchStart(regler.x + regler.b * 0.25, panel.y + 1);
     for (let i = 1; i <= 5; ++i) await page.touchscreen.touchMove(regler.x + regler.b * (0.25 + i * 0.05), panel.y + 1);
     await page.touchscreen.touchEnd();
-    assert.ok(Math.abs((await wert()) - 0) <= 3, `dragged to ${await wert()}`);
+    assert.ok(Math.abs((await wert()) - bei(0.5)) <= 3, `dragged to ${await wert()}`);
     assert.deepEqual(pannen, []);
   } finally {
     await page.close();
@@ -240,7 +242,10 @@ test('the focus goes top to bottom as the eye sees it in the compact arrangement
       assert.deepEqual(gesehen, f.reihe, f.name);
       // What the eye sees: each control in the compact order stands below the one before.
       if (f.name !== 'window') {
-        const oben = await page.evaluate((ids) => ids.map((id) => document.getElementById(id).getBoundingClientRect().top), f.reihe);
+        const oben = await page.evaluate((ids) => {
+          window.scrollTo(0, 0); // where nothing sticks yet
+          return ids.map((id) => document.getElementById(id).getBoundingClientRect().top);
+        }, f.reihe);
         for (let i = 1; i < oben.length; ++i) {
           if (f.reihe[i] !== 'B_abspielen') assert.ok(oben[i] >= oben[i - 1], `${f.name}: ${f.reihe[i]} below ${f.reihe[i - 1]}`);
         }
