@@ -175,10 +175,10 @@ test('a change of only the address\'s # part, Back and Forward, open the state t
       assert.equal(ersterUnterschied(await leinwandPixel(page), await rendererBild(RENDERER, zustand)), null, fragment);
     };
     // As the address bar or a slide's link in the same tab changes it: a history entry.
-    await folgen(() => page.evaluate(() => { location.hash = '#beispiel=2'; }), '#beispiel=2',
+    await folgen(() => page.evaluate(() => { location.hash = '#beispiel=2&t=-2.00'; }), '#beispiel=2&t=-2.00',
       { beispiel: 2, klappen: 'none', position: -100 }, ' Nr. 2');
     await folgen(() => page.goBack(), '#beispiel=3&gefaltet=e&t=2.50', { beispiel: 3, klappen: 'e', position: 125 }, ' Nr. 3');
-    await folgen(() => page.goForward(), '#beispiel=2', { beispiel: 2, klappen: 'none', position: -100 }, ' Nr. 2');
+    await folgen(() => page.goForward(), '#beispiel=2&t=-2.00', { beispiel: 2, klappen: 'none', position: -100 }, ' Nr. 2');
     assert.deepEqual(pannen, []);
   } finally {
     await page.close();
