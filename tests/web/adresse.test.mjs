@@ -63,6 +63,23 @@ async function bedienelemente(page) {
   }));
 }
 
+/** Opens the address `page` shows in a second page, whose picture must be the one shown. */
+async function kopieVergleichen(page, wer = '') {
+  const kopiert = await page.evaluate(() => location.href);
+  const bild = await leinwandPixel(page);
+  const zweite = await browser.newPage();
+  try {
+    await zweite.setViewport({ width: 1018, height: 740, deviceScaleFactor: 1 });
+    await zweite.goto(kopiert, { waitUntil: 'load' });
+    await bereit(zweite);
+    // The same picture; only the outline at the edge is drawn in the pen that the redraw
+    // before left, which may be the colour switch's here and the track bar's there.
+    assert.equal(ersterUnterschied(await leinwandPixel(zweite), bild, { ohneRahmen: 2 }), null, `${wer} ${kopiert}`);
+  } finally {
+    await zweite.close();
+  }
+}
+
 async function hashAbwarten(page, erwartet) {
   await page.waitForFunction((h) => location.hash === h, { timeout: 5000 }, erwartet)
     .catch(async () => assert.equal(await page.evaluate(() => location.hash), erwartet));
@@ -111,19 +128,7 @@ test('the address follows the state in one history entry', async () => {
     await hashAbwarten(page, '#beispiel=3&gefaltet=e&t=0.40&dunkel=1');
     assert.equal(await page.evaluate(() => history.length), eintraege, 'no history entry per step');
     // The address copied now opens what is shown.
-    const kopiert = await page.evaluate(() => location.href);
-    const bild = await leinwandPixel(page);
-    const zweite = await browser.newPage();
-    try {
-      await zweite.setViewport({ width: 1018, height: 740, deviceScaleFactor: 1 });
-      await zweite.goto(kopiert, { waitUntil: 'load' });
-      await bereit(zweite);
-      // The same picture; only the outline at the edge is drawn in the pen that the redraw
-      // before left, which here was the colour switch's and there the track bar's.
-      assert.equal(ersterUnterschied(await leinwandPixel(zweite), bild, { ohneRahmen: 2 }), null);
-    } finally {
-      await zweite.close();
-    }
+    await kopieVergleichen(page);
     assert.deepEqual(warnungen, []);
     assert.deepEqual(pannen, []);
   } finally {
@@ -216,18 +221,7 @@ test('for every path of a user, the copied address opens the picture shown', asy
       await f.weg(page);
       await warten(300); // the address settles
       if (f.adresse) assert.equal(await page.evaluate(() => location.hash), f.adresse, f.name);
-      const kopiert = await page.evaluate(() => location.href);
-      const bild = await leinwandPixel(page);
-      const zweite = await browser.newPage();
-      try {
-        await zweite.setViewport({ width: 1018, height: 740, deviceScaleFactor: 1 });
-        await zweite.goto(kopiert, { waitUntil: 'load' });
-        await bereit(zweite);
-        // The outline at the edge keeps the pen of the redraw before (see above).
-        assert.equal(ersterUnterschied(await leinwandPixel(zweite), bild, { ohneRahmen: 2 }), null, `${f.name}: ${kopiert}`);
-      } finally {
-        await zweite.close();
-      }
+      await kopieVergleichen(page, f.name);
       assert.deepEqual(warnungen, [], f.name);
       assert.deepEqual(pannen, [], f.name);
     } finally {
