@@ -24,6 +24,7 @@ const fingerZeiger = matchMedia('(pointer: coarse)');
 // On a touch screen the window's arrangement shows its two hidden buttons, which only keys
 // reach otherwise, in a strip of this height (stage px) under the stage.
 const LEISTE = 48;
+const BILD_ANTEIL_FINGER = 0.85; // the least share of the width the compact picture takes upright
 // Sideways, the column of controls beside the picture needs at least this width (CSS px);
 // a screen that leaves less stacks them under the picture.
 const SPALTE_MIN = 300;
@@ -146,7 +147,10 @@ function anordnen() {
     buehne.style.removeProperty('transform');
     // Upright the picture takes the width, but leaves the track bar on screen under it;
     // sideways it takes the height.
+    // On a touch screen upright the picture takes at least 85 % of the width all the same:
+    // a finger scrolls to the track bar more easily than it reads a small picture.
     s = anordnung === 'quer' ? hoehe / BILD_HOEHE : Math.min(breite / BILD_BREITE, (hoehe - FINGER) / BILD_HOEHE);
+    if (anordnung === 'hochkant' && fingerZeiger.matches) s = Math.max(s, BILD_ANTEIL_FINGER * breite / BILD_BREITE);
     buehne.style.setProperty('--bild-breite', `${BILD_BREITE * s}px`);
     buehne.style.setProperty('--bild-hoehe', `${BILD_HOEHE * s}px`);
   }
@@ -832,8 +836,14 @@ const empfang = {
     // In the compact arrangement a control off screen must not take the focus, where the
     // first Space, pressed to scroll, would press it: the stage takes it, and Tab goes on
     // to its first control.
-    if (anordnung !== 'fenster' && ziel && !sichtbarAufDemSchirm(ziel)) buehne.focus({ preventScroll: true });
-    else ziel?.focus();
+    if (anordnung !== 'fenster' && ziel && !sichtbarAufDemSchirm(ziel)) {
+      // Focusable only until it loses the focus, so that a click on the stage focuses nothing.
+      buehne.tabIndex = -1;
+      buehne.addEventListener('blur', () => buehne.removeAttribute('tabindex'), { once: true });
+      buehne.focus({ preventScroll: true });
+    } else {
+      ziel?.focus();
+    }
   },
   titel(text) {
     document.title = text;

@@ -89,6 +89,7 @@ test('a touch screen gets the window\'s arrangement only at a scale of 0.9 or mo
   const faelle = [
     { name: 'tablet upright', breite: 768, hoehe: 1024, finger: true, kompakt: true },
     { name: 'large tablet upright', breite: 820, hoehe: 1180, finger: true, kompakt: true },
+    { name: 'a touch screen wide but too low for the picture and the track bar', breite: 900, hoehe: 700, finger: true, kompakt: true },
     { name: 'tablet sideways', breite: 1024, hoehe: 768, finger: true, kompakt: false },
     { name: 'large tablet sideways', breite: 1180, hoehe: 820, finger: true, kompakt: false },
     { name: 'a mouse at the tablet\'s size', breite: 768, hoehe: 1024, finger: false, kompakt: false },
