@@ -61,15 +61,10 @@ Startzustand zustandVon(const TForm1& form)
     // since another example chosen afterwards keeps it.
     if (z.klappen != plot::Faltung::Keine || form.TB_zeit.Position != 0)
         z.position = form.TB_zeit.Position;
-    // No item named, yet diagrams drawn: a typed text left example 0 (its empty diagrams),
-    // which only the choice of 0 draws again; or example 1 still stands from start-up and
-    // the colour switch drew it, which any other redraw draws as well, but where no other
-    // choice is left, choosing example 1 must draw it.
-    if (form.CB_bsp.ItemIndex < 0 && form.gezeichnet()) {
-        const bool sonstKeineNeuzeichnung = !z.dunkel && !z.zurueckgeschaltet && z.klappen == plot::Faltung::Keine && !z.position;
-        if (plot::bsp_nr == 0 || sonstKeineNeuzeichnung)
-            z.beispiel = plot::bsp_nr;
-    }
+    // No item named, yet diagrams drawn after a typed text: example 0's empty diagrams,
+    // which only the choice of 0 draws again.
+    if (form.CB_bsp.ItemIndex < 0 && form.gezeichnet() && plot::bsp_nr == 0)
+        z.beispiel = 0;
     return z;
 }
 

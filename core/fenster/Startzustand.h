@@ -66,9 +66,8 @@ void anwenden(const Startzustand& zustand, Bedienung& bedienung);
 
 /// The choices that reproduce what the window shows now: the example and the folding
 /// item selected, the position once a signal is folded or the track bar has left 0, and
-/// the dark colours or the switch's light ones. Where the box names no item, the example the picture was drawn with:
-/// 0 after a typed text that names none; 1 where the diagrams of example 1 stand only
-/// because a redraw (the colour switch) drew them and no other choice would.
+/// the dark colours or the switch's light ones (which start-up's differ from), and
+/// example 0 once a typed text that names none has drawn its empty diagrams.
 Startzustand zustandVon(const TForm1& form);
 
 // ---------------------------------------------------------------------------------------
