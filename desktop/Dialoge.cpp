@@ -38,10 +38,12 @@ Knopf zeigen(const DialogAnfrage& anfrage)
         zuordnung[b] = k;
         if (k == anfrage.standard)
             box.setDefaultButton(b);
+        if (k == anfrage.escape)
+            box.setEscapeButton(b);
     }
     box.exec();
     const auto it = zuordnung.find(box.clickedButton());
-    return it != zuordnung.end() ? it->second : anfrage.standard;
+    return it != zuordnung.end() ? it->second : anfrage.escape;
 }
 
 } // namespace

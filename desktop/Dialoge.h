@@ -20,7 +20,7 @@ using DialogAntworter = std::function<Knopf(const DialogAnfrage&)>;
 void antworterSetzen(DialogAntworter antworter);
 
 /// Shows a modal message dialog and returns the button chosen. Closing the box
-/// without a button counts as its default button.
+/// without a button counts as Escape: the request's `escape`.
 Knopf MessageDlg(const DialogAnfrage& anfrage);
 
 } // namespace kivora::desktop

@@ -209,6 +209,7 @@ public:
         anfrage.set("text", a.text);
         anfrage.set("knoepfe", knoepfe);
         anfrage.set("standard", knopfCode(a.standard));
+        anfrage.set("escape", knopfCode(a.escape));
         seite_.dialog(id, anfrage);
     }
     void mauszeigerSetzen(fenster::Mauszeiger z) override { seite_.mauszeiger(z == fenster::Mauszeiger::Sanduhr); }
@@ -396,7 +397,7 @@ val beschreibung()
 }
 
 /// Reads the address's fragment (`#beispiel=3&gefaltet=e&t=2.50`) and makes its choices
-/// as a user would; returns the warnings for the parts passed over, one string each.
+/// as a user would; returns one warning that names what was passed over, or none.
 val adresseLesen(const std::string& fragment)
 {
     if (!seite)
@@ -404,7 +405,8 @@ val adresseLesen(const std::string& fragment)
     const fenster::Adresslesung l = fenster::adresseLesen(fragment);
     Seitenbedienung bedienung(*seite);
     fenster::anwenden(l.zustand, bedienung);
-    return zeichenketten(l.warnungen);
+    const std::string warnung = fenster::adresswarnung(l);
+    return zeichenketten(warnung.empty() ? std::vector<std::string>{} : std::vector<std::string>{warnung});
 }
 
 /// The fragment, without '#', that reproduces what the window shows now ("" when nothing
@@ -436,6 +438,7 @@ val aufbau()
         e.set("farbe", s.farbe ? val(basis::farbText(*s.farbe)) : val::null());
         e.set("schrift", std::string(schriftName(s.schrift)));
         e.set("tabfolge", s.tabfolge);
+        e.set("kompaktfolge", s.kompaktfolge);
         e.set("sichtbar", s.sichtbar);
         e.set("umbruch", s.umbruch);
         e.set("zugangsname", s.zugangsname);

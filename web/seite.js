@@ -16,8 +16,15 @@ const ZEIT_MIN = -250;
 const ZEIT_MAX = 250;
 const ZEIT_SEITE = 2; // page step of the track bar
 // Below this scale the window's 13-px text would be smaller than about 10 px: the compact
-// arrangement takes over.
+// arrangement takes over. On a touch screen a finger needs more: its thumb, radio circles
+// and text would be too small below 0.9, and the compact arrangement is made for fingers.
 const LESBAR = 0.75;
+const LESBAR_FINGER = 0.9;
+const fingerZeiger = matchMedia('(pointer: coarse)');
+// On a touch screen the window's arrangement shows its two hidden buttons, which only keys
+// reach otherwise, in a strip of this height (stage px) under the stage.
+const LEISTE = 48;
+const BILD_ANTEIL_FINGER = 0.85; // the least share of the width the compact picture takes upright
 // Sideways, the column of controls beside the picture needs at least this width (CSS px);
 // a screen that leaves less stacks them under the picture.
 const SPALTE_MIN = 300;
@@ -92,9 +99,14 @@ function ansicht() {
   return { breite: wurzel.clientWidth, hoehe: wurzel.clientHeight };
 }
 
+/** The height the window's arrangement needs: the stage, and on a touch screen the strip. */
+function fensterHoehe() {
+  return BUEHNE_HOEHE + (fingerZeiger.matches ? LEISTE : 0);
+}
+
 /** The scale at which the window's stage fills a screen of that size. */
 function massstab({ breite, hoehe }) {
-  return Math.min(breite / BUEHNE_BREITE, hoehe / BUEHNE_HOEHE);
+  return Math.min(breite / BUEHNE_BREITE, hoehe / fensterHoehe());
 }
 
 function faktorFuer(s) {
@@ -103,7 +115,7 @@ function faktorFuer(s) {
 
 /** 'fenster' (the window's stage, scaled), 'hochkant' or 'quer' (compact) for a screen. */
 function anordnungFuer({ breite, hoehe }) {
-  if (massstab({ breite, hoehe }) >= LESBAR) return 'fenster';
+  if (massstab({ breite, hoehe }) >= (fingerZeiger.matches ? LESBAR_FINGER : LESBAR)) return 'fenster';
   return breite - hoehe * BILD_BREITE / BILD_HOEHE >= SPALTE_MIN ? 'quer' : 'hochkant';
 }
 
@@ -111,7 +123,10 @@ let anordnung = 'fenster';
 
 function anordnen() {
   const wurzel = document.documentElement;
+  const vorher = anordnung;
   anordnung = anordnungFuer(ansicht());
+  if (anordnung !== vorher) reihenfolgeSetzen();
+  wurzel.classList.toggle('finger', fingerZeiger.matches);
   wurzel.classList.toggle('kompakt', anordnung !== 'fenster');
   wurzel.classList.toggle('hochkant', anordnung === 'hochkant');
   wurzel.classList.toggle('quer', anordnung === 'quer');
@@ -122,7 +137,7 @@ function anordnen() {
   if (anordnung === 'fenster') {
     s = massstab({ breite, hoehe });
     const links = (breite - BUEHNE_BREITE * s) / 2;
-    const oben = (hoehe - BUEHNE_HOEHE * s) / 2;
+    const oben = (hoehe - fensterHoehe() * s) / 2;
     buehne.style.transform = `translate(${links}px, ${oben}px) scale(${s})`;
     buehne.style.removeProperty('--bild-breite');
     buehne.style.removeProperty('--bild-hoehe');
@@ -132,7 +147,10 @@ function anordnen() {
     buehne.style.removeProperty('transform');
     // Upright the picture takes the width, but leaves the track bar on screen under it;
     // sideways it takes the height.
+    // On a touch screen upright the picture takes at least 85 % of the width all the same:
+    // a finger scrolls to the track bar more easily than it reads a small picture.
     s = anordnung === 'quer' ? hoehe / BILD_HOEHE : Math.min(breite / BILD_BREITE, (hoehe - FINGER) / BILD_HOEHE);
+    if (anordnung === 'hochkant' && fingerZeiger.matches) s = Math.max(s, BILD_ANTEIL_FINGER * breite / BILD_BREITE);
     buehne.style.setProperty('--bild-breite', `${BILD_BREITE * s}px`);
     buehne.style.setProperty('--bild-hoehe', `${BILD_HOEHE * s}px`);
   }
@@ -146,6 +164,20 @@ function anordnen() {
     faktor = k;
     if (kern) rufen('faktor', k);
   }
+}
+
+// The stage's elements in the page's order: the window's creation order, so that later ones
+// lie in front where they overlap and the focus follows the window's; in the compact
+// arrangement the order of the core's description, top to bottom as the eye sees them,
+// which the focus then follows too. The focused element keeps the focus.
+let reihenfolge = { fenster: [], kompakt: [] };
+
+function reihenfolgeSetzen() {
+  const elemente = anordnung === 'fenster' ? reihenfolge.fenster : reihenfolge.kompakt;
+  if (!elemente.length) return;
+  const fokussiert = document.activeElement;
+  buehne.append(...elemente, ansage);
+  if (fokussiert && document.activeElement !== fokussiert) fokussiert.focus({ preventScroll: true });
 }
 
 let aufloesung = null;
@@ -235,6 +267,13 @@ function buehneAufbauen(aufbau) {
   buehne.style.setProperty('--buehne-breite', `${BUEHNE_BREITE}px`);
   buehne.style.setProperty('--buehne-hoehe', `${BUEHNE_HOEHE}px`);
   buehne.setAttribute('aria-label', aufbau.anwendungsname);
+  const oben = aufbau.steuerelemente.filter((s) => !s.eltern && element(s.name));
+  reihenfolge = {
+    fenster: oben.map((s) => element(s.name)),
+    kompakt: [...oben.filter((s) => s.kompaktfolge >= 0).sort((a, b) => a.kompaktfolge - b.kompaktfolge),
+      ...oben.filter((s) => s.kompaktfolge < 0)].map((s) => element(s.name)),
+  };
+  reihenfolgeSetzen();
   for (const s of aufbau.steuerelemente) {
     const el = element(s.name);
     if (!el) continue; // a control this page does not show
@@ -482,6 +521,33 @@ regler.addEventListener('mousedown', (e) => {
   weiter(300);
 });
 window.addEventListener('mouseup', seitenSchritteBeenden);
+// In the window's arrangement on a touch screen the track bar is small for a finger: a touch
+// anywhere on its panel (but the play button) moves t to the finger and follows it.
+const reglerPanel = element('PTB');
+
+function reglerZumFinger(e) {
+  const masse = reglerMasse();
+  const rahmen = regler.getBoundingClientRect(); // on screen, scaled with the stage
+  const x = (e.clientX - rahmen.left) * masse.breite / rahmen.width;
+  const anteil = Math.max(0, Math.min(1, (x - masse.daumen / 2) / (masse.breite - masse.daumen)));
+  const neu = Math.round(ZEIT_MIN + anteil * (ZEIT_MAX - ZEIT_MIN));
+  if (neu === Number(regler.value)) return;
+  regler.value = String(neu);
+  regler.dispatchEvent(new Event('input', { bubbles: true }));
+}
+
+reglerPanel.addEventListener('pointerdown', (e) => {
+  if (anordnung !== 'fenster' || e.pointerType !== 'touch' || regler.hidden
+    || knopfAbspielen.contains(e.target)) return;
+  e.preventDefault();
+  reglerPanel.setPointerCapture(e.pointerId);
+  rufen('zeitGewaehlt', Number(regler.value)); // stops playing, as a press on the track bar does
+  reglerZumFinger(e);
+});
+reglerPanel.addEventListener('pointermove', (e) => {
+  if (reglerPanel.hasPointerCapture(e.pointerId)) reglerZumFinger(e);
+});
+
 regler.addEventListener('keydown', (e) => {
   // Page Up/Down move by the track bar's page step.
   if (e.key !== 'PageUp' && e.key !== 'PageDown') return;
@@ -567,9 +633,10 @@ function dialogBeantworten(code) {
 }
 
 dialogFenster.addEventListener('cancel', (e) => {
-  // Escape answers with the dialog's default button.
+  // Escape answers as the core says ("Nein" where the dialog offers it); the page's own
+  // report has only its default.
   e.preventDefault();
-  if (dialogOffen) dialogBeantworten(dialogOffen.standard);
+  if (dialogOffen) dialogBeantworten(dialogOffen.escape ?? dialogOffen.standard);
 });
 
 dialogFenster.addEventListener('keydown', (e) => {
@@ -607,20 +674,25 @@ function herunterladen(name, bytes) {
 // The state in the address, `#beispiel=3&gefaltet=e&t=2.50`: after start the core reads it
 // and makes its choices as a user would; afterwards every change of the picture writes the
 // address again with replaceState (one history entry, not one per step), so that copying
-// the address copies what is shown. A part the core cannot read is a console warning.
+// the address copies what is shown. What the core cannot read is one console warning.
+// An address changed in the open tab (edited, a link to the same page, Back and Forward)
+// starts the program again from it, as opening it does: its choices are made on a fresh
+// window, not on what the window shows now.
 
 const ADRESSE_RUHE_MS = 100; // the steps of a drag write the address once they settle
-const ADRESSE_LAENGE_MAX = 2000; // no real address comes near; the rest is not read
 let adressUhr = 0;
 
 function adresseUebernehmen() {
-  let fragment = location.hash;
-  if (fragment.length > ADRESSE_LAENGE_MAX) {
-    console.warn(`Adresse: nur die ersten ${ADRESSE_LAENGE_MAX} Zeichen werden gelesen`);
-    fragment = fragment.slice(0, ADRESSE_LAENGE_MAX);
-  }
-  for (const warnung of rufen('adresseLesen', fragment) ?? []) console.warn(warnung);
+  for (const warnung of rufen('adresseLesen', location.hash) ?? []) console.warn(warnung);
 }
+
+function adresseGeaendert() {
+  if (!kern || beendet) return;
+  const gezeigt = rufen('adresse') ?? '';
+  if (location.hash.replace(/^#/, '') !== gezeigt) location.reload();
+}
+window.addEventListener('hashchange', adresseGeaendert);
+window.addEventListener('popstate', adresseGeaendert);
 
 function adresseSchreiben() {
   clearTimeout(adressUhr);
@@ -698,6 +770,12 @@ const fokusZiele = {
   M_bsp: () => memo,
 };
 
+function sichtbarAufDemSchirm(el) {
+  const r = el.getBoundingClientRect();
+  const { breite, hoehe } = ansicht();
+  return r.width > 0 && r.height > 0 && r.top >= 0 && r.left >= 0 && r.bottom <= hoehe && r.right <= breite;
+}
+
 // The picture's words are asked for once the core's call has returned, so that the
 // redraws of one user action build them once.
 let worteAusstehend = false;
@@ -754,7 +832,18 @@ const empfang = {
     buehne.classList.toggle('wartet', sanduhr);
   },
   fokus(name) {
-    (fokusZiele[name]?.() ?? element(name))?.focus();
+    const ziel = fokusZiele[name]?.() ?? element(name);
+    // In the compact arrangement a control off screen must not take the focus, where the
+    // first Space, pressed to scroll, would press it: the stage takes it, and Tab goes on
+    // to its first control.
+    if (anordnung !== 'fenster' && ziel && !sichtbarAufDemSchirm(ziel)) {
+      // Focusable only until it loses the focus, so that a click on the stage focuses nothing.
+      buehne.tabIndex = -1;
+      buehne.addEventListener('blur', () => buehne.removeAttribute('tabindex'), { once: true });
+      buehne.focus({ preventScroll: true });
+    } else {
+      ziel?.focus();
+    }
   },
   titel(text) {
     document.title = text;
@@ -825,11 +914,11 @@ async function starten() {
   empfangPruefen();
   buehneAufbauen(kern.aufbau());
   window.addEventListener('resize', anordnen);
+  fingerZeiger.addEventListener('change', anordnen);
   aufloesungBeobachten(); // arranges the page again, and with it sets faktor
   rufen('start', empfang, faktor, trenner);
   if (!beendet) adresseUebernehmen();
-  // In the compact arrangement the quit button, which start-up focuses, stands at the end;
-  // the page begins at the picture all the same.
+  // The compact page begins at the picture.
   if (anordnung !== 'fenster') window.scrollTo(0, 0);
   await schriften;
   labelsUmbrechen();

@@ -2,6 +2,8 @@
 
 #include "core/fenster/Texte.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace kivora::fenster {
@@ -147,6 +149,14 @@ std::vector<Steuerelement> aufbauen()
         s.text = Label6Text;
         s.umbruch = true;
     }
+    // The compact arrangement: the picture, the track bar right under it, then the
+    // controls in the order a user works through them, the buttons last.
+    const char* const kompakt[] = {"bild",   "PTB",    "P_wahl",   "P_text1", "RG_klapp", "M_bsp",
+                                   "Panel2", "Panel3", "B_invert", "B_bmp",   "B_beenden"};
+    for (int i = 0; i < static_cast<int>(std::size(kompakt)); ++i)
+        for (Steuerelement& s : t)
+            if (s.name == kompakt[i])
+                s.kompaktfolge = i;
     return t;
 }
 
@@ -175,6 +185,22 @@ std::vector<std::string> tabreihenfolge()
     std::vector<std::string> namen(mitFokus.size());
     for (const Steuerelement* s : mitFokus)
         namen.at(static_cast<std::size_t>(s->tabfolge)) = s->name;
+    return namen;
+}
+
+std::vector<std::string> kompaktreihenfolge()
+{
+    std::vector<const Steuerelement*> oben;
+    for (const Steuerelement& s : Fensteraufbau())
+        if (s.kompaktfolge >= 0)
+            oben.push_back(&s);
+    std::sort(oben.begin(), oben.end(),
+              [](const Steuerelement* a, const Steuerelement* b) { return a->kompaktfolge < b->kompaktfolge; });
+    std::vector<std::string> namen;
+    for (const Steuerelement* o : oben)
+        for (const Steuerelement& s : Fensteraufbau())
+            if (s.tabfolge >= 0 && (&s == o || s.eltern == o->name))
+                namen.push_back(s.name);
     return namen;
 }
 

@@ -56,6 +56,10 @@ struct Steuerelement {
     /// Place in the window's focus order, counted from 0 over the controls that can take
     /// the focus; −1 for a control that never takes it.
     int tabfolge = -1;
+    /// Place from top to bottom in the page's compact arrangement, counted from 0 over
+    /// the client area's own controls (a panel brings its children along); −1 for a
+    /// child, or a control that arrangement does not show. The focus follows it there.
+    int kompaktfolge = -1;
     bool sichtbar = true; ///< false for the two buttons that nothing shows on the desktop
     bool umbruch = false; ///< a label that wraps its words at its width
     /// What assistive technology reads: the name (empty: the caption or text) and a
@@ -87,6 +91,9 @@ const std::vector<Steuerelement>& Fensteraufbau();
 const Steuerelement& steuerelement(std::string_view name);
 /// The names of the controls that take the focus, in the window's tab order.
 std::vector<std::string> tabreihenfolge();
+/// The names of the controls that take the focus, in the compact arrangement's order:
+/// top to bottom as the eye sees them, a panel's children in their creation order.
+std::vector<std::string> kompaktreihenfolge();
 /// Its rectangle in client-area coordinates, its parents' offsets added.
 basis::Rechteck imFenster(const Steuerelement& s);
 

@@ -37,7 +37,13 @@ struct DialogAnfrage {
     std::string text;  ///< exact text, lines joined by carriage returns
     std::vector<Knopf> knoepfe;
     Knopf standard;
+    /// The answer of Escape (and of closing the dialog): "Nein" where the dialog offers
+    /// it, as a user expects of Escape, otherwise the default button.
+    Knopf escape = standard;
 };
+
+/// The answer Escape gives to a dialog with these buttons and that default.
+Knopf escapeKnopf(const std::vector<Knopf>& knoepfe, Knopf standard);
 
 /// The application's title, the caption of the default error report.
 inline const std::string anwendungsTitel = "KIVORA_2";

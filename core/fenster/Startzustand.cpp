@@ -31,8 +31,12 @@ void FensterBedienung::zeitWaehlen(int position)
 
 void anwenden(const Startzustand& zustand, Bedienung& bedienung)
 {
-    if (zustand.dunkel)
+    if (zustand.dunkel) {
         bedienung.farbenUmschalten();
+    } else if (zustand.zurueckgeschaltet) {
+        bedienung.farbenUmschalten();
+        bedienung.farbenUmschalten();
+    }
     if (zustand.beispiel)
         bedienung.beispielWaehlen(*zustand.beispiel);
     if (zustand.klappen == plot::Faltung::E)
@@ -47,6 +51,8 @@ Startzustand zustandVon(const TForm1& form)
 {
     Startzustand z;
     z.dunkel = plot::dunkel;
+    // The switch's light set differs from start-up's in g and the axes.
+    z.zurueckgeschaltet = !plot::dunkel && (plot::farbe_g != basis::clBlue || plot::farbe_achse != basis::clGray);
     if (form.CB_bsp.ItemIndex >= 0)
         z.beispiel = form.CB_bsp.ItemIndex + 1;
     if (form.RG_klapp.ItemIndex == 0)
@@ -57,6 +63,10 @@ Startzustand zustandVon(const TForm1& form)
     // since another example chosen afterwards keeps it.
     if (z.klappen != plot::Faltung::Keine || form.TB_zeit.Position != 0)
         z.position = form.TB_zeit.Position;
+    // No item named, yet diagrams drawn after a typed text: example 0's empty diagrams,
+    // which only the choice of 0 draws again.
+    if (form.CB_bsp.ItemIndex < 0 && form.gezeichnet() && plot::bsp_nr == 0)
+        z.beispiel = 0;
     return z;
 }
 
@@ -219,8 +229,12 @@ Adresslesung adresseLesen(std::string_view fragment)
     if (!fragment.empty() && fragment.front() == '#')
         fragment.remove_prefix(1);
     Adresslesung l;
+    if (fragment.size() > adresseLaengeMax) {
+        l.ungelesen = fragment.size() - adresseLaengeMax;
+        fragment = fragment.substr(0, adresseLaengeMax);
+    }
     const auto uebergehen = [&l](std::string_view teil, const std::string& grund) {
-        l.warnungen.push_back("Teil der Adresse übergangen: \"" + std::string(teil) + "\" (" + grund + ")");
+        l.warnungen.push_back("\"" + std::string(teil) + "\" (" + grund + ")");
     };
     while (!fragment.empty()) {
         const std::size_t ende = fragment.find('&');
@@ -235,10 +249,10 @@ Adresslesung adresseLesen(std::string_view fragment)
         if (gleich == std::string::npos) {
             uebergehen(teil, "erwartet wird name=wert");
         } else if (name == "beispiel") {
-            if (const auto b = ganzzahlLesen(wert, 1, 3))
+            if (const auto b = ganzzahlLesen(wert, 0, 3))
                 l.zustand.beispiel = b;
             else
-                uebergehen(teil, "beispiel ist 1, 2 oder 3");
+                uebergehen(teil, "beispiel ist 0, 1, 2 oder 3");
         } else if (name == "gefaltet") {
             if (wert == "e")
                 l.zustand.klappen = plot::Faltung::E;
@@ -252,15 +266,37 @@ Adresslesung adresseLesen(std::string_view fragment)
             else
                 uebergehen(teil, "t ist eine Zeit in Sekunden, etwa t=2.50 oder t=-1,24");
         } else if (name == "dunkel") {
-            if (wert == "1" || wert == "0")
+            if (wert == "1" || wert == "0") {
                 l.zustand.dunkel = wert == "1";
-            else
+                l.zustand.zurueckgeschaltet = wert == "0";
+            } else
                 uebergehen(teil, "dunkel ist 1 oder 0");
         } else {
             uebergehen(teil, "unbekannter Teil; bekannt sind beispiel, gefaltet, t und dunkel");
         }
     }
     return l;
+}
+
+std::string adresswarnung(const Adresslesung& lesung)
+{
+    constexpr std::size_t genannt = 5; // parts named in full; the rest are counted
+    const std::vector<std::string>& w = lesung.warnungen;
+    if (w.empty() && lesung.ungelesen == 0)
+        return {};
+    std::string s = "Adresse: ";
+    if (!w.empty()) {
+        s += w.size() == 1 ? "1 Teil übergangen: " : std::to_string(w.size()) + " Teile übergangen: ";
+        for (std::size_t i = 0; i < w.size() && i < genannt; ++i)
+            s += (i ? "; " : "") + w[i];
+        if (w.size() > genannt)
+            s += "; und " + std::to_string(w.size() - genannt) + " weitere";
+        s += ".";
+    }
+    if (lesung.ungelesen > 0)
+        s += std::string(w.empty() ? "" : " ") + "Nach " + std::to_string(adresseLaengeMax) + " Zeichen nicht gelesen: "
+             + std::to_string(lesung.ungelesen) + " Zeichen.";
+    return s;
 }
 
 std::string adresseSchreiben(const Startzustand& zustand)
@@ -280,6 +316,8 @@ std::string adresseSchreiben(const Startzustand& zustand)
     }
     if (zustand.dunkel)
         teil("dunkel=1");
+    else if (zustand.zurueckgeschaltet)
+        teil("dunkel=0");
     return s;
 }
 

@@ -23,6 +23,9 @@ class TForm1;
 
 struct Startzustand {
     bool dunkel = false;               ///< switch the colours once, before the choices
+    /// Where not dark: switch the colours twice, to dark and back, before the choices. The
+    /// light colours of the switch are not start-up's (g cyan, the axes black).
+    bool zurueckgeschaltet = false;
     std::optional<int> beispiel;       ///< 1..3 picks that item; 0 types a text that names none
     plot::Faltung klappen = plot::Faltung::Keine; ///< Keine: no folding item is clicked
     std::optional<int> position;       ///< the track bar's position −250..250, t in 1/50 s
@@ -63,7 +66,8 @@ void anwenden(const Startzustand& zustand, Bedienung& bedienung);
 
 /// The choices that reproduce what the window shows now: the example and the folding
 /// item selected, the position once a signal is folded or the track bar has left 0, and
-/// the dark colours. (A typed text that names no example is not among them.)
+/// the dark colours or the switch's light ones (which start-up's differ from), and
+/// example 0 once a typed text that names none has drawn its empty diagrams.
 Startzustand zustandVon(const TForm1& form);
 
 // ---------------------------------------------------------------------------------------
@@ -98,20 +102,32 @@ void argumentPruefen(std::string_view argument);
 void einmalPruefen(const std::vector<std::string>& namen);
 
 // ---------------------------------------------------------------------------------------
-// The page's address: `beispiel=1..3`, `gefaltet=e|g`, `t=` seconds ('.' or ',' as the
-// decimal separator, rounded to the nearest 0.02 s and kept within −5 … 5 s), and
-// `dunkel=1` for the dark colours; parts joined by '&', in any order.
+// The page's address: `beispiel=0..3` (0: no example, the empty diagrams), `gefaltet=e|g`,
+// `t=` seconds ('.' or ',' as the decimal separator, rounded to the nearest 0.02 s and kept
+// within −5 … 5 s), `dunkel=1` for the dark colours and `dunkel=0` for the light ones after
+// switching to dark and back; parts joined by '&', in any order.
+
+/// No real address comes near this many characters; the rest is not read.
+inline constexpr std::size_t adresseLaengeMax = 2000;
 
 struct Adresslesung {
     Startzustand zustand;
-    /// One line for each part that could not be read and was passed over.
+    /// One line for each part that could not be read and was passed over: the part as
+    /// written, in quotes, and why.
     std::vector<std::string> warnungen;
+    /// Characters beyond `adresseLaengeMax` that were not read.
+    std::size_t ungelesen = 0;
 };
 
-/// Reads the address's fragment, with or without its leading '#'. Percent-escapes are
-/// decoded; a part that cannot be read is passed over with a warning, never an error;
-/// of a part given twice the last counts.
+/// Reads the address's fragment, with or without its leading '#', up to
+/// `adresseLaengeMax` characters. Percent-escapes are decoded; a part that cannot be read
+/// is passed over with a warning, never an error; of a part given twice the last counts.
 Adresslesung adresseLesen(std::string_view fragment);
+
+/// What a reading passed over, as one line for the console: empty when it passed over
+/// nothing; the first few parts with their reasons, how many more, and the characters
+/// not read, so that a long junk address gives one warning, not hundreds.
+std::string adresswarnung(const Adresslesung& lesung);
 
 /// The fragment for `zustand`, without '#': "beispiel=3&gefaltet=e&t=2.50" (empty when
 /// nothing is chosen). t is written with '.', two decimals.

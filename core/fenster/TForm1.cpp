@@ -38,6 +38,11 @@ std::string titelFuer(DialogArt art)
     return {};
 }
 
+Knopf escapeKnopf(const std::vector<Knopf>& knoepfe, Knopf standard)
+{
+    return std::find(knoepfe.begin(), knoepfe.end(), Knopf::Nein) != knoepfe.end() ? Knopf::Nein : standard;
+}
+
 Punkt zentriert(Groesse bildschirm, Groesse fenster)
 {
     return {(bildschirm.breite - fenster.breite) / 2, (bildschirm.hoehe - 28 - fenster.hoehe) / 2};
@@ -100,7 +105,8 @@ void TForm1::Fehlerbericht(const std::string& fehlertext)
 void TForm1::MessageDlg(const std::string& text, DialogArt art, std::vector<Knopf> knoepfe, Knopf standard,
                         std::function<void(Knopf)> weiter)
 {
-    const DialogAnfrage anfrage{art, titelFuer(art), text, std::move(knoepfe), standard};
+    const Knopf escape = escapeKnopf(knoepfe, standard);
+    const DialogAnfrage anfrage{art, titelFuer(art), text, std::move(knoepfe), standard, escape};
     ereignisAusloesen([&] {
         port_.dialog(anfrage, [this, weiter = std::move(weiter)](Knopf k) {
             if (weiter)

@@ -128,6 +128,9 @@ public:
 
     /// Number of redraws since the window was created.
     int neuzeichnungen() const { return neuzeichnungen_; }
+    /// Whether the picture shows diagrams: a redraw since the first display, which
+    /// covered start-up's with the background.
+    bool gezeichnet() const { return nachStartGezeichnet_; }
 
     /// The default error report: the error icon, the application's title, the text
     /// and a full stop.

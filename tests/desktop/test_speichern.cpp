@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -280,3 +281,34 @@ TEST(SpeichernText, ExclusiveWriteNeverReplacesAFile)
 }
 
 } // namespace
+
+// The boxes themselves: Escape gives the answer the core names for it.
+TEST(Dialoge, EscapeGivesTheAnswerTheCoreNames)
+{
+    const struct {
+        const char* name;
+        DialogArt art;
+        std::string text;
+        std::vector<Knopf> knoepfe;
+        Knopf standard;
+        Knopf erwartet;
+    } faelle[] = {
+        {"the save question, default Ja", DialogArt::Bestaetigung, fenster::Speicherfrage, {Knopf::Ja, Knopf::Nein}, Knopf::Ja,
+         Knopf::Nein},
+        {"the report", DialogArt::Information, Speicherbericht("KIVORA_201.BMP"), {Knopf::OK}, Knopf::OK, Knopf::OK},
+    };
+    for (const auto& f : faelle) {
+        const desktop::DialogAnfrage anfrage{f.art, fenster::titelFuer(f.art), f.text, f.knoepfe, f.standard,
+                                             fenster::escapeKnopf(f.knoepfe, f.standard)};
+        // Escape once the box is up; the timer asks until it is.
+        QTimer taste;
+        QObject::connect(&taste, &QTimer::timeout, [&taste] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                taste.stop();
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
+        });
+        taste.start(10);
+        EXPECT_EQ(desktop::MessageDlg(anfrage), f.erwartet) << f.name;
+    }
+}

@@ -58,6 +58,18 @@ TEST(Fensteraufbau, FocusGoesFromTheQuitButtonThroughTheControlsToThePlayButton)
                                                                    "RG_klapp", "M_bsp", "TB_zeit", "B_abspielen"}));
 }
 
+TEST(Fensteraufbau, CompactFocusGoesTopToBottomAsTheEyeSeesIt)
+{
+    // The track bar right under the picture, the buttons at the bottom; the quit button last.
+    EXPECT_EQ(fenster::kompaktreihenfolge(), (std::vector<std::string>{"TB_zeit", "B_abspielen", "CB_bsp", "RG_klapp",
+                                                                       "M_bsp", "B_invert", "B_bmp", "B_beenden"}));
+    for (const fenster::Steuerelement& s : fenster::Fensteraufbau()) {
+        if (!s.eltern.empty()) {
+            EXPECT_EQ(s.kompaktfolge, -1) << s.name << ": a child comes with its panel";
+        }
+    }
+}
+
 TEST(Fensteraufbau, NamesThatUsersAndTheirToolsRelyOn)
 {
     EXPECT_EQ(steuerelement("CB_bsp").zugangsname, "Beispiel");

@@ -296,6 +296,9 @@ TEST_F(Speichern, AsksThenWritesTheLowestFreeNumberAndReports)
     EXPECT_EQ(p.port.dialoge[0].text, fenster::Speicherfrage);
     EXPECT_EQ(p.port.dialoge[0].knoepfe, (std::vector<Knopf>{Knopf::Ja, Knopf::Nein}));
     EXPECT_EQ(p.port.dialoge[0].standard, Knopf::Ja);
+    // Escape declines the question on every front-end; the report is only acknowledged.
+    EXPECT_EQ(p.port.dialoge[0].escape, Knopf::Nein);
+    EXPECT_EQ(p.port.dialoge[1].escape, Knopf::OK);
     ASSERT_EQ(p.port.geschrieben.count("KIVORA_203.BMP"), 1u);
     EXPECT_EQ(p.port.geschrieben["KIVORA_203.BMP"], fenster::alsBmp(p.port.aufnahme()));
     EXPECT_EQ(p.port.dialoge[1].text, fenster::Speicherbericht("KIVORA_203.BMP"));

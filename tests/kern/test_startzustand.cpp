@@ -33,7 +33,7 @@ Startzustand zustand(std::optional<int> beispiel, Faltung klappen, std::optional
 namespace kivora::fenster {
 void PrintTo(const Startzustand& z, std::ostream* os)
 {
-    *os << "{dunkel " << z.dunkel << ", beispiel " << (z.beispiel ? std::to_string(*z.beispiel) : "-")
+    *os << "{dunkel " << z.dunkel << ", zurueckgeschaltet " << z.zurueckgeschaltet << ", beispiel " << (z.beispiel ? std::to_string(*z.beispiel) : "-")
         << ", klappen " << static_cast<int>(z.klappen) << ", position "
         << (z.position ? std::to_string(*z.position) : "-") << "}";
 }
@@ -170,11 +170,14 @@ TEST(Adresse, ReadsEachPartAndPassesOverWhatItCannotRead)
         {"t clamped above", "#t=7.3", zustand(std::nullopt, Faltung::Keine, 250), 0},
         {"t clamped below", "#t=-123456789012345678901234567890", zustand(std::nullopt, Faltung::Keine, -250), 0},
         {"unreadable example, others kept", "#beispiel=4&gefaltet=e&t=1", zustand(std::nullopt, Faltung::E, 50), 1},
-        {"example 0 is not a link's", "#beispiel=0", Startzustand{}, 1},
+        {"example 0: no example, the empty diagrams", "#beispiel=0", zustand(0, Faltung::Keine, std::nullopt), 0},
+        {"example 0 written with a leading zero", "#beispiel=00", Startzustand{}, 1},
         {"unreadable folding", "#gefaltet=x&beispiel=1", zustand(1, Faltung::Keine, std::nullopt), 1},
         {"unreadable times", "#t=abc&t=1.2.3&t=&t=--1&t=1e2&t=.", Startzustand{}, 6},
         {"unknown part and one without value", "#foo=1&beispiel&beispiel=2", zustand(2, Faltung::Keine, std::nullopt), 2},
         {"dark neither 0 nor 1", "#dunkel=ja", Startzustand{}, 1},
+        {"light after dark and back", "#dunkel=0", Startzustand{.zurueckgeschaltet = true}, 0},
+        {"the last of dark and light", "#dunkel=0&dunkel=1", Startzustand{.dunkel = true}, 0},
     };
     for (const auto& f : faelle) {
         const fenster::Adresslesung l = fenster::adresseLesen(f.fragment);
@@ -217,6 +220,8 @@ TEST(Adresse, WritesWhatItReads)
         {zustand(1, Faltung::G, -1), "beispiel=1&gefaltet=g&t=-0.02"},
         {zustand(std::nullopt, Faltung::E, 249), "gefaltet=e&t=4.98"},
         {zustand(1, Faltung::Keine, 0), "beispiel=1&t=0.00"},
+        {zustand(0, Faltung::E, -100), "beispiel=0&gefaltet=e&t=-2.00"},
+        {Startzustand{.zurueckgeschaltet = true}, "dunkel=0"},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(fenster::adresseSchreiben(f.zustand), f.fragment);
@@ -226,6 +231,36 @@ TEST(Adresse, WritesWhatItReads)
     }
     for (int p = -250; p <= 250; ++p)
         EXPECT_EQ(fenster::adresseLesen(fenster::adresseSchreiben(zustand(1, Faltung::E, p))).zustand.position, p);
+}
+
+TEST(Adresse, WhatWasPassedOverIsOneWarning)
+{
+    const struct {
+        const char* name;
+        std::string fragment;
+        std::vector<std::string> enthalten; ///< texts the warning holds; none: no warning
+    } faelle[] = {
+        {"nothing passed over", "#beispiel=3&gefaltet=e", {}},
+        {"one part", "#t=abc", {"Adresse: 1 Teil übergangen: \"t=abc\" ("}},
+        {"four parts, each named", "#beispiel=9&gefaltet=e&t=abc&foo&t=%",
+         {"4 Teile übergangen", "\"beispiel=9\"", "\"t=abc\"", "\"foo\"", "\"t=%\""}},
+        {"a long junk address: the first parts, a count of the rest, the characters not read",
+         "#" + [] {
+             std::string s;
+             while (s.size() < 5000)
+                 s += "x&";
+             return s;
+         }(),
+         {"1000 Teile übergangen", "\"x\" (", "und 995 weitere", "Nach 2000 Zeichen nicht gelesen: 3000 Zeichen."}},
+    };
+    for (const auto& f : faelle) {
+        const std::string w = fenster::adresswarnung(fenster::adresseLesen(f.fragment));
+        EXPECT_EQ(w.empty(), f.enthalten.empty()) << f.name << ": " << w;
+        EXPECT_EQ(w.find('\n'), std::string::npos) << f.name;
+        EXPECT_LT(w.size(), 1000u) << f.name;
+        for (const std::string& teil : f.enthalten)
+            EXPECT_NE(w.find(teil), std::string::npos) << f.name << ": " << teil << " in " << w;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -248,6 +283,7 @@ TEST(Startwahl, MakesTheGivenChoicesInTheUsersOrder)
         {Startzustand{}, {}},
         {zustand(3, Faltung::E, 125, true), {"farben", "beispiel 3", "klappen 0", "zeit 125"}},
         {zustand(0, Faltung::G, std::nullopt), {"beispiel 0", "klappen 1"}},
+        {Startzustand{.zurueckgeschaltet = true}, {"farben", "farben"}},
         {zustand(std::nullopt, Faltung::Keine, -5), {"zeit -5"}},
     };
     for (const auto& f : faelle) {
@@ -260,6 +296,7 @@ TEST(Startwahl, MakesTheGivenChoicesInTheUsersOrder)
 /// The picture, the redraw count and the controls after `tun` on a freshly started window.
 struct Ergebnis {
     std::vector<std::uint32_t> pixel;
+    int breite = 0; ///< device pixels a row
     int neuzeichnungen;
     std::vector<std::string> protokoll;
     Startzustand gezeigt;
@@ -275,6 +312,7 @@ Ergebnis nach(F tun)
     Ergebnis e;
     const auto* d = reinterpret_cast<const std::uint32_t*>(p.puffer.daten());
     e.pixel.assign(d, d + static_cast<std::size_t>(p.puffer.geraeteBreite()) * p.puffer.geraeteHoehe());
+    e.breite = p.puffer.geraeteBreite();
     e.neuzeichnungen = p.form.neuzeichnungen();
     e.protokoll.assign(p.port.protokoll.begin() + static_cast<std::ptrdiff_t>(vorher), p.port.protokoll.end());
     e.gezeigt = fenster::zustandVon(p.form);
@@ -321,6 +359,66 @@ TEST(Startwahl, OnTheWindowEqualsTheSameChoicesByHand)
         // What the window then shows is the state chosen, so the address written from it
         // opens the same picture.
         EXPECT_EQ(gewaehlt.gezeigt, f.zustand) << f.name;
+    }
+}
+
+/// The pixels without the outline at the client area's edge, which start-up's background
+/// draws in whatever pen the redraw before left (a quirk of the window, not of the state).
+std::vector<std::uint32_t> ohneRahmen(const Ergebnis& e)
+{
+    std::vector<std::uint32_t> innen;
+    const int hoehe = static_cast<int>(e.pixel.size()) / e.breite;
+    for (int y = 2; y < hoehe - 2; ++y)
+        for (int x = 2; x < e.breite - 2; ++x)
+            innen.push_back(e.pixel[static_cast<std::size_t>(y) * e.breite + x]);
+    return innen;
+}
+
+TEST(Startwahl, TheAddressOfWhatIsShownOpensTheSamePicture)
+{
+    using F = fenster::TForm1;
+    const auto invertieren = [](F& f) { f.ausfuehren(&F::B_invertClick); };
+    const struct {
+        const char* name;
+        std::function<void(F&)> weg;
+    } faelle[] = {
+        {"nothing done", [](F&) {}},
+        {"a text that names no example", [](F& f) { f.beispielGewaehlt(-1); }},
+        {"the colours switched once", [&](F& f) { invertieren(f); }},
+        {"the colours switched twice", [&](F& f) { invertieren(f); invertieren(f); }},
+        {"switched three times", [&](F& f) { invertieren(f); invertieren(f); invertieren(f); }},
+        {"switched twice, then g folded", [&](F& f) { invertieren(f); invertieren(f); f.klappenGewaehlt(1); }},
+        {"example 2, then a text that names none",
+         [](F& f) {
+             f.beispielGewaehlt(1);
+             f.beispielGewaehlt(-1);
+         }},
+        {"example 3 folded at 2.5 s, then a text that names none, dark",
+         [&](F& f) {
+             f.beispielGewaehlt(2);
+             f.klappenGewaehlt(0);
+             f.zeitGewaehlt(125);
+             f.beispielGewaehlt(-1);
+             invertieren(f);
+         }},
+        {"example 1, then example 2's own time", [](F& f) {
+             f.beispielGewaehlt(0);
+             f.beispielGewaehlt(1);
+         }},
+        {"e folded without an example, then moved", [](F& f) {
+             f.klappenGewaehlt(0);
+             f.zeitGewaehlt(-40);
+         }},
+    };
+    for (const auto& f : faelle) {
+        const Ergebnis gezeigt = nach(f.weg);
+        const std::string adresse = fenster::adresseSchreiben(gezeigt.gezeigt);
+        const Ergebnis geoeffnet = nach([&](F& form) {
+            fenster::FensterBedienung b(form);
+            fenster::anwenden(fenster::adresseLesen(adresse).zustand, b);
+        });
+        EXPECT_EQ(ohneRahmen(geoeffnet), ohneRahmen(gezeigt)) << f.name << ": #" << adresse;
+        EXPECT_EQ(geoeffnet.gezeigt, gezeigt.gezeigt) << f.name << ": #" << adresse;
     }
 }
 

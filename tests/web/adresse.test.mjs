@@ -63,6 +63,23 @@ async function bedienelemente(page) {
   }));
 }
 
+/** Opens the address `page` shows in a second page, whose picture must be the one shown. */
+async function kopieVergleichen(page, wer = '') {
+  const kopiert = await page.evaluate(() => location.href);
+  const bild = await leinwandPixel(page);
+  const zweite = await browser.newPage();
+  try {
+    await zweite.setViewport({ width: 1018, height: 740, deviceScaleFactor: 1 });
+    await zweite.goto(kopiert, { waitUntil: 'load' });
+    await bereit(zweite);
+    // The same picture; only the outline at the edge is drawn in the pen that the redraw
+    // before left, which may be the colour switch's here and the track bar's there.
+    assert.equal(ersterUnterschied(await leinwandPixel(zweite), bild, { ohneRahmen: 2 }), null, `${wer} ${kopiert}`);
+  } finally {
+    await zweite.close();
+  }
+}
+
 async function hashAbwarten(page, erwartet) {
   await page.waitForFunction((h) => location.hash === h, { timeout: 5000 }, erwartet)
     .catch(async () => assert.equal(await page.evaluate(() => location.hash), erwartet));
@@ -111,19 +128,7 @@ test('the address follows the state in one history entry', async () => {
     await hashAbwarten(page, '#beispiel=3&gefaltet=e&t=0.40&dunkel=1');
     assert.equal(await page.evaluate(() => history.length), eintraege, 'no history entry per step');
     // The address copied now opens what is shown.
-    const kopiert = await page.evaluate(() => location.href);
-    const bild = await leinwandPixel(page);
-    const zweite = await browser.newPage();
-    try {
-      await zweite.setViewport({ width: 1018, height: 740, deviceScaleFactor: 1 });
-      await zweite.goto(kopiert, { waitUntil: 'load' });
-      await bereit(zweite);
-      // The same picture; only the outline at the edge is drawn in the pen that the redraw
-      // before left, which here was the colour switch's and there the track bar's.
-      assert.equal(ersterUnterschied(await leinwandPixel(zweite), bild, { ohneRahmen: 2 }), null);
-    } finally {
-      await zweite.close();
-    }
+    await kopieVergleichen(page);
     assert.deepEqual(warnungen, []);
     assert.deepEqual(pannen, []);
   } finally {
@@ -131,13 +136,13 @@ test('the address follows the state in one history entry', async () => {
   }
 });
 
-test('parts that cannot be read are passed over with a console warning, never a dialog', async () => {
+test('parts that cannot be read are passed over with one console warning, never a dialog', async () => {
   const { page, warnungen, pannen } = await oeffnen('#beispiel=9&gefaltet=e&t=abc&foo&t=%');
   try {
     await warten(300);
-    assert.equal(warnungen.length, 4, warnungen.join('\n'));
+    assert.equal(warnungen.length, 1, warnungen.join('\n'));
     for (const teil of ['beispiel=9', 't=abc', 'foo', 't=%']) {
-      assert.ok(warnungen.some((w) => w.includes(`"${teil}"`)), `${teil} in ${warnungen.join(' | ')}`);
+      assert.ok(warnungen[0].includes(`"${teil}"`), `${teil} in ${warnungen[0]}`);
     }
     const gezeigt = await bedienelemente(page);
     assert.equal(gezeigt.dialogOffen, false);
@@ -148,6 +153,80 @@ test('parts that cannot be read are passed over with a console warning, never a 
     await hashAbwarten(page, '#gefaltet=e&t=0.00');
   } finally {
     await page.close();
+  }
+});
+
+test('a long junk address gives one warning that says what was ignored', async () => {
+  const junk = `#${'zz=1&'.repeat(1000)}`;
+  const { page, warnungen, pannen } = await oeffnen(junk);
+  try {
+    await warten(300);
+    assert.equal(warnungen.length, 1, `${warnungen.length} warnings`);
+    assert.match(warnungen[0], /400 Teile übergangen: "zz=1" .*und 395 weitere.*Nach 2000 Zeichen nicht gelesen: 3000 Zeichen/);
+    assert.deepEqual(pannen, []);
+  } finally {
+    await page.close();
+  }
+});
+
+test('a change of only the address\'s # part, Back and Forward, open the state the address names', async () => {
+  const { page, pannen } = await oeffnen('#beispiel=3&gefaltet=e&t=2.50');
+  try {
+    const folgen = async (tun, fragment, zustand, beispiel) => {
+      await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), tun()]);
+      await bereit(page);
+      assert.equal(await page.evaluate(() => location.hash), fragment);
+      assert.equal((await bedienelemente(page)).beispiel, beispiel, fragment);
+      assert.equal(ersterUnterschied(await leinwandPixel(page), await rendererBild(RENDERER, zustand)), null, fragment);
+    };
+    // As the address bar or a slide's link in the same tab changes it: a history entry.
+    await folgen(() => page.evaluate(() => { location.hash = '#beispiel=2&t=-2.00'; }), '#beispiel=2&t=-2.00',
+      { beispiel: 2, klappen: 'none', position: -100 }, ' Nr. 2');
+    await folgen(() => page.goBack(), '#beispiel=3&gefaltet=e&t=2.50', { beispiel: 3, klappen: 'e', position: 125 }, ' Nr. 3');
+    await folgen(() => page.goForward(), '#beispiel=2&t=-2.00', { beispiel: 2, klappen: 'none', position: -100 }, ' Nr. 2');
+    assert.deepEqual(pannen, []);
+  } finally {
+    await page.close();
+  }
+});
+
+test('for every path of a user, the copied address opens the picture shown', async () => {
+  const strg = async (page, taste) => {
+    await page.keyboard.down('Control');
+    await page.keyboard.press(taste);
+    await page.keyboard.up('Control');
+  };
+  const tippen = async (page, text) => {
+    await (await page.$('aria/Beispiel[role="combobox"]')).focus();
+    await page.keyboard.type(text);
+  };
+  const beispiel = async (page, nr) => {
+    await (await page.$('aria/Beispiele zeigen[role="button"]')).click();
+    await (await page.waitForSelector(`aria/Nr. ${nr}[role="option"]`, { visible: true })).click();
+  };
+  const faelle = [
+    { name: 'a text that names no example', weg: (p) => tippen(p, 'x'), adresse: '#beispiel=0' },
+    // Switched to dark and back: the switch's light colours, not start-up's.
+    { name: 'Ctrl+I twice', weg: async (p) => { await strg(p, 'i'); await strg(p, 'i'); }, adresse: '#dunkel=0' },
+    { name: 'Ctrl+I once', weg: (p) => strg(p, 'i'), adresse: '#dunkel=1' },
+    { name: 'example 2, then a text that names none', weg: async (p) => { await beispiel(p, 2); await tippen(p, 'x'); } },
+    { name: 'e folded without an example, dark', weg: async (p) => {
+      await (await p.$('aria/das Eingangs-Signal e ( t )[role="radio"]')).click();
+      await strg(p, 'i');
+    } },
+  ];
+  for (const f of faelle) {
+    const { page, warnungen, pannen } = await oeffnen('');
+    try {
+      await f.weg(page);
+      await warten(300); // the address settles
+      if (f.adresse) assert.equal(await page.evaluate(() => location.hash), f.adresse, f.name);
+      await kopieVergleichen(page, f.name);
+      assert.deepEqual(warnungen, [], f.name);
+      assert.deepEqual(pannen, [], f.name);
+    } finally {
+      await page.close();
+    }
   }
 });
 

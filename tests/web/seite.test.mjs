@@ -532,6 +532,11 @@ test('Ctrl+S asks, then downloads KIVORA_201.BMP, KIVORA_202.BMP … holding the
     // "Nein" ends it; nothing is downloaded.
     await (await page.$('aria/Nein[role="button"]')).click();
     assert.equal(await page.$eval('#dialog', (d) => d.open), false);
+    // Escape answers "Nein" too: the first file saved below is still KIVORA_201.BMP.
+    await strg(page, 's');
+    await page.waitForSelector('aria/Bestätigen[role="dialog"]', { visible: true });
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$eval('#dialog', (d) => d.open), false);
 
     await strg(page, 's');
     await page.waitForSelector('aria/Bestätigen[role="dialog"]', { visible: true });
@@ -788,11 +793,12 @@ test('the stage fills a larger window, and the picture is drawn at the higher pi
 
 // Chromium's mobile emulation: the meta viewport counts and content wider than the screen
 // widens the layout, as on a real phone. `schrift` is the least text size the arrangement
-// promises (CSS px): upright 16, sideways 14; the tablets show the window's stage.
+// promises (CSS px): upright 16, sideways 14; a tablet held upright is too narrow for the
+// window's stage at a finger's size and gets the compact arrangement, sideways the stage.
 const GERAETE = [
   { name: 'phone upright', breite: 390, hoehe: 844, faktor: 3, schrift: 16 },
   { name: 'phone sideways', breite: 844, hoehe: 390, faktor: 3, schrift: 14 },
-  { name: 'tablet upright', breite: 768, hoehe: 1024, faktor: 2 },
+  { name: 'tablet upright', breite: 768, hoehe: 1024, faktor: 2, schrift: 16 },
   { name: 'tablet sideways', breite: 1024, hoehe: 768, faktor: 2 },
 ];
 
