@@ -8,8 +8,6 @@
 
 #include <string>
 
-#include <string>
-
 namespace kivora::plot {
 
 /// What the drawing needs of the time track bar: its position, and its visibility,
@@ -22,10 +20,6 @@ public:
 };
 
 void Neuzeichnen(canvas::Canvas& c, Zeitregler& regler);
-
-/// The value text that diagram 4 printed in the last redraw, UTF-8; empty when it
-/// printed none. Cleared at the start of each redraw.
-extern std::string ergebnis_text;
 
 /// The value text that diagram 4 printed in the last redraw, UTF-8; empty when it
 /// printed none. Cleared at the start of each redraw.
