@@ -6,6 +6,7 @@
 #   scripts/web.sh               build, then serve until Ctrl+C
 #   scripts/web.sh --build-only  only build the site
 #   scripts/web.sh --bench       build, then measure the page in headless Chromium
+#   scripts/web.sh --bench --steps  … only the track-bar steps (unthrottled and throttled)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +15,7 @@ case "${1:-}" in
     "") ;;
     --build-only) modus=bauen ;;
     --bench) modus=messen ;;
-    -h|--help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "unknown option: $1 (use --build-only or --bench)" >&2; exit 2 ;;
 esac
 
@@ -52,7 +53,7 @@ case "$modus" in
     bauen) ;;
     messen)
         npm_pakete
-        node "$tests_web/bench.mjs" "$site"
+        node "$tests_web/bench.mjs" "$site" "${@:2}"
         ;;
     dienen)
         exec node "$tests_web/server.mjs" "$site" 8080

@@ -158,6 +158,7 @@ function anordnen() {
   // A dialog stays on the screen, 8 px from its edges; its lines wrap where it would not.
   dialogFenster.style.maxWidth = `${Math.max(0, breite - 16) / zoom}px`;
   dialogFenster.style.maxHeight = `${Math.max(0, hoehe - 16) / zoom}px`;
+  reglerMasseStand = null;
   reglerFuellen();
   const k = faktorFuer(s);
   if (k !== faktor) {
@@ -193,6 +194,9 @@ function aufloesungBeobachten() {
 // The picture: the core's RGBA buffer into the canvas.
 
 const zeichner = leinwand.getContext('2d', { alpha: false });
+// The picture as an ImageData on the module's memory, kept while that memory, the buffer's
+// place and size stay (a growing memory gets a new ArrayBuffer).
+let bildDaten = null;
 
 function bildZeichnen() {
   const { breite, hoehe, daten } = kern.bildpunkte();
@@ -200,9 +204,12 @@ function bildZeichnen() {
     leinwand.width = breite;
     leinwand.height = hoehe;
   }
-  // A view on the module's memory: putImageData copies it before the core runs again.
-  const pixel = new Uint8ClampedArray(daten.buffer, daten.byteOffset, daten.length);
-  zeichner.putImageData(new ImageData(pixel, breite, hoehe), 0, 0);
+  if (bildDaten?.width !== breite || bildDaten.height !== hoehe || bildDaten.data.buffer !== daten.buffer
+      || bildDaten.data.byteOffset !== daten.byteOffset) {
+    bildDaten = new ImageData(new Uint8ClampedArray(daten.buffer, daten.byteOffset, daten.length), breite, hoehe);
+  }
+  // The one copy of the pixels on their way to the screen, made before the core runs again.
+  zeichner.putImageData(bildDaten, 0, 0);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -462,11 +469,23 @@ gruppe.addEventListener('change', (e) => {
 });
 
 // The track bar's width and its thumb's, in its own CSS px: the window's 525 and 13, or the
-// compact arrangement's. Read from the layout, which a transform does not change.
+// compact arrangement's. Read from the layout, which a transform does not change, and kept
+// until the track bar's size or the arrangement changes, so that a step writes the fill
+// without reading the layout first.
+let reglerMasseStand = null;
+
 function reglerMasse() {
+  if (reglerMasseStand) return reglerMasseStand;
   const daumen = parseFloat(getComputedStyle(regler).getPropertyValue('--daumen')) || 13;
-  return { breite: regler.clientWidth, daumen };
+  const masse = { breite: regler.clientWidth, daumen };
+  if (masse.breite > 0) reglerMasseStand = masse; // a hidden track bar has no measures yet
+  return masse;
 }
+
+new ResizeObserver(() => {
+  reglerMasseStand = null;
+  reglerFuellen();
+}).observe(regler);
 
 /** The thumb's centre for the track bar's value, in its own CSS px. */
 function daumenMitte({ breite, daumen }) {
@@ -474,9 +493,14 @@ function daumenMitte({ breite, daumen }) {
   return daumen / 2 + anteil * (breite - daumen);
 }
 
+let reglerAnteil = '';
+
 function reglerFuellen() {
   if (regler.hidden) return;
-  regler.style.setProperty('--anteil', `${daumenMitte(reglerMasse())}px`);
+  const anteil = `${daumenMitte(reglerMasse())}px`;
+  if (anteil === reglerAnteil) return;
+  reglerAnteil = anteil;
+  regler.style.setProperty('--anteil', anteil);
 }
 
 function zeitGeaendert() {
@@ -558,16 +582,23 @@ regler.addEventListener('keydown', (e) => {
 // ---------------------------------------------------------------------------------------
 // The live region: the result is announced at the pace the core sets (Ansagetakt), so
 // that a key that repeats or a dragged thumb does not flood it, and the result where t
-// comes to rest is always told.
+// comes to rest is always told. The canvas's name follows at the same pace: it is read
+// on demand, and writing it rebuilds the page's accessibility tree.
 
-let ansageText = '';
+let worteStand = { bild: '', ergebnis: '' }; // the latest words, shown when due
+let bildNameGezeigt = null;
 
 function ansageZeigen() {
-  if (ansage.textContent !== ansageText) ansage.textContent = ansageText;
+  const { bild, ergebnis } = worteStand;
+  if (bild !== bildNameGezeigt) {
+    bildNameGezeigt = bild;
+    leinwand.setAttribute('aria-label', bild);
+  }
+  if (ansage.textContent !== ergebnis) ansage.textContent = ergebnis;
 }
 
-function ansagen(ergebnis) {
-  ansageText = ergebnis;
+function ansagen(worte) {
+  worteStand = worte;
   const warten = rufen('ansageGeaendert', performance.now());
   if (warten == null) return; // a wait runs; it announces the latest result
   const faellig = () => {
@@ -681,6 +712,7 @@ function herunterladen(name, bytes) {
 
 const ADRESSE_RUHE_MS = 100; // the steps of a drag write the address once they settle
 let adressUhr = 0;
+let adresseGeaendert = 0; // performance.now() of the latest change
 
 function adresseUebernehmen() {
   for (const warnung of rufen('adresseLesen', location.hash) ?? []) console.warn(warnung);
@@ -703,8 +735,16 @@ function adresseSchreiben() {
   if (neu !== location.pathname + location.search + location.hash) history.replaceState(history.state, '', neu);
 }
 
+// One timer per pause, not one per step: when it runs out early it waits for the rest.
+function adresseWennRuhig() {
+  const noch = adresseGeaendert + ADRESSE_RUHE_MS - performance.now();
+  if (noch > 0) adressUhr = setTimeout(adresseWennRuhig, noch);
+  else adresseSchreiben();
+}
+
 function adresseBald() {
-  if (!adressUhr) adressUhr = setTimeout(adresseSchreiben, ADRESSE_RUHE_MS);
+  adresseGeaendert = performance.now();
+  if (!adressUhr) adressUhr = setTimeout(adresseWennRuhig, ADRESSE_RUHE_MS);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -777,15 +817,19 @@ function sichtbarAufDemSchirm(el) {
 }
 
 // The picture's words are asked for once the core's call has returned, so that the
-// redraws of one user action build them once.
+// redraws of one user action build them once. The track bar's value text goes with its
+// value, at every step; the rest at the announcements' pace.
 let worteAusstehend = false;
+let zeitGezeigt = null;
 function worteZeigen() {
   worteAusstehend = false;
   const worte = rufen('beschreibung');
   if (!worte) return;
-  leinwand.setAttribute('aria-label', worte.bild);
-  regler.setAttribute('aria-valuetext', worte.zeit);
-  ansagen(worte.ergebnis);
+  if (worte.zeit !== zeitGezeigt) {
+    zeitGezeigt = worte.zeit;
+    regler.setAttribute('aria-valuetext', worte.zeit);
+  }
+  ansagen(worte);
 }
 
 const empfang = {

@@ -14,6 +14,7 @@ Canvas::~Canvas()
 void Canvas::binden(PixelSenke* senke)
 {
     beenden();
+    schichtZustaende_.clear();
     senke_ = senke;
     rasterisierer_.senkeSetzen(senke);
 }
@@ -29,6 +30,62 @@ void Canvas::beenden()
     rasterisierer_.ausstehendZeichnen();
     if (senke_)
         senke_->leeren();
+}
+
+namespace {
+
+void anhaengen(std::string& s, const TColor& c)
+{
+    s += static_cast<char>(c.r);
+    s += static_cast<char>(c.g);
+    s += static_cast<char>(c.b);
+}
+
+void anhaengen(std::string& s, int v)
+{
+    s.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+} // namespace
+
+bool Canvas::schichtWiederholen(std::string_view inhalt)
+{
+    // The key: what the caller names, then every field of the tools the drawing starts with.
+    schichtSchluessel_.assign(inhalt);
+    anhaengen(schichtSchluessel_, Pen.Color);
+    anhaengen(schichtSchluessel_, Pen.Width);
+    anhaengen(schichtSchluessel_, Pen.Style);
+    anhaengen(schichtSchluessel_, Brush.Color);
+    anhaengen(schichtSchluessel_, Brush.Style);
+    anhaengen(schichtSchluessel_, Font.Pitch);
+    anhaengen(schichtSchluessel_, Font.Color);
+    anhaengen(schichtSchluessel_, Font.Height);
+    schichtSchluessel_ += Font.Name;
+    if (aufzeichnung_ || !senke_)
+        return false;
+    const auto it = schichtZustaende_.find(schichtSchluessel_);
+    if (it == schichtZustaende_.end())
+        return false;
+    beenden();
+    if (!senke_->schichtZeigen(schichtSchluessel_))
+        return false;
+    Pen = it->second.pen;
+    Brush = it->second.brush;
+    Font = it->second.font;
+    pos_ = it->second.pos;
+    return true;
+}
+
+void Canvas::schichtBehalten()
+{
+    if (!senke_)
+        return;
+    beenden();
+    senke_->schichtMerken(schichtSchluessel_);
+    // The sink keeps one layer; the states of a few keys are plenty.
+    if (schichtZustaende_.size() >= 8)
+        schichtZustaende_.clear();
+    schichtZustaende_[schichtSchluessel_] = {Pen, Brush, Font, pos_};
 }
 
 void Canvas::MoveTo(int x, int y)

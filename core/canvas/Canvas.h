@@ -16,6 +16,7 @@
 #include "core/basis/Geometrie.h"
 #include "core/canvas/Rasterisierer.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,16 @@ public:
     /// Attaches a recorder (or detaches with nullptr); it sees every operation.
     void aufzeichnen(Aufzeichnung* a) { aufzeichnung_ = a; }
 
+    /// A layer: a drawing whose pixels and the pen, brush, font and pen position it leaves
+    /// depend on nothing but the pen, brush and font it starts with and on `inhalt` (a key
+    /// of what else it reads, such as its colours), and that sets the pen position before
+    /// it reads it. `schichtWiederholen` returns true when the sink has put that drawing's
+    /// pixels back and the canvas holds the state it left: the caller then skips it. Never
+    /// while a recorder is attached, which must see every operation. Otherwise the caller
+    /// draws and then calls `schichtBehalten`, which keeps the result under the same key.
+    bool schichtWiederholen(std::string_view inhalt);
+    void schichtBehalten();
+
     /// The direct way merges consecutive wide strokes of one pen that continue each
     /// other on a row or column and lets the sink collect dotted lines; both ways paint
     /// the same pixels. Off: every stroke's rectangles go to the sink one by one (for
@@ -65,7 +76,17 @@ public:
     void direktSchreiben(bool an);
 
 private:
+    struct Zustand {
+        TPen pen;
+        TBrush brush;
+        TFont font;
+        Punkt pos;
+    };
+
     Punkt pos_{0, 0};
+    /// The key of the layer being drawn, and the state each kept layer left, by key.
+    std::string schichtSchluessel_;
+    std::map<std::string, Zustand, std::less<>> schichtZustaende_;
     PixelSenke* senke_ = nullptr;
     Aufzeichnung* aufzeichnung_ = nullptr;
     Rasterisierer rasterisierer_;

@@ -95,8 +95,16 @@ void PufferSenke::malen(const Spanne& s, std::uint32_t wert)
     const int y1 = std::min(puffer_.geraeteHoehe(), (s.y1 + 1) * k);
     if (x0 >= x1 || y0 >= y1)
         return;
+    markieren(s.x0, s.y0, s.x1, s.y1);
     // The first row is filled, the others copied from it: a block copy is as fast as a
-    // fill natively, and much faster in WebAssembly, whose fill is a plain loop.
+    // fill natively, and much faster in WebAssembly, whose fill is a plain loop. A narrow
+    // rectangle (a stroke's few pixels per row) is filled row by row: there a copy's call
+    // costs more than the stores.
+    if (x1 - x0 <= 16) {
+        for (int y = y0; y < y1; ++y)
+            std::fill(puffer_.zeile(y) + x0, puffer_.zeile(y) + x1, wert);
+        return;
+    }
     std::uint32_t* erste = puffer_.zeile(y0) + x0;
     std::fill(erste, erste + (x1 - x0), wert);
     const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t);
@@ -142,6 +150,9 @@ void PufferSenke::punkteZeichnen()
     const int k = puffer_.faktor();
     for (const auto& [linie, spalten] : punkte_) {
         const auto [y0, richtung, schritte] = linie;
+        const int yEnde = y0 + richtung * (schritte - 1);
+        for (const int x : spalten)
+            markieren(x, std::min(y0, yEnde), x, std::max(y0, yEnde));
         for (int i = 0; i < schritte; ++i) {
             if (i % punktPeriode >= punktAn)
                 continue;
@@ -190,11 +201,83 @@ void PufferSenke::text(Punkt grundlinie, std::u32string_view text, const TFont& 
     const int b = puffer_.geraeteBreite(), h = puffer_.geraeteHoehe();
     const bool innen = ox + maske.x0 >= 0 && oy + maske.y0 >= 0 && ox + maske.x1 < b && oy + maske.y1 < h;
     const std::uint32_t w = puffer_.wert(farbe);
+    if (!maske.pixel.empty()) {
+        // Device pixels to the logical ones that hold them (division rounding down).
+        const auto logisch = [k](int v) { return v >= 0 ? v / k : -((-v + k - 1) / k); };
+        markieren(logisch(ox + maske.x0), logisch(oy + maske.y0), logisch(ox + maske.x1), logisch(oy + maske.y1));
+    }
     for (const Punkt& d : maske.pixel) {
         const int x = ox + d.x, y = oy + d.y;
         if (innen || (x >= 0 && y >= 0 && x < b && y < h))
             puffer_.zeile(y)[x] = w;
     }
+}
+
+void PufferSenke::markieren(int x0, int y0, int x1, int y1)
+{
+    const int tx0 = std::max(0, x0 / kachel), ty0 = std::max(0, y0 / kachel);
+    const int tx1 = std::min(kachelnX_ - 1, x1 / kachel), ty1 = std::min(kachelnY_ - 1, y1 / kachel);
+    for (int ty = ty0; ty <= ty1; ++ty)
+        for (int tx = tx0; tx <= tx1; ++tx)
+            markiert_[static_cast<std::size_t>(ty * kachelnX_ + tx)] = 1;
+}
+
+bool PufferSenke::schichtZeigen(const std::string& schluessel)
+{
+    if (einfach_ || schicht_.empty() || schluessel != schichtSchluessel_)
+        return false;
+    leeren();
+    if (!grundGleich_) {
+        std::copy(schicht_.begin(), schicht_.end(), puffer_.daten());
+    } else {
+        // Runs of marked tiles in each row of tiles, copied back row by row of device pixels;
+        // a row of tiles that is mostly marked is copied whole, as one block (few large
+        // copies cost less than many short ones, in WebAssembly above all).
+        const int k = puffer_.faktor();
+        const int b = puffer_.geraeteBreite(), h = puffer_.geraeteHoehe();
+        for (int ty = 0; ty < kachelnY_; ++ty) {
+            const std::uint8_t* reihe = markiert_.data() + static_cast<std::size_t>(ty * kachelnX_);
+            const int marken = static_cast<int>(std::count(reihe, reihe + kachelnX_, std::uint8_t{1}));
+            if (2 * marken >= kachelnX_) {
+                const std::size_t von = static_cast<std::size_t>(ty * kachel * k) * static_cast<std::size_t>(b);
+                const std::size_t bis = static_cast<std::size_t>(std::min(h, (ty + 1) * kachel * k)) * static_cast<std::size_t>(b);
+                std::memcpy(puffer_.daten() + von, schicht_.data() + von, (bis - von) * sizeof(std::uint32_t));
+                continue;
+            }
+            for (int tx = 0; tx < kachelnX_;) {
+                if (!reihe[tx]) {
+                    ++tx;
+                    continue;
+                }
+                const int anfang = tx;
+                while (tx < kachelnX_ && reihe[tx])
+                    ++tx;
+                const int x0 = anfang * kachel * k, x1 = std::min(b, tx * kachel * k);
+                const int y1 = std::min(h, (ty + 1) * kachel * k);
+                for (int y = ty * kachel * k; y < y1; ++y) {
+                    const std::size_t stelle = static_cast<std::size_t>(y) * static_cast<std::size_t>(b)
+                                               + static_cast<std::size_t>(x0);
+                    std::memcpy(puffer_.daten() + stelle, schicht_.data() + stelle,
+                                static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t));
+                }
+            }
+        }
+    }
+    std::fill(markiert_.begin(), markiert_.end(), std::uint8_t{0});
+    grundGleich_ = true;
+    return true;
+}
+
+void PufferSenke::schichtMerken(const std::string& schluessel)
+{
+    if (einfach_)
+        return;
+    leeren();
+    const std::size_t n = static_cast<std::size_t>(puffer_.geraeteBreite()) * static_cast<std::size_t>(puffer_.geraeteHoehe());
+    schicht_.assign(puffer_.daten(), puffer_.daten() + n);
+    schichtSchluessel_ = schluessel;
+    std::fill(markiert_.begin(), markiert_.end(), std::uint8_t{0});
+    grundGleich_ = true;
 }
 
 } // namespace kivora::canvas

@@ -8,6 +8,11 @@
 // The sink merges rectangles of one colour that continue each other in a row or column
 // and collects dotted lines to write them row by row; both give exactly the pixels of
 // filling every rectangle as it comes, which the simple mode does (for comparing).
+//
+// It keeps one layer (Senke.h): a copy of the buffer under its key. From then on it marks
+// the tiles of 16 × 16 logical pixels that it writes; showing the same layer again copies
+// back only those tiles, since every other pixel still is the layer's. This holds while the
+// buffer is written through this sink alone. The simple mode keeps no layer.
 
 #include "core/basis/Farben.h"
 #include "core/canvas/Maskenspeicher.h"
@@ -64,7 +69,12 @@ public:
     /// canvas; the pixels are the same. `maskengrenze`: the most text masks kept.
     explicit PufferSenke(Pixelpuffer& puffer, bool einfach = false,
                          std::size_t maskengrenze = Maskenspeicher::standardGrenze)
-        : puffer_(puffer), einfach_(einfach), masken_(maskengrenze)
+        : puffer_(puffer),
+          einfach_(einfach),
+          masken_(maskengrenze),
+          kachelnX_((puffer.breite() + kachel - 1) / kachel),
+          kachelnY_((puffer.hoehe() + kachel - 1) / kachel),
+          markiert_(static_cast<std::size_t>(kachelnX_) * static_cast<std::size_t>(kachelnY_))
     {
     }
 
@@ -72,6 +82,8 @@ public:
     void text(Punkt grundlinie, std::u32string_view text, const TFont& schrift, const TColor& farbe) override;
     void leeren() override;
     bool punktiert(Punkt von, Punkt schritt, int schritte, const TColor& farbe, const TColor* luecke) override;
+    bool schichtZeigen(const std::string& schluessel) override;
+    void schichtMerken(const std::string& schluessel) override;
 
     /// The text masks kept (how many, how many bytes).
     const Maskenspeicher& masken() const { return masken_; }
@@ -83,6 +95,8 @@ private:
     void offeneMalen();
     void malen(const Spanne& s, std::uint32_t wert);
     void punkteZeichnen();
+    /// Marks the tiles that the logical pixels x0..x1, y0..y1 (inclusive) touch.
+    void markieren(int x0, int y0, int x1, int y1);
 
     const Textmaske& maskeFuer(std::u32string_view text);
 
@@ -101,6 +115,14 @@ private:
     std::uint32_t punktfarbe_ = 0;
 
     Maskenspeicher masken_;
+
+    /// The kept layer; `grundGleich_`: every pixel outside the marked tiles is the layer's.
+    static constexpr int kachel = 16; ///< logical pixels
+    std::string schichtSchluessel_;
+    std::vector<std::uint32_t> schicht_;
+    bool grundGleich_ = false;
+    int kachelnX_, kachelnY_;
+    std::vector<std::uint8_t> markiert_; ///< row by row, 1: written since the layer was shown
 };
 
 } // namespace kivora::canvas

@@ -9,6 +9,7 @@
 #include "core/basis/Geometrie.h"
 #include "core/canvas/Werkzeuge.h"
 
+#include <string>
 #include <string_view>
 
 namespace kivora::canvas {
@@ -34,6 +35,13 @@ public:
     {
         return false;
     }
+    /// A kept layer: the pixels a drawing left, under a key that names everything they
+    /// depend on. `schichtZeigen` puts the pixels kept under `schluessel` back on the whole
+    /// device and returns true, or does nothing and returns false (nothing kept under that
+    /// key, or a sink that keeps none); `schichtMerken` keeps what the device holds now
+    /// under `schluessel`. Called with nothing held back.
+    virtual bool schichtZeigen(const std::string& /*schluessel*/) { return false; }
+    virtual void schichtMerken(const std::string& /*schluessel*/) {}
 };
 
 } // namespace kivora::canvas

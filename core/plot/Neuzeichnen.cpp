@@ -25,6 +25,16 @@ void Neuzeichnen(Canvas& c, Zeitregler& regler)
 
 void Raster(Canvas& c)
 {
+    // The background, grid and time labels depend on their three colours and on the pen
+    // and font the last redraw left (the outline takes that pen, the labels that font):
+    // the canvas keeps them as a layer under that key, and the next redraw of a step puts
+    // the kept pixels back instead of drawing them again.
+    std::string farben;
+    for (const TColor& f : {farbe_hintergrund, farbe_raster, farbe_achse})
+        farben += {static_cast<char>(f.r), static_cast<char>(f.g), static_cast<char>(f.b)};
+    if (c.schichtWiederholen(farben))
+        return;
+
     // The outline of the background is drawn with whatever pen the last redraw left.
     c.Brush.Style = bsSolid;
     c.Brush.Color = farbe_hintergrund;
@@ -64,6 +74,7 @@ void Raster(Canvas& c)
         c.MoveTo(x, 550);
         c.LineTo(x, 695);
     }
+    c.schichtBehalten();
 }
 
 } // namespace kivora::plot

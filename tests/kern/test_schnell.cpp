@@ -3,6 +3,9 @@
 
 #include "tests/kern/Hilfen.h"
 
+#include "core/canvas/Canvas.h"
+#include "core/plot/Zustand.h"
+
 #include <gtest/gtest.h>
 
 using namespace kivora;
@@ -35,6 +38,114 @@ TEST(Schnell, HigherRatiosGiveTheSamePixelsBothWays)
     for (const Lage& lage : {Lage{2, 'g', -100}, Lage{3, 'e', 125}})
         for (int faktor : {2, 3})
             EXPECT_TRUE(gleich(zeichneBild(lage, faktor, false), zeichneBild(lage, faktor, true))) << lage.bsp << " " << faktor;
+}
+
+/// One state of a user's way through the window: a step to `lage`, in the dark colours or not.
+struct Schritt {
+    Lage lage;
+    bool dunkel;
+};
+
+void schrittSetzen(const Schritt& s)
+{
+    lageSetzen(s.lage);
+    if (s.dunkel) {
+        plot::farbe_hintergrund = basis::clBlack;
+        plot::farbe_raster = basis::clGray;
+        plot::farbe_achse = basis::clWhite;
+    }
+}
+
+void zeichnen(canvas::Canvas& c, const Schritt& s)
+{
+    schrittSetzen(s);
+    FalscherRegler regler;
+    regler.position = s.lage.zeit;
+    plot::Neuzeichnen(c, regler);
+    c.beenden();
+}
+
+TEST(Schnell, KeptBackgroundGivesThePixelsOfAFullRedraw)
+{
+    // One window goes through the steps, each drawn twice (the second time the outline
+    // takes the pen of its own state): a layer is kept, put back where the steps before
+    // wrote, or dropped when the colours change. Each picture must be the one a window
+    // drawing only that state shows.
+    const LocaleScope locale(".");
+    const Schritt schritte[] = {
+        {{3, 'e', -250}, false}, {{3, 'e', -249}, false}, {{3, 'e', 125}, false}, {{1, 'e', 250}, false},
+        {{1, 'e', -250}, false}, {{1, 'g', 0}, true},     {{1, 'g', 1}, true},    {{2, 'g', -100}, false},
+        {{0, 'n', 0}, false},    {{3, 'n', 0}, false},    {{3, 'g', 200}, false},
+    };
+    for (const int faktor : {1, 3}) {
+        canvas::Pixelpuffer puffer(630, 710, faktor, canvas::Pixelformat::RGBA8);
+        canvas::PufferSenke senke(puffer);
+        canvas::Canvas c;
+        c.binden(&senke);
+        c.Font.Name = "Courier New";
+        c.Font.Height = -13;
+        for (const Schritt& s : schritte) {
+            zeichnen(c, s);
+            zeichnen(c, s);
+
+            canvas::Pixelpuffer allein(630, 710, faktor, canvas::Pixelformat::RGBA8);
+            canvas::PufferSenke senkeAllein(allein, true);
+            canvas::Canvas neu;
+            neu.direktSchreiben(false);
+            neu.binden(&senkeAllein);
+            neu.Font = c.Font;
+            neu.Font.Name = "Courier New";
+            neu.Font.Height = -13;
+            zeichnen(neu, s);
+            neu.Pen = c.Pen; // the pen the window's last redraw left, for the outline
+            zeichnen(neu, s);
+            neu.binden(nullptr);
+            EXPECT_TRUE(gleich(puffer, allein)) << "ratio " << faktor << ", " << ::testing::PrintToString(s.lage)
+                                                << (s.dunkel ? ", dark" : "");
+        }
+        c.binden(nullptr);
+    }
+}
+
+TEST(Schnell, ALayerComesBackForTheSameStartOnly)
+{
+    // A layer drawn in red with a 3-px pen over a white buffer: asked again with the same
+    // key and tools it is put back with the tools it left; another pen, another key, or a
+    // recorder that must see the drawing, and the caller draws.
+    canvas::Pixelpuffer puffer(64, 48, 2, canvas::Pixelformat::RGBA8);
+    canvas::PufferSenke senke(puffer);
+    canvas::Canvas c;
+    c.binden(&senke);
+    const auto schicht = [&c](std::string_view inhalt) {
+        if (c.schichtWiederholen(inhalt))
+            return true;
+        c.Pen = {basis::clRed, 3, canvas::psSolid};
+        c.Rectangle(0, 0, 64, 48);
+        c.MoveTo(5, 5);
+        c.schichtBehalten();
+        return false;
+    };
+    EXPECT_FALSE(schicht("a"));
+    const TColor rot = puffer.farbe(0, 0);
+    const canvas::TPen gruen{basis::clGreen, 1, canvas::psSolid};
+    c.Pen = gruen;
+    EXPECT_FALSE(schicht("a")) << "another pen at the start";
+    // Something drawn over the layer is gone when it comes back.
+    c.Brush = {basis::clBlue, canvas::bsSolid};
+    c.Rectangle(10, 10, 30, 30);
+    c.Pen = gruen;
+    c.Brush = {};
+    EXPECT_TRUE(schicht("a"));
+    EXPECT_EQ(c.Pen, (canvas::TPen{basis::clRed, 3, canvas::psSolid}));
+    EXPECT_EQ(c.PenPos(), (Punkt{5, 5}));
+    EXPECT_EQ(puffer.farbe(40, 40), basis::clWhite);
+    EXPECT_EQ(puffer.farbe(0, 0), rot);
+    EXPECT_FALSE(schicht("b")) << "another key";
+    Aufzeichnung a;
+    c.aufzeichnen(&a);
+    EXPECT_FALSE(schicht("b")) << "while recording";
+    c.aufzeichnen(nullptr);
+    c.binden(nullptr);
 }
 
 TEST(Schnell, DoubleRatioDrawsEachLogicalPixelAsTwoByTwo)

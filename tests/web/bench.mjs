@@ -5,10 +5,13 @@
 //     sent it;
 //   - the first picture after navigation, unthrottled, under a slow mobile connection
 //     (CDP Network.emulateNetworkConditions), and on a visit served by the service worker;
-//   - one track-bar step (from the key's input event to the canvas holding the new picture)
-//     over the positions −250..250 at device pixel ratio 1, 2 and 3.
+//   - one track-bar step (from the key's input event to the end of the page's handler, when
+//     the canvas holds the new picture) over the positions −250..250 at device pixel ratio
+//     1, 2 and 3; and, with the CPU throttled 4× as Chromium emulates a mid-range phone
+//     (CDP Emulation.setCPUThrottlingRate), on a phone upright and a tablet sideways.
 //
-//   node bench.mjs SITE
+//   node bench.mjs SITE           everything
+//   node bench.mjs SITE --steps   only the track-bar steps
 
 import path from 'node:path';
 import fs from 'node:fs/promises';
@@ -19,6 +22,7 @@ import { dienen } from './server.mjs';
 
 const ZIELE = {
   median: { 1: 2, 2: 6, 3: 6 }, // ms
+  gedrosselt: { median: 8, p90: 12 }, // ms, a step with the CPU throttled 4×
   erstesBild: 1000, // ms, unthrottled from 127.0.0.1
   erstesBildLangsam: 3000, // ms, on the slow connection below
   bytes: 350 * 1000, // the whole first visit
@@ -27,9 +31,18 @@ const ZIELE = {
 // A slow mobile connection: 1.6 Mbit/s down, 750 kbit/s up, 150 ms latency.
 const LANGSAM = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
 
+// The throttled rows: a mid-range phone's CPU, as Chromium emulates it, on a phone upright
+// and a tablet sideways; the page chooses the canvas's pixel ratio itself.
+const DROSSEL = 4;
+const GERAETE = [
+  { name: 'phone upright 390 × 844, dpr 3', breite: 390, hoehe: 844, faktor: 3 },
+  { name: 'tablet sideways 1180 × 820, dpr 2', breite: 1180, hoehe: 820, faktor: 2 },
+];
+
 const site = process.argv[2];
-if (!site) {
-  console.error('usage: node bench.mjs SITE');
+const nurSchritte = process.argv[3] === '--steps';
+if (!site || (process.argv[3] && !nurSchritte)) {
+  console.error('usage: node bench.mjs SITE [--steps]');
   process.exit(2);
 }
 // A site without the service worker (an older build, measured for comparison) is measured
@@ -41,11 +54,22 @@ function median(werte) {
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 }
 
+/** The value that `anteil` (0..1) of the sorted values lie at or below. */
+function perzentil(werte, anteil) {
+  const s = [...werte].sort((a, b) => a - b);
+  return s[Math.min(s.length - 1, Math.ceil(anteil * s.length) - 1)];
+}
+
 const ms = (v) => `${v.toFixed(2)} ms`;
 
-/** Steps the track bar with the arrow key from −250 to 250; the time of each step. */
-async function schritte(browser, adresse, faktor) {
-  const { page } = await seiteOeffnen(browser, adresse, { faktor });
+/**
+ * Steps the track bar with the arrow key from −250 to 250; the time of each step, of each
+ * putImageData, and the canvas's pixel ratio. `geraet` is a viewport of a touch screen
+ * (`breite`, `hoehe` in CSS px), `drossel` the CPU throttling rate.
+ */
+async function schritte(browser, adresse, faktor, { geraet = null, drossel = 1 } = {}) {
+  const { page } = await seiteOeffnen(browser, adresse,
+    geraet ? { faktor, breite: geraet.breite, hoehe: geraet.hoehe, mobil: true } : { faktor });
   try {
     await page.click('aria/Beispiele zeigen[role="button"]');
     await (await page.waitForSelector('aria/Nr. 3[role="option"]', { visible: true })).click();
@@ -67,12 +91,17 @@ async function schritte(browser, adresse, faktor) {
         window.kivoraKopieren.push(performance.now() - anfang);
       };
     });
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: drossel });
     for (let p = -250; p < 250; ++p) await page.keyboard.press('ArrowRight');
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    await cdp.detach();
     const zeiten = await page.evaluate(() => window.kivoraSchritte);
     const kopien = await page.evaluate(() => window.kivoraKopieren);
     const stand = await regler.evaluate((r) => r.value);
     if (zeiten.length !== 500 || stand !== '250') throw new Error(`${zeiten.length} steps measured, track bar at ${stand}`);
-    return { zeiten, kopien };
+    const verhaeltnis = await page.evaluate(() => document.getElementById('bild').width / 630);
+    return { zeiten, kopien, verhaeltnis };
   } finally {
     await page.close();
   }
@@ -150,24 +179,30 @@ try {
   }
   const summe = dateien.reduce((s, [, g]) => s + g, 0);
 
-  await besuchen(browser, adresse); // warm the browser's compiler once
   const ersteBesuche = [];
-  for (let i = 0; i < 5; ++i) ersteBesuche.push(await besuchen(browser, adresse, { zaehler: gesendet }));
   const langsam = [];
-  for (let i = 0; i < 3; ++i) langsam.push(await besuchen(browser, adresse, { netz: LANGSAM }));
-  // Visits served by the service worker: the first one installs it.
-  const kontext = await browser.createBrowserContext();
-  await besuchen(browser, adresse, { kontext });
   const wieder = [];
-  // Chromium checks for a newer worker a moment after the page has loaded: the visit's
-  // bytes are counted 3 s long.
-  for (let i = 0; i < (MIT_DIENST ? 5 : 0); ++i) {
-    wieder.push(await besuchen(browser, adresse, { kontext, zaehler: gesendet, nachlauf: 3000 }));
+  if (!nurSchritte) {
+    await besuchen(browser, adresse); // warm the browser's compiler once
+    for (let i = 0; i < 5; ++i) ersteBesuche.push(await besuchen(browser, adresse, { zaehler: gesendet }));
+    for (let i = 0; i < 3; ++i) langsam.push(await besuchen(browser, adresse, { netz: LANGSAM }));
+    // Visits served by the service worker: the first one installs it.
+    const kontext = await browser.createBrowserContext();
+    await besuchen(browser, adresse, { kontext });
+    // Chromium checks for a newer worker a moment after the page has loaded: the visit's
+    // bytes are counted 3 s long.
+    for (let i = 0; i < (MIT_DIENST ? 5 : 0); ++i) {
+      wieder.push(await besuchen(browser, adresse, { kontext, zaehler: gesendet, nachlauf: 3000 }));
+    }
+    await kontext.close();
   }
-  await kontext.close();
 
   const ergebnisse = {};
   for (const faktor of [1, 2, 3]) ergebnisse[faktor] = await schritte(browser, adresse, faktor);
+  const gedrosselt = [];
+  for (const geraet of GERAETE) {
+    gedrosselt.push({ geraet, ...await schritte(browser, adresse, geraet.faktor, { geraet, drossel: DROSSEL }) });
+  }
 
   const zeile = (text, wert, ziel, gut) => console.log(`${text.padEnd(52)} ${wert.padStart(12)}   goal ${ziel}  ${gut ? 'ok' : 'MISSED'}`);
   const angabe = (text, wert) => console.log(`${text.padEnd(52)} ${wert.padStart(12)}`);
@@ -176,24 +211,36 @@ try {
     const { zeiten: z, kopien } = ergebnisse[faktor];
     const m = median(z);
     zeile(`track-bar step, ratio ${faktor}: median`, ms(m), `≤ ${ZIELE.median[faktor]} ms`, m <= ZIELE.median[faktor]);
+    angabe(`track-bar step, ratio ${faktor}: 90th percentile`, ms(perzentil(z, 0.9)));
     angabe(`track-bar step, ratio ${faktor}: worst`, ms(Math.max(...z)));
     angabe(`  of it putImageData, ratio ${faktor}: median`, ms(median(kopien)));
   }
-  const erstesBild = median(ersteBesuche.map((b) => b.erstesBild));
-  zeile('first picture after navigation (median of 5)', ms(erstesBild), `< ${ZIELE.erstesBild} ms`, erstesBild < ZIELE.erstesBild);
-  const langsamBild = median(langsam.map((b) => b.erstesBild));
-  zeile('  at 1.6 Mbit/s, 150 ms latency (median of 3)', ms(langsamBild), `≤ ${ZIELE.erstesBildLangsam} ms`,
-    langsamBild <= ZIELE.erstesBildLangsam);
-  if (MIT_DIENST) angabe('  from the service worker (median of 5)', ms(median(wieder.map((b) => b.erstesBild))));
-  // Chromium's count leaves out the worker script itself, which the browser fetches for
-  // no page or worker; the server's count has it: the goal holds for the larger.
-  const geladen = Math.max(...ersteBesuche.map((b) => b.bytes));
-  const gesandt = Math.max(...ersteBesuche.map((b) => b.gesendet));
-  zeile('bytes of the first visit (page and worker)', String(geladen), `≤ ${ZIELE.bytes}`, geladen <= ZIELE.bytes);
-  zeile('  as the server sent them', String(gesandt), `≤ ${ZIELE.bytes}`, gesandt <= ZIELE.bytes);
-  if (MIT_DIENST) angabe('bytes of a later visit, as the server sent them', String(Math.max(...wieder.map((b) => b.gesendet))));
-  angabe('bytes of all files of the site', String(summe));
-  for (const [name, groesse] of dateien.sort()) console.log(`  ${name.padEnd(40)} ${String(groesse).padStart(10)}`);
+  for (const { geraet, zeiten: z, kopien, verhaeltnis } of gedrosselt) {
+    console.log(`CPU throttled ${DROSSEL}×, ${geraet.name}, ratio ${verhaeltnis}:`);
+    const m = median(z);
+    const p90 = perzentil(z, 0.9);
+    zeile('  track-bar step: median', ms(m), `≤ ${ZIELE.gedrosselt.median} ms`, m <= ZIELE.gedrosselt.median);
+    zeile('  track-bar step: 90th percentile', ms(p90), `≤ ${ZIELE.gedrosselt.p90} ms`, p90 <= ZIELE.gedrosselt.p90);
+    angabe('  track-bar step: worst', ms(Math.max(...z)));
+    angabe('  of it putImageData: median', ms(median(kopien)));
+  }
+  if (!nurSchritte) {
+    const erstesBild = median(ersteBesuche.map((b) => b.erstesBild));
+    zeile('first picture after navigation (median of 5)', ms(erstesBild), `< ${ZIELE.erstesBild} ms`, erstesBild < ZIELE.erstesBild);
+    const langsamBild = median(langsam.map((b) => b.erstesBild));
+    zeile('  at 1.6 Mbit/s, 150 ms latency (median of 3)', ms(langsamBild), `≤ ${ZIELE.erstesBildLangsam} ms`,
+      langsamBild <= ZIELE.erstesBildLangsam);
+    if (MIT_DIENST) angabe('  from the service worker (median of 5)', ms(median(wieder.map((b) => b.erstesBild))));
+    // Chromium's count leaves out the worker script itself, which the browser fetches for
+    // no page or worker; the server's count has it: the goal holds for the larger.
+    const geladen = Math.max(...ersteBesuche.map((b) => b.bytes));
+    const gesandt = Math.max(...ersteBesuche.map((b) => b.gesendet));
+    zeile('bytes of the first visit (page and worker)', String(geladen), `≤ ${ZIELE.bytes}`, geladen <= ZIELE.bytes);
+    zeile('  as the server sent them', String(gesandt), `≤ ${ZIELE.bytes}`, gesandt <= ZIELE.bytes);
+    if (MIT_DIENST) angabe('bytes of a later visit, as the server sent them', String(Math.max(...wieder.map((b) => b.gesendet))));
+    angabe('bytes of all files of the site', String(summe));
+    for (const [name, groesse] of dateien.sort()) console.log(`  ${name.padEnd(40)} ${String(groesse).padStart(10)}`);
+  }
 } finally {
   await browser.close();
   server.close();

@@ -65,6 +65,12 @@ async function zeitSetzen(page, position) {
   }, position);
 }
 
+/** Waits until the canvas's name, which follows at the announcements' pace, tells `text`. */
+async function bildNameAbwarten(page, text) {
+  await page.waitForFunction((t) => document.getElementById('bild').getAttribute('aria-label')?.includes(t),
+    { timeout: 2000 }, text);
+}
+
 async function bildName(page) {
   const knoten = (await page.accessibility.snapshot()).children ?? [];
   const suchen = (liste) => {
@@ -172,6 +178,7 @@ test('a user chooses example 2, folds g and moves t with the arrow keys', async 
 
     const erwartet = await rendererBild(RENDERER, { beispiel: 2, klappen: 'g', position: -94 });
     assert.ok(erwartet.ergebnis.startsWith('a(t = -1,88s ) = '), erwartet.ergebnis);
+    await bildNameAbwarten(page, erwartet.ergebnis);
     assert.ok((await bildName(page)).includes(erwartet.ergebnis), `the canvas's name tells "${erwartet.ergebnis}"`);
     assert.equal(ersterUnterschied(await leinwandPixel(page), erwartet), null);
 
@@ -620,16 +627,14 @@ test('every control has a role and a name; the live region tells the result afte
     for (let i = 0; i < 125; ++i) await page.keyboard.press('ArrowLeft');
     assert.equal(await regler.evaluate((r) => r.getAttribute('aria-valuetext')), 't = 2,50 s');
 
+    // The live region announces once t has come to rest; the canvas's name follows at its pace.
+    await page.waitForFunction(() => document.querySelector('[role="status"]').textContent === 'a(t = 2,50s ) = 13,77V',
+      { timeout: 2000 });
     baum = await page.accessibility.snapshot();
     const bild = finde('image');
     assert.match(bild.name, /Beispiel/);
     assert.ok(bild.name.includes('a(t = 2,50s ) = 13,77V'), bild.name);
     assert.equal(finde('slider', 'Zeit t')?.value, 125);
-
-    // The live region announces once t has come to rest.
-    await page.waitForFunction(() => document.querySelector('[role="status"]').textContent === 'a(t = 2,50s ) = 13,77V',
-      { timeout: 2000 });
-    baum = await page.accessibility.snapshot();
     const status = finde('status');
     assert.ok(status, 'a status region');
     assert.equal(await page.$eval('[role="status"]', (s) => s.getAttribute('aria-live')), 'polite');
@@ -910,6 +915,7 @@ describe('phones and tablets, by touch', () => {
         // The picture at the ratio the page chose for its displayed size, and its description.
         const k = Math.min(3, Math.ceil(nachher.bild.breite / 630 * geraet.faktor - 1e-9));
         const bildErwartet = await rendererBild(RENDERER, { beispiel: 3, klappen: 'e', position, faktor: k });
+        await bildNameAbwarten(page, bildErwartet.ergebnis);
         assert.ok((await bildName(page)).includes(bildErwartet.ergebnis), `the canvas's name tells "${bildErwartet.ergebnis}"`);
         assert.equal(ersterUnterschied(await leinwandPixel(page), bildErwartet), null, `ratio ${k}`);
         await keinePannen(pannen);
