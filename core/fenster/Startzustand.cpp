@@ -1,6 +1,7 @@
 #include "core/fenster/Startzustand.h"
 
 #include "core/fenster/TForm1.h"
+#include "core/plot/Vorhersage.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,11 @@ namespace kivora::fenster {
 void FensterBedienung::farbenUmschalten()
 {
     form_.ausfuehren(&TForm1::B_invertClick);
+}
+
+void FensterBedienung::vorhersageUmschalten()
+{
+    form_.vorhersageGewaehlt();
 }
 
 void FensterBedienung::beispielWaehlen(int beispiel)
@@ -31,6 +37,8 @@ void anwenden(const Startzustand& zustand, Bedienung& bedienung)
 {
     if (zustand.dunkel)
         bedienung.farbenUmschalten();
+    if (zustand.vorhersage)
+        bedienung.vorhersageUmschalten();
     if (zustand.beispiel)
         bedienung.beispielWaehlen(*zustand.beispiel);
     if (zustand.klappen == plot::Faltung::E)
@@ -45,6 +53,7 @@ Startzustand zustandVon(const TForm1& form)
 {
     Startzustand z;
     z.dunkel = plot::dunkel;
+    z.vorhersage = plot::vorhersage_an;
     if (form.CB_bsp.ItemIndex >= 0)
         z.beispiel = form.CB_bsp.ItemIndex + 1;
     if (form.RG_klapp.ItemIndex == 0)
@@ -87,6 +96,7 @@ Startzustand optionenLesen(const Optionswerte& werte)
 {
     Startzustand z;
     z.dunkel = werte.dunkel;
+    z.vorhersage = werte.vorhersage;
     if (werte.beispiel) {
         z.beispiel = ganzzahlLesen(*werte.beispiel, 0, 3);
         if (!z.beispiel)
@@ -225,8 +235,13 @@ Adresslesung adresseLesen(std::string_view fragment)
                 l.zustand.dunkel = wert == "1";
             else
                 uebergehen(teil, "dunkel ist 1 oder 0");
+        } else if (name == "vorhersage") {
+            if (wert == "1" || wert == "0")
+                l.zustand.vorhersage = wert == "1";
+            else
+                uebergehen(teil, "vorhersage ist 1 oder 0");
         } else {
-            uebergehen(teil, "unbekannter Teil; bekannt sind beispiel, gefaltet, t und dunkel");
+            uebergehen(teil, "unbekannter Teil; bekannt sind beispiel, gefaltet, t, dunkel und vorhersage");
         }
     }
     return l;
@@ -249,6 +264,8 @@ std::string adresseSchreiben(const Startzustand& zustand)
     }
     if (zustand.dunkel)
         teil("dunkel=1");
+    if (zustand.vorhersage)
+        teil("vorhersage=1");
     return s;
 }
 

@@ -17,9 +17,11 @@ using plot::Faltung;
 
 namespace {
 
-Startzustand zustand(std::optional<int> beispiel, Faltung klappen, std::optional<int> position, bool dunkel = false)
+Startzustand zustand(std::optional<int> beispiel, Faltung klappen, std::optional<int> position, bool dunkel = false,
+                     bool vorhersage = false)
 {
     Startzustand z;
+    z.vorhersage = vorhersage;
     z.beispiel = beispiel;
     z.klappen = klappen;
     z.position = position;
@@ -32,7 +34,7 @@ Startzustand zustand(std::optional<int> beispiel, Faltung klappen, std::optional
 namespace kivora::fenster {
 void PrintTo(const Startzustand& z, std::ostream* os)
 {
-    *os << "{dunkel " << z.dunkel << ", beispiel " << (z.beispiel ? std::to_string(*z.beispiel) : "-")
+    *os << "{dunkel " << z.dunkel << ", vorhersage " << z.vorhersage << ", beispiel " << (z.beispiel ? std::to_string(*z.beispiel) : "-")
         << ", klappen " << static_cast<int>(z.klappen) << ", position "
         << (z.position ? std::to_string(*z.position) : "-") << "}";
 }
@@ -70,6 +72,8 @@ TEST(Startoptionen, GoodValuesBecomeChoicesAndAbsentOnesNone)
     w.klappen = "none";
     w.position = "-250";
     EXPECT_EQ(fenster::optionenLesen(w), zustand(0, Faltung::Keine, -250, true));
+    w.vorhersage = true;
+    EXPECT_EQ(fenster::optionenLesen(w), zustand(0, Faltung::Keine, -250, true, true));
 }
 
 TEST(Startoptionen, TheFirstBadValueIsNamedInTheRenderersWords)
@@ -129,6 +133,8 @@ TEST(Adresse, ReadsEachPartAndPassesOverWhatItCannotRead)
         {"unreadable times", "#t=abc&t=1.2.3&t=&t=--1&t=1e2&t=.", Startzustand{}, 6},
         {"unknown part and one without value", "#foo=1&beispiel&beispiel=2", zustand(2, Faltung::Keine, std::nullopt), 2},
         {"dark neither 0 nor 1", "#dunkel=ja", Startzustand{}, 1},
+        {"prediction", "#beispiel=3&vorhersage=1", zustand(3, Faltung::Keine, std::nullopt, false, true), 0},
+        {"prediction neither 0 nor 1", "#vorhersage=ja&vorhersage=0", Startzustand{}, 1},
     };
     for (const auto& f : faelle) {
         const fenster::Adresslesung l = fenster::adresseLesen(f.fragment);
@@ -171,6 +177,7 @@ TEST(Adresse, WritesWhatItReads)
         {zustand(1, Faltung::G, -1), "beispiel=1&gefaltet=g&t=-0.02"},
         {zustand(std::nullopt, Faltung::E, 249), "gefaltet=e&t=4.98"},
         {zustand(1, Faltung::Keine, 0), "beispiel=1&t=0.00"},
+        {zustand(3, Faltung::E, 125, true, true), "beispiel=3&gefaltet=e&t=2.50&dunkel=1&vorhersage=1"},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(fenster::adresseSchreiben(f.zustand), f.fragment);
@@ -188,6 +195,7 @@ TEST(Adresse, WritesWhatItReads)
 struct Mitschrift : fenster::Bedienung {
     std::vector<std::string> schritte;
     void farbenUmschalten() override { schritte.push_back("farben"); }
+    void vorhersageUmschalten() override { schritte.push_back("vorhersage"); }
     void beispielWaehlen(int b) override { schritte.push_back("beispiel " + std::to_string(b)); }
     void klappenWaehlen(int i) override { schritte.push_back("klappen " + std::to_string(i)); }
     void zeitWaehlen(int p) override { schritte.push_back("zeit " + std::to_string(p)); }
@@ -202,6 +210,7 @@ TEST(Startwahl, MakesTheGivenChoicesInTheUsersOrder)
         {Startzustand{}, {}},
         {zustand(3, Faltung::E, 125, true), {"farben", "beispiel 3", "klappen 0", "zeit 125"}},
         {zustand(0, Faltung::G, std::nullopt), {"beispiel 0", "klappen 1"}},
+        {zustand(2, Faltung::E, 10, true, true), {"farben", "vorhersage", "beispiel 2", "klappen 0", "zeit 10"}},
         {zustand(std::nullopt, Faltung::Keine, -5), {"zeit -5"}},
     };
     for (const auto& f : faelle) {
