@@ -169,7 +169,7 @@ std::vector<Steuerelement> aufbauen()
         feld.tabfolge = 9 + static_cast<int>(k);
         feld.zugangsname = Vorhersagefragen[k];
         feld.zugangsbeschreibung = Vorhersagehilfen[k];
-        neu(vorhersageFehler[k], Meldung, vorhersagePanel, {185, oben + 23, 183, 16});
+        neu(vorhersageFehler[k], Meldung, vorhersagePanel, {10, oben + 24, 353, 16});
     }
     {
         Steuerelement& s = neu("B_pruefen", Knopf, vorhersagePanel, {185, 226, 110, 25});

@@ -89,6 +89,9 @@ inline const std::string vorhersagePanel = "P_vorhersage";
 inline const std::array<std::string, 4> vorhersageFelder{"E_beginn", "E_maximum", "E_zeitpunkt", "E_ende"};
 inline const std::array<std::string, 4> vorhersageFehler{"F_beginn", "F_maximum", "F_zeitpunkt", "F_ende"};
 inline const std::string vorhersageUrteil = "L_urteil";
+/// What the form covers while the mode is on: hidden then, so that the focus does not
+/// reach them behind it (the example's text would tell the answer).
+inline const std::array<std::string, 2> vorhersageVerdeckt{"Panel2", "M_bsp"};
 /// The play button's accessible name while stopped and while playing.
 inline const std::string abspielenName = "Abspielen";
 inline const std::string anhaltenName = "Anhalten";
