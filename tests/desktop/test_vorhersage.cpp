@@ -18,7 +18,8 @@ using namespace kivora::test;
 
 namespace {
 
-/// The visible control of that role and name in the window's accessible tree.
+/// The visible control of that role and name in the window's accessible tree (a button
+/// that stays pressed is a toggle button, which Qt reports as a check box).
 QObject* finden(QWidget* fenster, QAccessible::Role rolle, const QString& name)
 {
     std::vector<QAccessibleInterface*> offen{QAccessible::queryAccessibleInterface(fenster)};
@@ -27,7 +28,9 @@ QObject* finden(QWidget* fenster, QAccessible::Role rolle, const QString& name)
         offen.pop_back();
         if (!i)
             continue;
-        if (i->role() == rolle && i->text(QAccessible::Name) == name && !i->state().invisible)
+        const bool umschalter = rolle == QAccessible::Button && i->role() == QAccessible::CheckBox
+            && i->object() && i->object()->inherits("QPushButton");
+        if ((i->role() == rolle || umschalter) && i->text(QAccessible::Name) == name && !i->state().invisible)
             return i->object();
         for (int k = 0; k < i->childCount(); ++k)
             offen.push_back(i->child(k));
