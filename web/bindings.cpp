@@ -279,6 +279,8 @@ class Seitenbedienung final : public fenster::Bedienung {
 public:
     explicit Seitenbedienung(Seite& s) : seite_(s), form_(s.form) {}
     void farbenUmschalten() override { form_.farbenUmschalten(); }
+    // The core tells the page what the toggle and the form show.
+    void vorhersageUmschalten() override { form_.vorhersageUmschalten(); }
     void beispielWaehlen(int beispiel) override
     {
         seite_.beispielSetzen(beispiel - 1);

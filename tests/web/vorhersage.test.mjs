@@ -69,15 +69,16 @@ test('from the address to the verdict, by role and name', async () => {
     assert.match(await maximum.evaluate((f) => document.getElementById(f.getAttribute('aria-describedby')).textContent), /Keine Zahl/);
 
     // Enter in a field checks: the verdict in its live region, the curve over the whole axis
-    // (a(5 s) = 1.13 V lies at row 670 of column 550).
-    assert.notEqual(await farbeBei(page, 550, 670), '#800080');
+    // (a(4 s) = 3.07 V lies at row 653 of column 500).
+    assert.notEqual(await farbeBei(page, 500, 653), '#800080');
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => document.getElementById('L_urteil').textContent !== '', { timeout: 5000 });
     const urteil = await page.$eval('#L_urteil', (e) => e.textContent);
     assert.match(urteil, /^Vorhersage geprüft: 3 von 4 richtig\./);
     assert.match(urteil, /Maximum: keine gültige Eingabe, richtig wäre 13,77 V bei t = 2,50 s\./);
     assert.equal(await page.$eval('#L_urteil', (e) => `${e.getAttribute('role')} ${e.getAttribute('aria-live')}`), 'status polite');
-    assert.equal(await farbeBei(page, 550, 670), '#800080');
+    assert.equal(await farbeBei(page, 500, 653), '#800080');
+    assert.equal(await farbeBei(page, 550, 670), '#ff0000'); // the student's end, 1.1 V, crossed
     // The address carries the mode and never the student's numbers.
     await page.waitForFunction(() => location.hash.includes('vorhersage=1'), { timeout: 5000 });
     assert.doesNotMatch(await page.evaluate(() => location.hash), /zw|1\.1|2,5/);
