@@ -86,7 +86,8 @@ private:
 };
 
 /// The play button: a push button that can be checked, checked while t plays. (Qt makes
-/// a checkable push button a check box.) Its action presses it, as a click does.
+/// a checkable push button a check box.) Its action presses it, as a click does. The
+/// prediction's toggle "Vorhersage" is read the same way, checked while the mode is on.
 class AbspielZugang : public QAccessibleWidget {
 public:
     explicit AbspielZugang(QPushButton* b) : QAccessibleWidget(b, QAccessible::Button) {}
@@ -135,6 +136,9 @@ QAccessibleInterface* zugangFabrik(const QString&, QObject* o)
         if (o && o == z->abspielknopf())
             return new AbspielZugang(static_cast<QPushButton*>(o));
     }
+    // The prediction's toggle is a push button that stays pressed too.
+    if (auto* b = qobject_cast<QPushButton*>(o); b && b->isCheckable() && b->objectName() == QLatin1String("B_vorhersage"))
+        return new AbspielZugang(b);
     return nullptr;
 }
 
@@ -190,6 +194,7 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
     zugangErneuern(form.bild);
     zugangErneuern(form.TB_zeit);
     zugangErneuern(form.B_abspielen);
+    zugangErneuern(form.findChild<QPushButton*>(QStringLiteral("B_vorhersage")));
     instanzen.push_back(this);
 
     for (const fenster::Steuerelement& s : fenster::Fensteraufbau()) {

@@ -180,6 +180,7 @@ std::vector<Steuerelement> aufbauen()
     {
         Steuerelement& s = neu("B_vorhersage", Umschalter, "", {907, 420, 100, 25});
         s.text = VorhersageText;
+        s.zugangsname = VorhersageText;
         s.tabfolge = 8;
         s.taste = 'P';
     }

@@ -18,8 +18,7 @@ using namespace kivora::test;
 
 namespace {
 
-/// The visible control of that role and name in the window's accessible tree (a button
-/// that stays pressed is a toggle button, which Qt reports as a check box).
+/// The visible control of that role and name in the window's accessible tree.
 QObject* finden(QWidget* fenster, QAccessible::Role rolle, const QString& name)
 {
     std::vector<QAccessibleInterface*> offen{QAccessible::queryAccessibleInterface(fenster)};
@@ -28,9 +27,7 @@ QObject* finden(QWidget* fenster, QAccessible::Role rolle, const QString& name)
         offen.pop_back();
         if (!i)
             continue;
-        const bool umschalter = rolle == QAccessible::Button && i->role() == QAccessible::CheckBox
-            && i->object() && i->object()->inherits("QPushButton");
-        if ((i->role() == rolle || umschalter) && i->text(QAccessible::Name) == name && !i->state().invisible)
+        if (i->role() == rolle && i->text(QAccessible::Name) == name && !i->state().invisible)
             return i->object();
         for (int k = 0; k < i->childCount(); ++k)
             offen.push_back(i->child(k));
@@ -53,6 +50,8 @@ TEST(Vorhersage, FromTheToggleToTheVerdictByKeyboard)
     auto* schalter = qobject_cast<QPushButton*>(finden(p.form.get(), QAccessible::Button, QStringLiteral("Vorhersage")));
     ASSERT_NE(schalter, nullptr);
     EXPECT_TRUE(schalter->isChecked());
+    const QAccessible::State zustand = QAccessible::queryAccessibleInterface(schalter)->state();
+    EXPECT_TRUE(zustand.checkable && zustand.checked); // read as a pressed push button
     EXPECT_TRUE(plot::ergebnis_text.empty());
     EXPECT_FALSE(p->M_bsp->isVisible()); // the example's text would tell the answer
 
