@@ -41,6 +41,7 @@ public:
     void taktSetzen(bool) override {}
     void fokusSetzen(fenster::Element) override {}
     void beschreibungGeaendert() override {}
+    void vorhersageSetzen(const fenster::Vorhersageform&) override {}
     void dialog(const fenster::DialogAnfrage& a, std::function<void(fenster::Knopf)> weiter) override
     {
         if (weiter)

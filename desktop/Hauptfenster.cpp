@@ -8,10 +8,13 @@
 #include "desktop/Dialoge.h"
 #include "desktop/MalerSenke.h"
 #include "desktop/Umwandlung.h"
+#include "desktop/Vorhersage.h"
 #include "desktop/Zugaenglichkeit.h"
 
 #include <QIcon>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPixmap>
 #include <QPolygonF>
@@ -41,6 +44,7 @@ Hauptfenster::Hauptfenster(QWidget* parent, qreal pixelverhaeltnis) : QWidget(pa
     abspielknopfAnlegen();
     tabfolgeSetzen();
     zugang_ = std::make_unique<Zugaenglichkeit>(*this);
+    vorhersage_ = std::make_unique<Vorhersageansicht>(*this);
     connect(B_beenden, &QPushButton::clicked, this, [this] { Form.ausfuehren(&TForm1::B_beendenClick); });
     connect(CB_bsp, &KlassikComboBox::geaendert, this, [this] { Form.beispielGewaehlt(CB_bsp->ItemIndex()); });
     connect(RG_klapp, &KlassikRadioGroup::geklickt, this, [this] { Form.klappenGewaehlt(RG_klapp->ItemIndex()); });
@@ -160,6 +164,25 @@ QWidget* Hauptfenster::steuerelementAnlegen(const fenster::Steuerelement& s, QWi
     case Art::Abspielknopf:
         // The play button is not made here.
         return nullptr;
+    case Art::Umschalter: {
+        auto* b = new QPushButton(qText(s.text), eltern);
+        b->setGeometry(lage);
+        b->setCheckable(true);
+        b->setAutoDefault(true);
+        return b;
+    }
+    case Art::Eingabefeld: {
+        auto* e = new QLineEdit(eltern);
+        e->setGeometry(lage);
+        return e;
+    }
+    case Art::Meldung: {
+        auto* l = new QLabel(eltern);
+        l->setGeometry(lage);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return l;
+    }
     }
     return nullptr;
 }
@@ -506,6 +529,12 @@ void Hauptfenster::fokusSetzen(Element e)
 void Hauptfenster::beschreibungGeaendert()
 {
     zugang_->neuGezeichnet();
+}
+
+void Hauptfenster::vorhersageSetzen(const fenster::Vorhersageform& form)
+{
+    if (vorhersage_)
+        vorhersage_->zeigen(form);
 }
 
 void Hauptfenster::dialog(const fenster::DialogAnfrage& anfrage, std::function<void(fenster::Knopf)> antwort)

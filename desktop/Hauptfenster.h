@@ -26,6 +26,7 @@ class QTimer;
 namespace kivora::desktop {
 
 class MalerSenke;
+class Vorhersageansicht;
 class Zugaenglichkeit;
 
 class Hauptfenster : public QWidget, private fenster::Fensterport {
@@ -110,6 +111,7 @@ private:
     void taktSetzen(bool an) override;
     void fokusSetzen(fenster::Element element) override;
     void beschreibungGeaendert() override;
+    void vorhersageSetzen(const fenster::Vorhersageform& form) override;
     void dialog(const fenster::DialogAnfrage& anfrage, std::function<void(fenster::Knopf)> antwort) override;
     void mauszeigerSetzen(fenster::Mauszeiger zeiger) override;
     fenster::Ablage ablage() const override { return fenster::Ablage::Verzeichnis; }
@@ -144,6 +146,7 @@ private:
     std::unique_ptr<MalerSenke> malerSenke_;
     std::unique_ptr<QPainter> maler_;
     std::unique_ptr<Zugaenglichkeit> zugang_; ///< gone before the controls
+    std::unique_ptr<Vorhersageansicht> vorhersage_; ///< the prediction's controls wired to the behaviour
     QTimer* abspieltakt_ = nullptr; ///< ticks while t plays
     QElapsedTimer uhr_;             ///< the ticks' monotonic time
 };

@@ -2,6 +2,7 @@
 
 #include "desktop/Hauptfenster.h"
 
+#include <QPushButton>
 #include <QSlider>
 
 namespace kivora::desktop {
@@ -15,6 +16,8 @@ void startoptionenAnmelden(QCommandLineParser& p)
     p.addOption({QStringLiteral("position"), QStringLiteral("Track-bar position, the time t in 1/50 s."),
                  QStringLiteral("-250..250")});
     p.addOption({QStringLiteral("dark"), QStringLiteral("Switch to the dark colours once after start-up, before the choices.")});
+    p.addOption({QStringLiteral("predict"),
+                 QStringLiteral("Turn the prediction on after the colours: diagram 4 hides a(t) until it is checked.")});
 }
 
 fenster::Startzustand startoptionenLesen(const QCommandLineParser& p)
@@ -34,6 +37,7 @@ fenster::Startzustand startoptionenLesen(const QCommandLineParser& p)
     w.klappen = wert("fold");
     w.position = wert("position");
     w.dunkel = p.isSet(QStringLiteral("dark"));
+    w.vorhersage = p.isSet(QStringLiteral("predict"));
     return fenster::optionenLesen(w);
 }
 
@@ -47,6 +51,12 @@ void startzustandHerstellen(Hauptfenster& fenster, const fenster::Startzustand& 
 void Widgetbedienung::farbenUmschalten()
 {
     fenster_.ausfuehren(&fenster::TForm1::B_invertClick);
+}
+
+void Widgetbedienung::vorhersageUmschalten()
+{
+    if (auto* b = fenster_.findChild<QPushButton*>(QStringLiteral("B_vorhersage")))
+        b->click();
 }
 
 void Widgetbedienung::beispielWaehlen(int beispiel)

@@ -25,12 +25,13 @@ fenster::Startzustand startoptionenLesen(const QCommandLineParser& p);
 void startzustandHerstellen(Hauptfenster& fenster, const fenster::Startzustand& zustand);
 
 /// A user's actions on the window's widgets: the example box picks an item (or is typed
-/// into), a radio button is clicked, the track bar moves; the colour switch runs as
-/// Ctrl+I runs it.
+/// into), a radio button is clicked, the track bar moves, the toggle "Vorhersage" is
+/// clicked; the colour switch runs as Ctrl+I runs it.
 class Widgetbedienung : public fenster::Bedienung {
 public:
     explicit Widgetbedienung(Hauptfenster& fenster) : fenster_(fenster) {}
     void farbenUmschalten() override;
+    void vorhersageUmschalten() override;
     void beispielWaehlen(int beispiel) override;
     void klappenWaehlen(int item) override;
     void zeitWaehlen(int position) override;

@@ -94,7 +94,8 @@ private:
 };
 
 /// The play button: a push button that can be checked, checked while t plays. (Qt makes
-/// a checkable push button a check box.) Its action presses it, as a click does.
+/// a checkable push button a check box.) Its action presses it, as a click does. The
+/// prediction's toggle "Vorhersage" is read the same way, checked while the mode is on.
 class AbspielZugang : public QAccessibleWidget {
 public:
     explicit AbspielZugang(QPushButton* b) : QAccessibleWidget(b, QAccessible::Button) {}
@@ -228,6 +229,9 @@ QAccessibleInterface* zugangFabrik(const QString&, QObject* o)
         if (o && o == z->ansager())
             return new AnsageZugang(static_cast<QWidget*>(o), z);
     }
+    // The prediction's toggle is a push button that stays pressed too.
+    if (auto* b = qobject_cast<QPushButton*>(o); b && b->isCheckable() && b->objectName() == QLatin1String("B_vorhersage"))
+        return new AbspielZugang(b);
     return nullptr;
 }
 
@@ -297,6 +301,7 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
     ansager_->setAttribute(Qt::WA_TransparentForMouseEvents);
     ansager_->setFocusPolicy(Qt::NoFocus);
     ansager_->hide();
+    zugangErneuern(form.findChild<QPushButton*>(QStringLiteral("B_vorhersage")));
     instanzen.push_back(this);
 
     for (const fenster::Steuerelement& s : fenster::Fensteraufbau()) {

@@ -42,7 +42,9 @@ using emscripten::val;
     X(schliessen, void, (), ())                                                                        \
     /* Playing t: the play button's name and state, and whether the core wants ticks. */              \
     X(abspielknopf, void, (const std::string& name, bool spielt, bool sichtbar), (name, spielt, sichtbar)) \
-    X(taktSetzen, void, (bool an), (an))
+    X(taktSetzen, void, (bool an), (an))                                                               \
+    /* Predict, then check: the toggle, the form's fields, the lines under them, the verdict. */      \
+    X(vorhersage, void, (const val& form), (form))
 
 // Exports, page → core: X(name). Each is the function `exporte::name` in bindings.cpp,
 // whose signature is its type.
@@ -68,7 +70,11 @@ using emscripten::val;
     X(ansageFaellig)                                                                                   \
     /* Playing t: the play button (or Space on the track bar), and a tick of the page's clock. */      \
     X(abspielenGewaehlt)                                                                               \
-    X(takt)
+    X(takt)                                                                                            \
+    /* Predict, then check: the toggle, an edit of a field, "Prüfen". */                               \
+    X(vorhersageGewaehlt)                                                                              \
+    X(vorhersageBearbeitet)                                                                            \
+    X(pruefenGewaehlt)
 
 /// The page's receiver: one typed method per message, each calling the page's method of
 /// the same name. A receiver that lacks one of them is refused at once with a JavaScript

@@ -78,6 +78,9 @@ const char* artName(fenster::Art a)
     case fenster::Art::Memo: return "Memo";
     case fenster::Art::Zeitregler: return "Zeitregler";
     case fenster::Art::Abspielknopf: return "Abspielknopf";
+    case fenster::Art::Umschalter: return "Umschalter";
+    case fenster::Art::Eingabefeld: return "Eingabefeld";
+    case fenster::Art::Meldung: return "Meldung";
     }
     return "";
 }
@@ -192,6 +195,16 @@ public:
     void fokusSetzen(Element e) override { seite_.fokus(elementName(e)); }
     // The page asks for the words (`beschreibung`) when it shows them, once per change.
     void beschreibungGeaendert() override { seite_.beschreibungGeaendert(); }
+    void vorhersageSetzen(const fenster::Vorhersageform& f) override
+    {
+        val form = val::object();
+        form.set("an", f.an);
+        form.set("felder", zeichenketten(std::vector<std::string>(f.felder.begin(), f.felder.end())));
+        form.set("fehler", zeichenketten(std::vector<std::string>(f.fehler.begin(), f.fehler.end())));
+        form.set("urteil", f.urteil);
+        form.set("ansagen", f.ansagen);
+        seite_.vorhersage(form);
+    }
     void dialog(const fenster::DialogAnfrage& a, std::function<void(Knopf)> antwort) override
     {
         const int id = ++naechsteId_;
@@ -267,6 +280,8 @@ class Seitenbedienung final : public fenster::Bedienung {
 public:
     explicit Seitenbedienung(Seite& s) : seite_(s), form_(s.form) {}
     void farbenUmschalten() override { form_.farbenUmschalten(); }
+    // The core tells the page what the toggle and the form show.
+    void vorhersageUmschalten() override { form_.vorhersageUmschalten(); }
     void beispielWaehlen(int beispiel) override
     {
         seite_.beispielSetzen(beispiel - 1);
@@ -443,9 +458,17 @@ val aufbau()
         e.set("umbruch", s.umbruch);
         e.set("zugangsname", s.zugangsname);
         e.set("zugangsbeschreibung", s.zugangsbeschreibung);
+        e.set("taste", s.taste ? std::string(1, s.taste) : std::string());
         liste.call<void>("push", e);
     }
     a.set("steuerelemente", liste);
+    val vorhersage = val::object();
+    vorhersage.set("panel", fenster::vorhersagePanel);
+    vorhersage.set("felder", zeichenketten({fenster::vorhersageFelder.begin(), fenster::vorhersageFelder.end()}));
+    vorhersage.set("fehler", zeichenketten({fenster::vorhersageFehler.begin(), fenster::vorhersageFehler.end()}));
+    vorhersage.set("urteil", fenster::vorhersageUrteil);
+    vorhersage.set("verdeckt", zeichenketten({fenster::vorhersageVerdeckt.begin(), fenster::vorhersageVerdeckt.end()}));
+    a.set("vorhersage", vorhersage);
     return a;
 }
 
@@ -483,6 +506,30 @@ val ansageGeaendert(double jetzt)
 bool ansageFaellig(double jetzt)
 {
     return seite && seite->ansagetakt.faellig(static_cast<std::int64_t>(jetzt));
+}
+
+// Predict, then check.
+
+/// The toggle "Vorhersage" (click, Enter, Space, or Ctrl+P / Cmd+P).
+void vorhersageGewaehlt()
+{
+    if (seite)
+        seite->form.vorhersageGewaehlt();
+}
+
+/// An edit of the prediction's field `frage` (0 Beginn, 1 Maximum, 2 Zeitpunkt des
+/// Maximums, 3 Ende) left `text`.
+void vorhersageBearbeitet(int frage, const std::string& text)
+{
+    if (seite)
+        seite->form.vorhersageBearbeitet(frage, text);
+}
+
+/// The button "Prüfen", or Enter in a field.
+void pruefenGewaehlt()
+{
+    if (seite)
+        seite->form.pruefenGewaehlt();
 }
 
 // Playing t.

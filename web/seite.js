@@ -281,6 +281,7 @@ function buehneAufbauen(aufbau) {
       ...oben.filter((s) => s.kompaktfolge < 0)].map((s) => element(s.name)),
   };
   reihenfolgeSetzen();
+  vorhersageNamen = aufbau.vorhersage;
   for (const s of aufbau.steuerelemente) {
     const el = element(s.name);
     if (!el) continue; // a control this page does not show
@@ -304,6 +305,11 @@ function buehneAufbauen(aufbau) {
         // The caption keeps its spaces; its name is the caption's words, as it is read.
         el.textContent = s.text;
         zugangSetzen(el, s.zugangsname || s.text.trim().replace(/ +/g, ' '), s.zugangsbeschreibung);
+        break;
+      case 'Umschalter':
+      case 'Eingabefeld':
+      case 'Meldung':
+        vorhersageAufbauen(el, s);
         break;
       default:
         zugangSetzen(el, s.zugangsname, s.zugangsbeschreibung);
@@ -901,6 +907,9 @@ const empfang = {
     knopfAbspielen.setAttribute('aria-pressed', String(spielt));
     knopfAbspielen.hidden = !sichtbar;
   },
+  vorhersage(form) {
+    vorhersageZeigen(form);
+  },
   taktSetzen(an) {
     taktAn = an;
     if (an && !taktAnfrage) taktAnfrage = requestAnimationFrame(taktGeben);
@@ -935,6 +944,81 @@ regler.addEventListener('keydown', (e) => {
   rufen('abspielenGewaehlt');
 });
 regler.addEventListener('pointerdown', () => rufen('zeitGewaehlt', Number(regler.value)));
+
+// ---------------------------------------------------------------------------------------
+// Predict, then check (core/fenster/Vorhersage.h). The toggle (click, Ctrl+P or Cmd+P) and
+// "Prüfen" (or Enter in a field) are the core's; every edit of a field goes to the core,
+// which says what the form shows: the fields, the line under each, the verdict. The verdict
+// is a live region of its own, said once when it is new.
+
+let vorhersageNamen = null; // the form's names from the window's description
+let vorhersageTaste = '';
+const knopfVorhersage = element('B_vorhersage');
+const knopfPruefen = element('B_pruefen');
+
+function vorhersageAufbauen(el, s) {
+  if (s.art === 'Umschalter') {
+    el.textContent = s.text;
+    zugangSetzen(el, s.zugangsname || s.text, s.zugangsbeschreibung);
+    if (s.taste) {
+      vorhersageTaste = s.taste.toLowerCase();
+      el.setAttribute('aria-keyshortcuts', `Control+${s.taste} Meta+${s.taste}`);
+    }
+  } else if (s.art === 'Eingabefeld') {
+    zugangSetzen(el, s.zugangsname, s.zugangsbeschreibung);
+  }
+}
+
+function vorhersageFelder() {
+  return (vorhersageNamen?.felder ?? []).map(element);
+}
+
+function vorhersageZeigen(form) {
+  if (!vorhersageNamen) return;
+  knopfVorhersage.setAttribute('aria-pressed', String(form.an));
+  element(vorhersageNamen.panel).hidden = !form.an;
+  for (const name of vorhersageNamen.verdeckt) element(name).hidden = form.an;
+  vorhersageFelder().forEach((feld, k) => {
+    if (feld.value !== form.felder[k]) feld.value = form.felder[k];
+    const zeile = element(vorhersageNamen.fehler[k]);
+    zeile.textContent = form.fehler[k];
+    // The line under a field is read with it while it says something.
+    if (form.fehler[k]) {
+      feld.setAttribute('aria-invalid', 'true');
+      feld.setAttribute('aria-describedby', zeile.id);
+    } else {
+      feld.removeAttribute('aria-invalid');
+      feld.removeAttribute('aria-describedby');
+    }
+  });
+  const urteil = element(vorhersageNamen.urteil);
+  if (!form.ansagen) {
+    if (urteil.textContent !== form.urteil) urteil.textContent = form.urteil;
+    return;
+  }
+  // A live region says a change of its text: emptied first, a verdict that repeats the last
+  // is said again.
+  urteil.textContent = '';
+  setTimeout(() => { urteil.textContent = form.urteil; }, 50);
+}
+
+knopfVorhersage.addEventListener('click', () => rufen('vorhersageGewaehlt'));
+knopfPruefen.addEventListener('click', () => rufen('pruefenGewaehlt'));
+document.addEventListener('keydown', (e) => {
+  if (!vorhersageTaste || e.ctrlKey === e.metaKey || e.altKey || e.shiftKey) return;
+  if (e.key.toLowerCase() !== vorhersageTaste) return;
+  e.preventDefault(); // Ctrl+P would print the page
+  befehl('vorhersageGewaehlt');
+});
+buehne.addEventListener('input', (e) => {
+  const k = vorhersageFelder().indexOf(e.target);
+  if (k >= 0) rufen('vorhersageBearbeitet', k, e.target.value);
+});
+buehne.addEventListener('keydown', (e) => {
+  if (e.key !== 'Enter' || vorhersageFelder().indexOf(e.target) < 0) return;
+  e.preventDefault();
+  rufen('pruefenGewaehlt');
+});
 
 /** Throws when `empfang` has a method that is no message of the bridge's table (the core
  * itself refuses a receiver that lacks one). */

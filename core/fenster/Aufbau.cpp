@@ -149,10 +149,47 @@ std::vector<Steuerelement> aufbauen()
         s.text = Label6Text;
         s.umbruch = true;
     }
+    // Predict, then check: the form covers the integral's explanation and the example's
+    // text (which would tell the answer) while the mode is on; the toggle stands in front
+    // of both, in the memo's free lower right corner.
+    {
+        Steuerelement& s = neu(vorhersagePanel, Panel, "", {643, 50, 373, 397});
+        s.farbe = clYellow;
+        s.schrift = Schriftrolle::Keine;
+        s.sichtbar = false;
+    }
+    {
+        Steuerelement& s = neu("L_vorhersage", Label, vorhersagePanel, {10, 8, 353, 32});
+        s.text = VorhersageAnleitung;
+        s.umbruch = true;
+    }
+    for (std::size_t k = 0; k < vorhersageFelder.size(); ++k) {
+        const int oben = 48 + 44 * static_cast<int>(k);
+        const std::string endung = vorhersageFelder[k].substr(2);
+        neu("L_" + endung, Label, vorhersagePanel, {10, oben + 4, 170, 16}).text = Vorhersagebeschriftungen[k];
+        Steuerelement& feld = neu(vorhersageFelder[k], Eingabefeld, vorhersagePanel, {185, oben, 110, 22});
+        feld.tabfolge = 9 + static_cast<int>(k);
+        feld.zugangsname = Vorhersagefragen[k];
+        feld.zugangsbeschreibung = Vorhersagehilfen[k];
+        neu(vorhersageFehler[k], Meldung, vorhersagePanel, {10, oben + 24, 353, 16});
+    }
+    {
+        Steuerelement& s = neu("B_pruefen", Knopf, vorhersagePanel, {185, 226, 110, 25});
+        s.text = PruefenText;
+        s.tabfolge = 13;
+    }
+    neu(vorhersageUrteil, Meldung, vorhersagePanel, {10, 258, 353, 108});
+    {
+        Steuerelement& s = neu("B_vorhersage", Umschalter, "", {907, 420, 100, 25});
+        s.text = VorhersageText;
+        s.zugangsname = VorhersageText;
+        s.tabfolge = 8;
+        s.taste = 'P';
+    }
     // The compact arrangement: the picture, the track bar right under it, then the
     // controls in the order a user works through them, the buttons last.
     const char* const kompakt[] = {"bild",   "PTB",    "P_wahl",   "P_text1", "RG_klapp", "M_bsp",
-                                   "Panel2", "Panel3", "B_invert", "B_bmp",   "B_beenden"};
+                                   "Panel2", "Panel3", "B_vorhersage", "P_vorhersage", "B_invert", "B_bmp", "B_beenden"};
     for (int i = 0; i < static_cast<int>(std::size(kompakt)); ++i)
         for (Steuerelement& s : t)
             if (s.name == kompakt[i])

@@ -13,6 +13,7 @@
 #include "core/basis/Farben.h"
 #include "core/basis/Geometrie.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ enum class Art {
     Memo,           ///< multi-line text, word wrap, no scroll bars
     Zeitregler,     ///< the horizontal track bar of t
     Abspielknopf,   ///< toggles playing t in real time; an icon, no caption
+    Umschalter,     ///< a push button that stays pressed while its mode is on
+    Eingabefeld,    ///< a one-line text field
+    Meldung,        ///< text the behaviour sets while the program runs, wrapped at its width
 };
 
 /// The face a control's text is drawn in.
@@ -66,6 +70,9 @@ struct Steuerelement {
     /// description (empty: none).
     std::string zugangsname;
     std::string zugangsbeschreibung;
+    /// The letter that, with Ctrl (Cmd on macOS), works the control from anywhere in the
+    /// window; 0: none.
+    char taste = 0;
 };
 
 /// Client area of the 1024 × 768 window with its classic frame.
@@ -80,6 +87,15 @@ inline constexpr basis::Rechteck gespeichertesFenster{192, 107, 1015, 760};
 inline const std::string anwendungsname = "KIVORA_2 Faltungsintegral";
 /// The example box's drop-down arrow, where a front-end shows it as a control of its own.
 inline const std::string listenknopfName = "Beispiele zeigen";
+/// The prediction's controls: the form's panel, its fields and the lines under them (in the
+/// order of `plot::fragen`), and the verdict.
+inline const std::string vorhersagePanel = "P_vorhersage";
+inline const std::array<std::string, 4> vorhersageFelder{"E_beginn", "E_maximum", "E_zeitpunkt", "E_ende"};
+inline const std::array<std::string, 4> vorhersageFehler{"F_beginn", "F_maximum", "F_zeitpunkt", "F_ende"};
+inline const std::string vorhersageUrteil = "L_urteil";
+/// What the form covers while the mode is on: hidden then, so that the focus does not
+/// reach them behind it (the example's text would tell the answer).
+inline const std::array<std::string, 2> vorhersageVerdeckt{"Panel2", "M_bsp"};
 /// The play button's accessible name while stopped and while playing.
 inline const std::string abspielenName = "Abspielen";
 inline const std::string anhaltenName = "Anhalten";

@@ -14,6 +14,7 @@
 #include "core/basis/Geometrie.h"
 #include "core/canvas/Werkzeuge.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -71,6 +72,16 @@ struct Bild {
     int punkteProMeterX = 3780, punkteProMeterY = 3780; ///< 96 dpi
 };
 
+/// The prediction's form as the behaviour wants it shown (core/fenster/Vorhersage.h).
+struct Vorhersageform {
+    bool an = false;                   ///< the toggle pressed and the form shown
+    std::array<std::string, 4> felder; ///< the fields' texts, in the order of `plot::fragen`
+    std::array<std::string, 4> fehler; ///< the line under each field; empty: none
+    std::string urteil;                ///< the verdict, lines joined by "\n"; empty: none
+    bool ansagen = false;              ///< the verdict is new: shown and said to a screen reader
+    bool operator==(const Vorhersageform&) const = default;
+};
+
 class Fensterport {
 public:
     virtual ~Fensterport() = default;
@@ -110,6 +121,9 @@ public:
     /// called when a handler that drew has ended. The words are built when asked for,
     /// so a window that nobody reads costs nothing.
     virtual void beschreibungGeaendert() = 0;
+    /// The prediction's toggle and form. A field is set only where its text differs from
+    /// what it shows, so that the student's typing is never disturbed.
+    virtual void vorhersageSetzen(const Vorhersageform& form) = 0;
 
     // Dialogs and the pointer.
     virtual void dialog(const DialogAnfrage& anfrage, std::function<void(Knopf)> antwort) = 0;

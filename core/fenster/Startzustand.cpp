@@ -2,6 +2,7 @@
 
 #include "core/basis/Text.h"
 #include "core/fenster/TForm1.h"
+#include "core/plot/Vorhersage.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,6 +13,11 @@ namespace kivora::fenster {
 void FensterBedienung::farbenUmschalten()
 {
     form_.ausfuehren(&TForm1::B_invertClick);
+}
+
+void FensterBedienung::vorhersageUmschalten()
+{
+    form_.vorhersageGewaehlt();
 }
 
 void FensterBedienung::beispielWaehlen(int beispiel)
@@ -37,6 +43,8 @@ void anwenden(const Startzustand& zustand, Bedienung& bedienung)
         bedienung.farbenUmschalten();
         bedienung.farbenUmschalten();
     }
+    if (zustand.vorhersage)
+        bedienung.vorhersageUmschalten();
     if (zustand.beispiel)
         bedienung.beispielWaehlen(*zustand.beispiel);
     if (zustand.klappen == plot::Faltung::E)
@@ -53,6 +61,7 @@ Startzustand zustandVon(const TForm1& form)
     z.dunkel = plot::dunkel;
     // The switch's light set differs from start-up's in g and the axes.
     z.zurueckgeschaltet = !plot::dunkel && (plot::farbe_g != basis::clBlue || plot::farbe_achse != basis::clGray);
+    z.vorhersage = plot::vorhersage_an;
     if (form.CB_bsp.ItemIndex >= 0)
         z.beispiel = form.CB_bsp.ItemIndex + 1;
     if (form.RG_klapp.ItemIndex == 0)
@@ -99,6 +108,7 @@ Startzustand optionenLesen(const Optionswerte& werte)
 {
     Startzustand z;
     z.dunkel = werte.dunkel;
+    z.vorhersage = werte.vorhersage;
     if (werte.beispiel) {
         z.beispiel = ganzzahlLesen(*werte.beispiel, 0, 3);
         if (!z.beispiel)
@@ -271,8 +281,13 @@ Adresslesung adresseLesen(std::string_view fragment)
                 l.zustand.zurueckgeschaltet = wert == "0";
             } else
                 uebergehen(teil, "dunkel ist 1 oder 0");
+        } else if (name == "vorhersage") {
+            if (wert == "1" || wert == "0")
+                l.zustand.vorhersage = wert == "1";
+            else
+                uebergehen(teil, "vorhersage ist 1 oder 0");
         } else {
-            uebergehen(teil, "unbekannter Teil; bekannt sind beispiel, gefaltet, t und dunkel");
+            uebergehen(teil, "unbekannter Teil; bekannt sind beispiel, gefaltet, t, dunkel und vorhersage");
         }
     }
     return l;
@@ -318,6 +333,8 @@ std::string adresseSchreiben(const Startzustand& zustand)
         teil("dunkel=1");
     else if (zustand.zurueckgeschaltet)
         teil("dunkel=0");
+    if (zustand.vorhersage)
+        teil("vorhersage=1");
     return s;
 }
 

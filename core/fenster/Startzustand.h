@@ -1,10 +1,10 @@
 #pragma once
-// The user's starting choices: the colour switch, the example, the folded signal and the
-// track bar's position, made after start-up in the order a user makes them, so that
+// The user's starting choices: the colour switch, the prediction mode, the example, the
+// folded signal and the track bar's position, made after start-up in the order a user makes them, so that
 // example 2's own time and every nested redraw happen as they do by hand. Three callers
 // share them: the renderer and the desktop program read them from their options
-// (`--dark`, `--example`, `--fold`, `--position`), the page from its address
-// (`#beispiel=3&gefaltet=e&t=2.50`), which it writes again after every change.
+// (`--dark`, `--predict`, `--example`, `--fold`, `--position`), the page from its address
+// (`#beispiel=3&gefaltet=e&t=2.50&vorhersage=1`), which it writes again after every change.
 //
 // A front-end carries out each choice as its user's action arrives there (`Bedienung`):
 // the desktop through its widgets, so that they show the choice; `FensterBedienung`
@@ -29,6 +29,7 @@ struct Startzustand {
     std::optional<int> beispiel;       ///< 1..3 picks that item; 0 types a text that names none
     plot::Faltung klappen = plot::Faltung::Keine; ///< Keine: no folding item is clicked
     std::optional<int> position;       ///< the track bar's position −250..250, t in 1/50 s
+    bool vorhersage = false;           ///< turn the prediction on, after the colours (the student's numbers are never part of it)
     bool operator==(const Startzustand&) const = default;
 };
 
@@ -38,6 +39,8 @@ public:
     virtual ~Bedienung() = default;
     /// Ctrl+I.
     virtual void farbenUmschalten() = 0;
+    /// The toggle "Vorhersage" (Ctrl+P).
+    virtual void vorhersageUmschalten() = 0;
     /// Picks item `beispiel − 1` of the example box; 0 types a text that names no item.
     virtual void beispielWaehlen(int beispiel) = 0;
     /// Clicks folding item 0 (e) or 1 (g).
@@ -52,6 +55,7 @@ class FensterBedienung : public Bedienung {
 public:
     explicit FensterBedienung(TForm1& form) : form_(form) {}
     void farbenUmschalten() override;
+    void vorhersageUmschalten() override;
     void beispielWaehlen(int beispiel) override;
     void klappenWaehlen(int item) override;
     void zeitWaehlen(int position) override;
@@ -60,7 +64,7 @@ private:
     TForm1& form_;
 };
 
-/// Makes the choices in the user's order: colours, example, folding, time. A choice
+/// Makes the choices in the user's order: colours, prediction, example, folding, time. A choice
 /// that is not given is not made.
 void anwenden(const Startzustand& zustand, Bedienung& bedienung);
 
@@ -81,6 +85,7 @@ std::optional<int> ganzzahlLesen(std::string_view text, int von, int bis);
 struct Optionswerte {
     std::optional<std::string> beispiel, klappen, position;
     bool dunkel = false;
+    bool vorhersage = false;
 };
 
 /// Why an option's value cannot be taken: one line, without the program's name.
@@ -105,7 +110,8 @@ void einmalPruefen(const std::vector<std::string>& namen);
 // The page's address: `beispiel=0..3` (0: no example, the empty diagrams), `gefaltet=e|g`,
 // `t=` seconds ('.' or ',' as the decimal separator, rounded to the nearest 0.02 s and kept
 // within −5 … 5 s), `dunkel=1` for the dark colours and `dunkel=0` for the light ones after
-// switching to dark and back; parts joined by '&', in any order.
+// switching to dark and back, `vorhersage=1` for the prediction; parts joined by '&', in
+// any order.
 
 /// No real address comes near this many characters; the rest is not read.
 inline constexpr std::size_t adresseLaengeMax = 2000;

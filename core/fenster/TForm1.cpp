@@ -6,7 +6,9 @@
 #include "core/fenster/Behandler.h"
 #include "core/fenster/Bmp.h"
 #include "core/fenster/Texte.h"
+#include "core/fenster/Vorhersage.h"
 #include "core/plot/Beschreibung.h"
+#include "core/plot/Vorhersage.h"
 #include "core/plot/Zustand.h"
 
 #include <algorithm>
@@ -164,6 +166,7 @@ void TForm1::formcreate()
     port_.beispielSetzen(-1);
     plot::klapp_e = false;
     plot::klapp_g = false;
+    plot::vorhersageZuruecksetzen();
 
     // The notice waits for its answer; start-up goes on once it is closed, however
     // late that is.
@@ -310,6 +313,7 @@ void TForm1::TB_zeit_PositionSetzen(int position)
 
 void TForm1::CB_bspChange()
 {
+    vorhersageNeu();
     plot::bsp_nr = bereich<std::uint8_t>(basis::plus(CB_bsp.ItemIndex, 1));
     M_bsp.Lines.clear();
     M_bsp.ReadOnly = true;
@@ -334,6 +338,7 @@ void TForm1::CB_bspChange()
 
 void TForm1::RG_klappClick()
 {
+    vorhersageNeu();
     if (RG_klapp.ItemIndex == 0) {
         plot::klapp_e = true;
         plot::klapp_g = false;
@@ -380,6 +385,65 @@ void TForm1::B_invertClick()
     Canvas.beenden();
     port_.bildZeigen(true);
     bildNeuzeichnen();
+}
+
+// ---------------------------------------------------------------------------------------
+// Predict, then check.
+
+void TForm1::vorhersageGewaehlt()
+{
+    ausfuehren(&TForm1::B_vorhersageClick);
+}
+
+void TForm1::vorhersageBearbeitet(int frage, const std::string& text)
+{
+    if (!plot::vorhersage_an || frage < 0 || frage >= static_cast<int>(plot::fragenzahl))
+        return;
+    plot::vorhersage_eingaben[static_cast<std::size_t>(frage)] = text;
+    vorhersageZeigen(false);
+}
+
+void TForm1::pruefenGewaehlt()
+{
+    ausfuehren(&TForm1::B_pruefenClick);
+}
+
+void TForm1::B_vorhersageClick()
+{
+    plot::vorhersage_an = !plot::vorhersage_an;
+    plot::vorhersageLeeren();
+    vorhersageZeigen(false);
+    bildNeuzeichnen();
+}
+
+void TForm1::B_pruefenClick()
+{
+    if (!plot::vorhersage_an)
+        return;
+    if (!plot::aGezeichnet()) {
+        vorhersageZeigen(true, ErstWaehlenText);
+        return;
+    }
+    vorhersagePruefen();
+    bildNeuzeichnen();
+    vorhersageZeigen(true);
+}
+
+void TForm1::vorhersageNeu()
+{
+    if (!plot::vorhersage_an)
+        return;
+    plot::vorhersageLeeren();
+    vorhersageZeigen(false);
+}
+
+void TForm1::vorhersageZeigen(bool ansagen, const std::string& hinweis)
+{
+    Vorhersageform form = vorhersageform();
+    if (!hinweis.empty())
+        form.urteil = hinweis;
+    form.ansagen = ansagen;
+    port_.vorhersageSetzen(form);
 }
 
 void TForm1::B_bmpClick()

@@ -84,6 +84,11 @@ public:
     /// Saves what the window shows as the lowest free KIVORA_201.BMP … KIVORA_299.BMP,
     /// after confirmation.
     void BildSpeichern();
+    /// Predict, then check (core/fenster/Vorhersage.h): the toggle "Vorhersage" turns the
+    /// mode on with empty fields, or off; "Prüfen" checks the fields, draws a(t) over the
+    /// whole axis with the student's marks, and has the verdict shown and said.
+    void B_vorhersageClick();
+    void B_pruefenClick();
 
     /// Runs `handler` as an event handler: a run-time error ends it with the default
     /// error report; afterwards the surface is shown.
@@ -111,6 +116,13 @@ public:
     /// for and playing stops at the end; otherwise nothing happens.
     void takt(double jetzt_ms);
     bool spielt() const { return abspieler_.spielt(); }
+    /// The toggle "Vorhersage" or its key.
+    void vorhersageGewaehlt();
+    /// A field of the prediction (`frage` in the order of `plot::fragen`) now holds `text`:
+    /// every edit, as the student types.
+    void vorhersageBearbeitet(int frage, const std::string& text);
+    /// The button "Prüfen".
+    void pruefenGewaehlt();
     /// The surface was replaced (another pixel ratio): a picture drawn since the first
     /// display is drawn anew on it.
     void flaecheErsetzt();
@@ -168,6 +180,10 @@ private:
     /// Stops playing, if it plays: no more ticks, the button shows "Abspielen".
     void anhalten();
     void abspielknopfZeigen();
+    /// Tells the window the prediction's form; `hinweis` stands in place of the verdict.
+    void vorhersageZeigen(bool ansagen, const std::string& hinweis = {});
+    /// A change of example or folding: the fields emptied, the check undone, the mode on.
+    void vorhersageNeu();
 
     Fensterport& port_;
     Regler regler_{*this};

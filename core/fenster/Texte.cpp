@@ -1,5 +1,7 @@
 #include "core/fenster/Texte.h"
 
+#include "core/basis/Zahlenformat.h"
+
 namespace kivora::fenster {
 
 // Texts of the window, exactly as the program shows them: runs of spaces are part
@@ -96,6 +98,71 @@ const std::vector<std::string> Beispieltext3 = {
 std::string Downloadbericht(const std::string& dateiname)
 {
     return "Die aktuelle Bildschirm- Anzeige wurde als Datei  >>" + dateiname + "<<  heruntergeladen.";
+}
+
+// ---------------------------------------------------------------------------------------
+// Predict, then check.
+
+const std::string VorhersageText = "Vorhersage";
+
+const std::string VorhersageAnleitung
+    = "Sagen Sie a(t) für -5 s bis 5 s voraus, bevor es gezeigt wird. Komma oder Punkt, dann \"Prüfen\".";
+
+const std::array<std::string, plot::fragenzahl> Vorhersagefragen = {"Beginn", "Maximum", "Zeitpunkt des Maximums", "Ende"};
+
+const std::array<std::string, plot::fragenzahl> Vorhersagebeschriftungen
+    = {"Beginn in s", "Maximum in V", "Zeitpunkt des Maximums in s", "Ende a(5 s) in V"};
+
+const std::array<std::string, plot::fragenzahl> Vorhersagehilfen = {
+    "die erste Zeit t in s, ab der a(t) nicht null ist",
+    "der größte Wert von a(t) in V für -5 s bis 5 s",
+    "die Zeit t in s, zu der a(t) sein Maximum zuerst erreicht",
+    "der Wert a(5 s) in V",
+};
+
+const std::string PruefenText = "Prüfen";
+
+const std::string ErstWaehlenText = "Wählen Sie zuerst ein Beispiel und das gefaltete Signal.";
+
+std::string Feldfehler(plot::Eingabe eingabe)
+{
+    switch (eingabe) {
+    case plot::Eingabe::KeineZahl: return "Keine Zahl: bitte etwa 2,5 oder -1 eingeben.";
+    case plot::Eingabe::ZeitAusserhalb: return "Die Zeit muss zwischen -5 s und 5 s liegen.";
+    case plot::Eingabe::Leer:
+    case plot::Eingabe::Zahl: break;
+    }
+    return {};
+}
+
+std::string Vorhersageurteil(const std::array<plot::Bewertung, plot::fragenzahl>& bewertungen)
+{
+    int richtig = 0;
+    for (const plot::Bewertung& b : bewertungen)
+        richtig += b.richtig ? 1 : 0;
+    std::string urteil = "Vorhersage geprüft: " + std::to_string(richtig) + " von " + std::to_string(bewertungen.size())
+        + " richtig.";
+    for (const plot::Bewertung& b : bewertungen) {
+        const std::size_t k = static_cast<std::size_t>(b.frage);
+        const auto zahl = [](basis::Extended v, plot::Frage f) {
+            return basis::format2f(v) + (plot::istZeit(f) ? " s" : " V");
+        };
+        const plot::Bewertung& zeitpunkt = bewertungen[static_cast<std::size_t>(plot::Frage::Zeitpunkt)];
+        std::string wahr = b.wahr ? zahl(*b.wahr, b.frage) : std::string("keiner, a(t) ist überall null");
+        if (b.frage == plot::Frage::Maximum && zeitpunkt.wahr)
+            wahr += " bei t = " + zahl(*zeitpunkt.wahr, plot::Frage::Zeitpunkt);
+        std::string zeile = Vorhersagefragen[k];
+        switch (b.antwort.art) {
+        case plot::Eingabe::Leer: zeile += ": nicht beantwortet, richtig wäre " + wahr; break;
+        case plot::Eingabe::KeineZahl:
+        case plot::Eingabe::ZeitAusserhalb: zeile += ": keine gültige Eingabe, richtig wäre " + wahr; break;
+        case plot::Eingabe::Zahl:
+            zeile += " " + zahl(b.antwort.wert, b.frage) + (b.richtig ? ": richtig (" + wahr + ")" : ", richtig wäre " + wahr);
+            break;
+        }
+        urteil += "\n" + zeile + ".";
+    }
+    return urteil;
 }
 
 } // namespace kivora::fenster

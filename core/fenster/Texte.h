@@ -3,6 +3,9 @@
 // of the layout (a run that reaches a label's right edge starts a new line); lines of a
 // message dialog are joined by carriage returns.
 
+#include "core/plot/Vorhersage.h"
+
+#include <array>
 #include <string>
 #include <vector>
 
@@ -32,5 +35,23 @@ std::string Downloadbericht(const std::string& dateiname);
 extern const std::vector<std::string> Beispieltext1;
 extern const std::vector<std::string> Beispieltext2;
 extern const std::vector<std::string> Beispieltext3;
+
+// Predict, then check (core/plot/Vorhersage.h): the toggle, the form's instruction, its
+// fields (accessible names, the labels shown beside them, what each asks), the button,
+// the lines under a field and the verdict.
+extern const std::string VorhersageText;
+extern const std::string VorhersageAnleitung;
+extern const std::array<std::string, plot::fragenzahl> Vorhersagefragen;
+extern const std::array<std::string, plot::fragenzahl> Vorhersagebeschriftungen;
+extern const std::array<std::string, plot::fragenzahl> Vorhersagehilfen;
+extern const std::string PruefenText;
+/// The line under a field for what it holds; empty for an empty field or a number.
+std::string Feldfehler(plot::Eingabe eingabe);
+/// Said when "Prüfen" finds no curve to check against.
+extern const std::string ErstWaehlenText;
+/// The verdict: a first line counting the right answers, then one line per question with
+/// the answer, right or wrong, and the true value ("Maximum 12,00 V, richtig wäre 13,77 V
+/// bei t = 2,50 s"); lines joined by "\n". Numbers in the decimal separator in force.
+std::string Vorhersageurteil(const std::array<plot::Bewertung, plot::fragenzahl>& bewertungen);
 
 } // namespace kivora::fenster

@@ -1,13 +1,16 @@
 // Diagram 4: the convolution result a(t) from −5 s up to the current time, one point
 // per pixel column, from closed formulas per example, band y 550..680, and its value
-// at the current time as text.
+// at the current time as text. With the prediction on (core/plot/Vorhersage.h) the curve
+// and the text wait for the check, and then the curve runs over the whole axis.
 
 #include "core/plot/Geometrie.h"
 #include "core/plot/Neuzeichnen.h"
 #include "core/basis/Zahlenformat.h"
+#include "core/plot/Vorhersage.h"
 #include "core/plot/Zustand.h"
 
 #include <cmath>
+#include <optional>
 
 namespace kivora::plot {
 
@@ -43,6 +46,27 @@ void Ergebnistext(Canvas& c, const Zeitregler& regler, Extended a)
     c.TextOut(310, 530, ergebnis_text);
 }
 
+/// Example 2: the polygon through `eckwerte`, linear within each second, in the order
+/// the difference, divided by 50, times the offset into the second, plus its start value.
+Extended beispiel2(std::int32_t i)
+{
+    std::int32_t s = (i >= 0 ? i : i - 49) / 50; // the whole second at or before i/50 s
+    if (s > 4)
+        s = 4;
+    return (eckwerte[plus(s, 1)] - eckwerte[s]) / 50.0L * static_cast<Extended>(minus(i, mal(50, s))) + eckwerte[s];
+}
+
+/// The last column offset the curve reaches: the current time, or the whole axis once a
+/// prediction has been checked; none while a prediction waits for its check.
+std::optional<std::int32_t> kurvenende()
+{
+    if (!vorhersage_an)
+        return zeit_pos;
+    if (vorhersage_geprueft)
+        return 250;
+    return std::nullopt;
+}
+
 /// Example 3: 15 V · (1 − e^(−t/1 s)) while the pulse lasts (t ≤ 2.5 s), then the decay.
 Extended beispiel3(std::int32_t i)
 {
@@ -76,11 +100,14 @@ void Beispiel1(Canvas& c, const Zeitregler& regler)
     c.Pen.Color = farbe_a;
     c.Pen.Width = 3;
     c.MoveTo(x_start, 680);
-    if (zeit_pos <= 0) {
-        c.LineTo(plus(300, zeit_pos), 680);
+    const std::optional<std::int32_t> bis = kurvenende();
+    if (!bis)
+        return;
+    if (*bis <= 0) {
+        c.LineTo(plus(300, *bis), 680);
     } else {
         c.LineTo(300, 680);
-        for (std::int32_t i = 0; i <= zeit_pos; ++i)
+        for (std::int32_t i = 0; i <= *bis; ++i)
             c.LineTo(300 + i, 680 - mal(130, i) / 250);
     }
     Ergebnistext(c, regler, a);
@@ -114,21 +141,18 @@ void Beispiel2(Canvas& c, const Zeitregler& regler)
     c.Pen.Color = farbe_a;
     c.Pen.Width = 3;
     c.MoveTo(x_start, 615);
-    Extended a = 0.0L;
-    for (std::int32_t i = -250; i <= zeit_pos; ++i) {
-        std::int32_t s = (i >= 0 ? i : i - 49) / 50; // the whole second at or before i/50 s
-        if (s > 4)
-            s = 4;
-        a = (eckwerte[plus(s, 1)] - eckwerte[s]) / 50.0L * static_cast<Extended>(minus(i, mal(50, s)))
-            + eckwerte[s];
-        c.LineTo(plus(300, i), bereich<std::int32_t>(gerundet(615.0L - 13.0L * a)));
-    }
-    Ergebnistext(c, regler, a);
+    const std::optional<std::int32_t> bis = kurvenende();
+    if (!bis)
+        return;
+    for (std::int32_t i = -250; i <= *bis; ++i)
+        c.LineTo(plus(300, i), bereich<std::int32_t>(gerundet(615.0L - 13.0L * beispiel2(i))));
+    // The value at the current time: the curve's last point unless it runs on.
+    Ergebnistext(c, regler, beispiel2(zeit_pos));
 }
 
 void Beispiel3(Canvas& c, const Zeitregler& regler)
 {
-    Extended a = zeit_pos < 0 ? 0.0L : beispiel3(zeit_pos);
+    const Extended a = zeit_pos < 0 ? 0.0L : beispiel3(zeit_pos);
     c.Pen.Style = psSolid;
     c.Pen.Color = farbe_achse;
     ZeichneAchseA(c, 680);
@@ -147,15 +171,19 @@ void Beispiel3(Canvas& c, const Zeitregler& regler)
     c.Pen.Color = farbe_a;
     c.Pen.Width = 3;
     c.MoveTo(50, 680);
-    if (zeit_pos <= 0) {
-        c.LineTo(plus(300, zeit_pos), 680);
+    const std::optional<std::int32_t> bis = kurvenende();
+    if (!bis)
+        return;
+    if (*bis <= 0) {
+        c.LineTo(plus(300, *bis), 680);
     } else {
         c.LineTo(300, 680);
-        for (std::int32_t i = 0; i <= zeit_pos; ++i) {
-            a = beispiel3(i);
-            c.LineTo(plus(300, i), bereich<std::int32_t>(minus<std::int64_t>(680, gerundet(teile(a, y_max) * 130.0L))));
-        }
+        for (std::int32_t i = 0; i <= *bis; ++i)
+            c.LineTo(plus(300, i),
+                     bereich<std::int32_t>(minus<std::int64_t>(680, gerundet(teile(beispiel3(i), y_max) * 130.0L))));
     }
+    // The value at the current time: the curve's last point unless it runs on (at
+    // t = 0 the rise's value is 0, as before the curve starts).
     Ergebnistext(c, regler, a);
 }
 
@@ -186,7 +214,21 @@ void ZeichneA(Canvas& c, const Zeitregler& regler)
     case 1: Beispiel1(c, regler); break;
     case 2: Beispiel2(c, regler); break;
     case 3: Beispiel3(c, regler); break;
-    default: break;
+    default: return;
+    }
+    if (vorhersage_an && vorhersage_geprueft)
+        ZeichneVorhersage(c);
+}
+
+Extended aAnSpalte(std::int32_t i)
+{
+    switch (bsp_nr) {
+    // Example 1 draws its rows as the integer ramp 680 − trunc(130 i / 250); its value is
+    // the time itself, 1 V per second, as its value text prints it.
+    case 1: return i > 0 ? static_cast<Extended>(i) * 0.02L : 0.0L;
+    case 2: return beispiel2(i);
+    case 3: return i < 0 ? 0.0L : beispiel3(i);
+    default: return 0.0L;
     }
 }
 

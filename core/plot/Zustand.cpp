@@ -1,6 +1,7 @@
 #include "core/plot/Zustand.h"
 
 #include "core/plot/Geometrie.h"
+#include "core/plot/Vorhersage.h"
 
 namespace kivora::plot {
 
@@ -50,6 +51,7 @@ void zustandZuruecksetzen()
     farbenStartwerte();
     farbe_raster = clSilver;
     geometrieZuruecksetzen();
+    vorhersageZuruecksetzen();
 }
 
 } // namespace kivora::plot

@@ -122,6 +122,15 @@ public:
     }
     const fenster::TForm1* form = nullptr;
     int beschreibungen = 0; ///< times the window was told that the picture changed
+    /// The prediction's form as last told, and the verdicts told to be said.
+    fenster::Vorhersageform vorhersage;
+    std::vector<std::string> ansagen;
+    void vorhersageSetzen(const fenster::Vorhersageform& f) override
+    {
+        vorhersage = f;
+        if (f.ansagen)
+            ansagen.push_back(f.urteil);
+    }
     void dialog(const fenster::DialogAnfrage& a, std::function<void(fenster::Knopf)> weiter) override
     {
         dialoge.push_back(a);

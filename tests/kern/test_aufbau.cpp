@@ -52,10 +52,12 @@ TEST(Fensteraufbau, TheTrackBarSpansTheTimeAxisAndThePlayButtonItsPanelsFreeEnd)
     EXPECT_LE(knopf.links + knopf.breite, 626);
 }
 
-TEST(Fensteraufbau, FocusGoesFromTheQuitButtonThroughTheControlsToThePlayButton)
+TEST(Fensteraufbau, FocusGoesFromTheQuitButtonThroughTheControlsToThePlayButtonAndThePrediction)
 {
-    EXPECT_EQ(fenster::tabreihenfolge(), (std::vector<std::string>{"B_beenden", "B_bmp", "B_invert", "CB_bsp",
-                                                                   "RG_klapp", "M_bsp", "TB_zeit", "B_abspielen"}));
+    EXPECT_EQ(fenster::tabreihenfolge(),
+              (std::vector<std::string>{"B_beenden", "B_bmp", "B_invert", "CB_bsp", "RG_klapp", "M_bsp", "TB_zeit",
+                                        "B_abspielen", "B_vorhersage", "E_beginn", "E_maximum", "E_zeitpunkt",
+                                        "E_ende", "B_pruefen"}));
 }
 
 TEST(Fensteraufbau, CompactFocusGoesTopToBottomAsTheEyeSeesIt)
@@ -79,6 +81,12 @@ TEST(Fensteraufbau, NamesThatUsersAndTheirToolsRelyOn)
     EXPECT_EQ(steuerelement("RG_klapp").eintraege,
               (std::vector<std::string>{"das Eingangs-Signal e ( t )", "die Einheits-Impuls-Antwort EIA  g ( t )"}));
     EXPECT_EQ(steuerelement("B_abspielen").zugangsname, "Abspielen");
+    EXPECT_EQ(steuerelement("B_vorhersage").text, "Vorhersage");
+    EXPECT_EQ(steuerelement("B_pruefen").text, "Prüfen");
+    EXPECT_EQ(steuerelement("E_beginn").zugangsname, "Beginn");
+    EXPECT_EQ(steuerelement("E_maximum").zugangsname, "Maximum");
+    EXPECT_EQ(steuerelement("E_zeitpunkt").zugangsname, "Zeitpunkt des Maximums");
+    EXPECT_EQ(steuerelement("E_ende").zugangsname, "Ende");
 }
 
 TEST(Fensteraufbau, StartUpMovesTheQuitButtonAndTheTrackBarFromTheirStoredPlaces)

@@ -18,9 +18,11 @@ using plot::Faltung;
 
 namespace {
 
-Startzustand zustand(std::optional<int> beispiel, Faltung klappen, std::optional<int> position, bool dunkel = false)
+Startzustand zustand(std::optional<int> beispiel, Faltung klappen, std::optional<int> position, bool dunkel = false,
+                     bool vorhersage = false)
 {
     Startzustand z;
+    z.vorhersage = vorhersage;
     z.beispiel = beispiel;
     z.klappen = klappen;
     z.position = position;
@@ -33,7 +35,8 @@ Startzustand zustand(std::optional<int> beispiel, Faltung klappen, std::optional
 namespace kivora::fenster {
 void PrintTo(const Startzustand& z, std::ostream* os)
 {
-    *os << "{dunkel " << z.dunkel << ", zurueckgeschaltet " << z.zurueckgeschaltet << ", beispiel " << (z.beispiel ? std::to_string(*z.beispiel) : "-")
+    *os << "{dunkel " << z.dunkel << ", zurueckgeschaltet " << z.zurueckgeschaltet << ", vorhersage " << z.vorhersage
+        << ", beispiel " << (z.beispiel ? std::to_string(*z.beispiel) : "-")
         << ", klappen " << static_cast<int>(z.klappen) << ", position "
         << (z.position ? std::to_string(*z.position) : "-") << "}";
 }
@@ -71,6 +74,8 @@ TEST(Startoptionen, GoodValuesBecomeChoicesAndAbsentOnesNone)
     w.klappen = "none";
     w.position = "-250";
     EXPECT_EQ(fenster::optionenLesen(w), zustand(0, Faltung::Keine, -250, true));
+    w.vorhersage = true;
+    EXPECT_EQ(fenster::optionenLesen(w), zustand(0, Faltung::Keine, -250, true, true));
 }
 
 TEST(Startoptionen, TheFirstBadValueIsNamedInTheRenderersWords)
@@ -178,6 +183,8 @@ TEST(Adresse, ReadsEachPartAndPassesOverWhatItCannotRead)
         {"dark neither 0 nor 1", "#dunkel=ja", Startzustand{}, 1},
         {"light after dark and back", "#dunkel=0", Startzustand{.zurueckgeschaltet = true}, 0},
         {"the last of dark and light", "#dunkel=0&dunkel=1", Startzustand{.dunkel = true}, 0},
+        {"prediction", "#beispiel=3&vorhersage=1", zustand(3, Faltung::Keine, std::nullopt, false, true), 0},
+        {"prediction neither 0 nor 1", "#vorhersage=ja&vorhersage=0", Startzustand{}, 1},
     };
     for (const auto& f : faelle) {
         const fenster::Adresslesung l = fenster::adresseLesen(f.fragment);
@@ -222,6 +229,7 @@ TEST(Adresse, WritesWhatItReads)
         {zustand(1, Faltung::Keine, 0), "beispiel=1&t=0.00"},
         {zustand(0, Faltung::E, -100), "beispiel=0&gefaltet=e&t=-2.00"},
         {Startzustand{.zurueckgeschaltet = true}, "dunkel=0"},
+        {zustand(3, Faltung::E, 125, true, true), "beispiel=3&gefaltet=e&t=2.50&dunkel=1&vorhersage=1"},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(fenster::adresseSchreiben(f.zustand), f.fragment);
@@ -269,6 +277,7 @@ TEST(Adresse, WhatWasPassedOverIsOneWarning)
 struct Mitschrift : fenster::Bedienung {
     std::vector<std::string> schritte;
     void farbenUmschalten() override { schritte.push_back("farben"); }
+    void vorhersageUmschalten() override { schritte.push_back("vorhersage"); }
     void beispielWaehlen(int b) override { schritte.push_back("beispiel " + std::to_string(b)); }
     void klappenWaehlen(int i) override { schritte.push_back("klappen " + std::to_string(i)); }
     void zeitWaehlen(int p) override { schritte.push_back("zeit " + std::to_string(p)); }
@@ -284,6 +293,7 @@ TEST(Startwahl, MakesTheGivenChoicesInTheUsersOrder)
         {zustand(3, Faltung::E, 125, true), {"farben", "beispiel 3", "klappen 0", "zeit 125"}},
         {zustand(0, Faltung::G, std::nullopt), {"beispiel 0", "klappen 1"}},
         {Startzustand{.zurueckgeschaltet = true}, {"farben", "farben"}},
+        {zustand(2, Faltung::E, 10, true, true), {"farben", "vorhersage", "beispiel 2", "klappen 0", "zeit 10"}},
         {zustand(std::nullopt, Faltung::Keine, -5), {"zeit -5"}},
     };
     for (const auto& f : faelle) {

@@ -17,4 +17,5 @@ if [ ! -d tests/web/node_modules/puppeteer-core ]; then
     (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 fi
 export KIVORA_SITE=$PWD/build-web/site KIVORA_RENDER=$renderer
-exec node --test tests/web/seite.test.mjs tests/web/site.test.mjs tests/web/adresse.test.mjs tests/web/beruehrung.test.mjs
+exec node --test tests/web/seite.test.mjs tests/web/site.test.mjs tests/web/adresse.test.mjs tests/web/beruehrung.test.mjs \
+    tests/web/vorhersage.test.mjs

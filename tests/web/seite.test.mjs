@@ -290,7 +290,7 @@ async function fensteraufbau(page) {
 
 const ROLLEN = {
   Zeichenflaeche: 'image', Knopf: 'button', Kombifeld: 'combobox', Radiogruppe: 'radiogroup',
-  Memo: 'textbox', Zeitregler: 'slider', Abspielknopf: 'button',
+  Memo: 'textbox', Zeitregler: 'slider', Abspielknopf: 'button', Umschalter: 'button', Eingabefeld: 'textbox',
 };
 const normal = (text) => text.replace(/\s+/g, ' ').trim();
 
@@ -305,15 +305,17 @@ test('every control of the window\'s description stands on the page with its rol
     assert.deepEqual(await page.$eval('#buehne', (b) => [b.offsetWidth, b.offsetHeight]),
       [aufbau.clientflaeche.breite, aufbau.clientflaeche.hoehe]);
     const geprueft = [];
-    for (const s of aufbau.steuerelemente) {
+    // The prediction's form stands where it stands only while the mode is on: checked last.
+    const imFormular = (s) => s.name === aufbau.vorhersage.panel || s.eltern === aufbau.vorhersage.panel;
+    const pruefen = async (s) => {
       const el = await page.$(`#${s.name}`);
       assert.ok(el, `${s.name} is on the page`);
       geprueft.push(s.name);
-      if (!s.sichtbar) {
+      if (!s.sichtbar && !imFormular(s)) {
         // The window hides it (the compact arrangement shows it): only its caption counts here.
         assert.equal(await el.evaluate((e) => getComputedStyle(e).display), 'none', `${s.name}: hidden`);
         assert.equal(await el.evaluate((e) => e.textContent), s.text, `${s.name}: caption`);
-        continue;
+        return;
       }
       // Its place relative to its parent (the stage is at scale 1 here).
       const lage = await el.evaluate((e, eltern) => {
@@ -352,7 +354,10 @@ test('every control of the window\'s description stands on the page with its rol
           assert.ok(await page.$(`aria/${normal(eintrag)}[role="radio"]`), `radio button "${eintrag}"`);
         }
       }
-    }
+    };
+    for (const s of aufbau.steuerelemente.filter((e) => !imFormular(e))) await pruefen(s);
+    await page.click('#B_vorhersage');
+    for (const s of aufbau.steuerelemente.filter(imFormular)) await pruefen(s);
     assert.ok(geprueft.length >= 17, geprueft.join());
     // The names users and their tools rely on.
     assert.ok(await page.$('aria/2. Wählen Sie, welches Signal "gefaltet" werden soll .[role="radiogroup"]'));

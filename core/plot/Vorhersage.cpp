@@ -1,0 +1,201 @@
+#include "core/plot/Vorhersage.h"
+
+#include "core/plot/Geometrie.h"
+#include "core/plot/Zustand.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kivora::plot {
+
+using namespace canvas;
+
+bool vorhersage_an = false;
+bool vorhersage_geprueft = false;
+std::array<std::string, fragenzahl> vorhersage_eingaben;
+std::array<Antwort, fragenzahl> vorhersage_antworten;
+
+namespace {
+
+constexpr std::int32_t erste_spalte = -250;
+constexpr std::int32_t letzte_spalte = 250;
+constexpr Extended spalten_pro_sekunde = 50.0L;
+
+/// The text without spaces (ASCII and no-break) at either end.
+std::string_view ohneRand(std::string_view s)
+{
+    const auto amRand = [](std::string_view t, bool vorn) -> std::size_t {
+        if (t.empty())
+            return 0;
+        if (vorn ? t.front() == ' ' || t.front() == '\t' : t.back() == ' ' || t.back() == '\t')
+            return 1;
+        if (vorn ? t.starts_with("\u00A0") : t.ends_with("\u00A0"))
+            return 2;
+        return 0;
+    };
+    for (std::size_t n; (n = amRand(s, true)) != 0;)
+        s.remove_prefix(n);
+    for (std::size_t n; (n = amRand(s, false)) != 0;)
+        s.remove_suffix(n);
+    return s;
+}
+
+/// A decimal number with an optional sign and one comma or point; none for anything else.
+std::optional<Extended> zahlLesen(std::string_view s)
+{
+    bool negativ = false;
+    if (s.starts_with("\u2212")) {
+        negativ = true;
+        s.remove_prefix(3);
+    } else if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
+        negativ = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    // Digits into an integer mantissa, then one division by the power of ten: the value
+    // nearest the decimal the student typed, whatever the decimal separator of the system.
+    Extended mantisse = 0;
+    Extended teiler = 1;
+    bool ziffern = false, trenner = false;
+    for (const char z : s) {
+        if (z >= '0' && z <= '9') {
+            ziffern = true;
+            mantisse = mantisse * 10 + (z - '0');
+            if (trenner)
+                teiler *= 10;
+        } else if ((z == ',' || z == '.') && !trenner) {
+            trenner = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!ziffern)
+        return std::nullopt;
+    const Extended wert = mantisse / teiler;
+    if (!std::isfinite(wert))
+        return std::nullopt;
+    return negativ ? -wert : wert;
+}
+
+} // namespace
+
+bool istZeit(Frage f)
+{
+    return f == Frage::Beginn || f == Frage::Zeitpunkt;
+}
+
+bool aGezeichnet()
+{
+    return (klapp_e || klapp_g) && bsp_nr >= 1 && bsp_nr <= 3;
+}
+
+Merkmale merkmale()
+{
+    Merkmale m;
+    m.maximum = aAnSpalte(erste_spalte);
+    for (std::int32_t i = erste_spalte; i <= letzte_spalte; ++i) {
+        const Extended a = aAnSpalte(i);
+        if (!m.beginn && a != 0)
+            m.beginn = i;
+        if (a > m.maximum) {
+            m.maximum = a;
+            m.maximumBei = i;
+        }
+        m.groessterBetrag = std::max(m.groessterBetrag, std::fabs(a));
+        if (i == letzte_spalte)
+            m.ende = a;
+    }
+    return m;
+}
+
+Antwort antwortLesen(Frage f, std::string_view text)
+{
+    std::string_view s = ohneRand(text);
+    if (s.empty())
+        return {};
+    const char einheit = istZeit(f) ? 's' : 'V';
+    if (s.size() > 1 && s.back() == einheit)
+        s = ohneRand(s.substr(0, s.size() - 1));
+    const std::optional<Extended> wert = zahlLesen(s);
+    if (!wert)
+        return {Eingabe::KeineZahl, 0};
+    if (istZeit(f) && (*wert < -5 || *wert > 5))
+        return {Eingabe::ZeitAusserhalb, *wert};
+    return {Eingabe::Zahl, *wert};
+}
+
+Extended toleranz(Frage f, const Merkmale& m)
+{
+    if (istZeit(f))
+        return 0.1L;
+    return std::max(0.03L * m.groessterBetrag, 0.05L);
+}
+
+std::optional<Extended> wahrerWert(Frage f, const Merkmale& m)
+{
+    switch (f) {
+    case Frage::Beginn:
+        if (!m.beginn)
+            return std::nullopt;
+        return static_cast<Extended>(*m.beginn) / spalten_pro_sekunde;
+    case Frage::Maximum: return m.maximum;
+    case Frage::Zeitpunkt: return static_cast<Extended>(m.maximumBei) / spalten_pro_sekunde;
+    case Frage::Ende: return m.ende;
+    }
+    return std::nullopt;
+}
+
+Bewertung bewerten(Frage f, const Antwort& antwort, const Merkmale& m)
+{
+    Bewertung b{f, antwort, wahrerWert(f, m), false};
+    constexpr Extended rand = 1e-9L;
+    if (antwort.art == Eingabe::Zahl && b.wahr)
+        b.richtig = std::fabs(antwort.wert - *b.wahr) <= toleranz(f, m) + rand;
+    return b;
+}
+
+void vorhersageLeeren()
+{
+    vorhersage_geprueft = false;
+    vorhersage_eingaben = {};
+    vorhersage_antworten = {};
+}
+
+void vorhersageZuruecksetzen()
+{
+    vorhersage_an = false;
+    vorhersageLeeren();
+}
+
+void ZeichneVorhersage(Canvas& c)
+{
+    const auto antwort = [](Frage f) -> const Antwort& {
+        return vorhersage_antworten.at(static_cast<std::size_t>(f));
+    };
+    const auto gelesen = [&](Frage f) { return antwort(f).art == Eingabe::Zahl; };
+    // The row of a value on the example's scale; a value beyond the band stands at its edge.
+    const auto zeile = [](Extended v) {
+        const Extended proVolt = static_cast<Extended>(hoehe) / (y_max - y_min);
+        const Extended y = static_cast<Extended>(grundlinie) - v * proVolt;
+        return static_cast<int>(std::lround(std::clamp(y, 530.0L, 685.0L)));
+    };
+    const auto spalte = [](Extended t) { return 300 + static_cast<int>(std::lround(t * spalten_pro_sekunde)); };
+    const auto kreuz = [&c](int x, int y) {
+        c.MoveTo(x - 5, y - 5);
+        c.LineTo(x + 5, y + 5);
+        c.MoveTo(x - 5, y + 5);
+        c.LineTo(x + 5, y - 5);
+    };
+
+    c.Pen.Style = psSolid;
+    c.Pen.Color = farbe_e;
+    c.Pen.Width = 3;
+    if (gelesen(Frage::Beginn))
+        kreuz(spalte(antwort(Frage::Beginn).wert), grundlinie);
+    if (gelesen(Frage::Maximum) && gelesen(Frage::Zeitpunkt))
+        kreuz(spalte(antwort(Frage::Zeitpunkt).wert), zeile(antwort(Frage::Maximum).wert));
+    if (gelesen(Frage::Ende))
+        kreuz(spalte(5), zeile(antwort(Frage::Ende).wert));
+    c.Pen.Color = farbe_a;
+}
+
+} // namespace kivora::plot

@@ -1,0 +1,92 @@
+// Predict, then check on the desktop, driven as a keyboard user and read as assistive
+// technology reads it: the controls found by role and name, from the toggle to the verdict.
+
+#include "core/plot/Vorhersage.h"
+#include "desktop/Umwandlung.h"
+#include "tests/desktop/Programm.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace kivora;
+using namespace kivora::test;
+
+namespace {
+
+/// The visible control of that role and name in the window's accessible tree.
+QObject* finden(QWidget* fenster, QAccessible::Role rolle, const QString& name)
+{
+    std::vector<QAccessibleInterface*> offen{QAccessible::queryAccessibleInterface(fenster)};
+    while (!offen.empty()) {
+        QAccessibleInterface* i = offen.back();
+        offen.pop_back();
+        if (!i)
+            continue;
+        if (i->role() == rolle && i->text(QAccessible::Name) == name && !i->state().invisible)
+            return i->object();
+        for (int k = 0; k < i->childCount(); ++k)
+            offen.push_back(i->child(k));
+    }
+    return nullptr;
+}
+
+TEST(Vorhersage, FromTheToggleToTheVerdictByKeyboard)
+{
+    const LocaleScope komma{QLocale(QLocale::German)};
+    Programm p;
+    p.form->show();
+    QApplication::setActiveWindow(p.form.get());
+    p->CB_bsp->waehlen(2);
+    p->RG_klapp->waehlen(1);
+    ASSERT_EQ(finden(p.form.get(), QAccessible::EditableText, QStringLiteral("Maximum")), nullptr);
+
+    // Ctrl+P turns the mode on: the toggle pressed, the fields there, the result unprinted.
+    QTest::keyClick(p.form.get(), Qt::Key_P, Qt::ControlModifier);
+    auto* schalter = qobject_cast<QPushButton*>(finden(p.form.get(), QAccessible::Button, QStringLiteral("Vorhersage")));
+    ASSERT_NE(schalter, nullptr);
+    EXPECT_TRUE(schalter->isChecked());
+    const QAccessible::State zustand = QAccessible::queryAccessibleInterface(schalter)->state();
+    EXPECT_TRUE(zustand.checkable && zustand.checked); // read as a pressed push button
+    EXPECT_TRUE(plot::ergebnis_text.empty());
+    EXPECT_FALSE(p->M_bsp->isVisible()); // the example's text would tell the answer
+
+    const struct {
+        const char* name;
+        const char* eingabe;
+    } felder[] = {{"Beginn", "0"}, {"Maximum", "x"}, {"Zeitpunkt des Maximums", "2,5"}, {"Ende", "1,1"}};
+    for (const auto& f : felder) {
+        auto* feld = qobject_cast<QLineEdit*>(finden(p.form.get(), QAccessible::EditableText, QString::fromUtf8(f.name)));
+        ASSERT_NE(feld, nullptr) << f.name;
+        feld->setFocus();
+        QTest::keyClicks(feld, QString::fromUtf8(f.eingabe));
+    }
+    // The line under the field that holds no number says so.
+    auto* fehler = p.form->findChild<QLabel*>(QStringLiteral("F_maximum"));
+    EXPECT_FALSE(fehler->text().isEmpty());
+
+    // Enter in the last field checks, as "Prüfen" does; the verdict is shown and is the
+    // description of the focused button, which a screen reader says.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    auto* pruefen = qobject_cast<QPushButton*>(finden(p.form.get(), QAccessible::Button, QStringLiteral("Prüfen")));
+    ASSERT_NE(pruefen, nullptr);
+    EXPECT_TRUE(pruefen->hasFocus());
+    const QString urteil = p.form->findChild<QLabel*>(QStringLiteral("L_urteil"))->text();
+    EXPECT_TRUE(urteil.startsWith(QStringLiteral("Vorhersage geprüft: 3 von 4 richtig.")));
+    EXPECT_TRUE(urteil.contains(QStringLiteral("Maximum: keine gültige Eingabe, richtig wäre 13,77 V bei t = 2,50 s.")));
+    EXPECT_EQ(pruefen->accessibleDescription(), urteil);
+    EXPECT_EQ(plot::ergebnis_text, "a(t = 0,00s ) = 0,00V");
+
+    // Off again: the normal picture and the example's text.
+    schalter->setFocus();
+    QTest::keyClick(schalter, Qt::Key_Space);
+    EXPECT_FALSE(schalter->isChecked());
+    EXPECT_TRUE(p->M_bsp->isVisible());
+    EXPECT_EQ(finden(p.form.get(), QAccessible::EditableText, QStringLiteral("Maximum")), nullptr);
+}
+
+} // namespace
