@@ -62,9 +62,12 @@ TEST(Fensteraufbau, FocusGoesFromTheQuitButtonThroughTheControlsToThePlayButtonA
 
 TEST(Fensteraufbau, CompactFocusGoesTopToBottomAsTheEyeSeesIt)
 {
-    // The track bar right under the picture, the buttons at the bottom; the quit button last.
-    EXPECT_EQ(fenster::kompaktreihenfolge(), (std::vector<std::string>{"TB_zeit", "B_abspielen", "CB_bsp", "RG_klapp",
-                                                                       "M_bsp", "B_invert", "B_bmp", "B_beenden"}));
+    // The track bar right under the picture, the prediction's form under the memo it
+    // covers, the buttons at the bottom; the quit button last.
+    EXPECT_EQ(fenster::kompaktreihenfolge(),
+              (std::vector<std::string>{"TB_zeit", "B_abspielen", "CB_bsp", "RG_klapp", "M_bsp", "B_vorhersage", "E_beginn",
+                                        "E_maximum", "E_zeitpunkt", "E_ende", "B_pruefen", "B_invert", "B_bmp",
+                                        "B_beenden"}));
     for (const fenster::Steuerelement& s : fenster::Fensteraufbau()) {
         if (!s.eltern.empty()) {
             EXPECT_EQ(s.kompaktfolge, -1) << s.name << ": a child comes with its panel";
