@@ -62,6 +62,7 @@ using emscripten::val;
     X(faktor)                                                                                          \
     X(bildpunkte)                                                                                      \
     X(beschreibung)                                                                                    \
+    X(zeittext)                                                                                        \
     X(adresseLesen)                                                                                    \
     X(adresse)                                                                                         \
     X(ansageGeaendert)                                                                                 \

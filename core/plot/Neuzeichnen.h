@@ -25,7 +25,8 @@ void Neuzeichnen(canvas::Canvas& c, Zeitregler& regler);
 /// printed none. Cleared at the start of each redraw.
 extern std::string ergebnis_text;
 
-/// Background, dotted grid, whole-second lines and time labels.
+/// Background, dotted grid, whole-second lines and time labels; the canvas keeps them as a
+/// layer (Canvas::schichtWiederholen), keyed on their colours and the pen and font they start with.
 void Raster(canvas::Canvas& c);
 
 /// Diagram 1, the input signal e, folded when `geklappt`.
