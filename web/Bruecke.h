@@ -64,6 +64,7 @@ using emscripten::val;
     X(faktor)                                                                                          \
     X(bildpunkte)                                                                                      \
     X(beschreibung)                                                                                    \
+    X(zeittext)                                                                                        \
     X(adresseLesen)                                                                                    \
     X(adresse)                                                                                         \
     X(ansageGeaendert)                                                                                 \

@@ -411,6 +411,12 @@ val beschreibung()
     return w;
 }
 
+/// The track bar's time as text ("t = 2,50 s"), as `beschreibung` gives it, alone.
+std::string zeittext()
+{
+    return seite ? seite->form.zeittext() : std::string();
+}
+
 /// Reads the address's fragment (`#beispiel=3&gefaltet=e&t=2.50`) and makes its choices
 /// as a user would; returns one warning that names what was passed over, or none.
 val adresseLesen(const std::string& fragment)

@@ -591,11 +591,12 @@ regler.addEventListener('keydown', (e) => {
 // comes to rest is always told. The canvas's name follows at the same pace: it is read
 // on demand, and writing it rebuilds the page's accessibility tree.
 
-let worteStand = { bild: '', ergebnis: '' }; // the latest words, shown when due
 let bildNameGezeigt = null;
 
 function ansageZeigen() {
-  const { bild, ergebnis } = worteStand;
+  const worte = rufen('beschreibung');
+  if (!worte) return;
+  const { bild, ergebnis } = worte;
   if (bild !== bildNameGezeigt) {
     bildNameGezeigt = bild;
     leinwand.setAttribute('aria-label', bild);
@@ -603,8 +604,7 @@ function ansageZeigen() {
   if (ansage.textContent !== ergebnis) ansage.textContent = ergebnis;
 }
 
-function ansagen(worte) {
-  worteStand = worte;
+function ansagen() {
   const warten = rufen('ansageGeaendert', performance.now());
   if (warten == null) return; // a wait runs; it announces the latest result
   const faellig = () => {
@@ -823,19 +823,19 @@ function sichtbarAufDemSchirm(el) {
 }
 
 // The picture's words are asked for once the core's call has returned, so that the
-// redraws of one user action build them once. The track bar's value text goes with its
-// value, at every step; the rest at the announcements' pace.
+// redraws of one user action ask once. The track bar's value text goes with its value, at
+// every step; the rest of the words are built and shown at the announcements' pace.
 let worteAusstehend = false;
 let zeitGezeigt = null;
 function worteZeigen() {
   worteAusstehend = false;
-  const worte = rufen('beschreibung');
-  if (!worte) return;
-  if (worte.zeit !== zeitGezeigt) {
-    zeitGezeigt = worte.zeit;
-    regler.setAttribute('aria-valuetext', worte.zeit);
+  const zeit = rufen('zeittext');
+  if (zeit == null) return;
+  if (zeit !== zeitGezeigt) {
+    zeitGezeigt = zeit;
+    regler.setAttribute('aria-valuetext', zeit);
   }
-  ansagen(worte);
+  ansagen();
 }
 
 const empfang = {

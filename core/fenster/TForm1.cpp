@@ -504,6 +504,11 @@ const Beschreibung& TForm1::beschreibung() const
     return *beschreibung_;
 }
 
+std::string TForm1::zeittext() const
+{
+    return beschreibung_ ? beschreibung_->zeit : plot::Zeittext(TB_zeit.Position, basis::dezimaltrenner);
+}
+
 void TForm1::bildNeuzeichnen()
 {
     ++neuzeichnungen_;

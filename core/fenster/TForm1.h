@@ -137,6 +137,9 @@ public:
     /// What the picture of the last redraw shows, in words; built at the first request
     /// after each redraw.
     const Beschreibung& beschreibung() const;
+    /// The track bar's time as `beschreibung()` words it ("t = 2,50 s"), without building
+    /// the rest: a front-end that shows the words at a slower pace than the value.
+    std::string zeittext() const;
 
     /// Number of redraws since the window was created.
     int neuzeichnungen() const { return neuzeichnungen_; }

@@ -29,7 +29,8 @@ extern std::string ergebnis_text;
 /// The value a(t) in volts behind that text; empty where it printed none.
 extern std::optional<basis::Extended> ergebnis_wert;
 
-/// Background, dotted grid, whole-second lines and time labels.
+/// Background, dotted grid, whole-second lines and time labels; the canvas keeps them as a
+/// layer (Canvas::schichtWiederholen), keyed on their colours and the pen and font they start with.
 void Raster(canvas::Canvas& c);
 
 /// Diagram 1, the input signal e, folded when `geklappt`.

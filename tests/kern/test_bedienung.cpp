@@ -200,6 +200,7 @@ TEST(Bedienung, EveryChangeOfThePictureIsToldInWords)
     p.form.klappenGewaehlt(0);
     p.form.zeitGewaehlt(125);
     EXPECT_EQ(p.port.zeittext, "t = 2,50 s");
+    EXPECT_EQ(p.form.zeittext(), p.port.zeittext) << "the time alone, as the words give it";
     EXPECT_EQ(p.port.ergebnistext, "a(t = 2,50s ) = 13,77V");
     EXPECT_NE(p.port.bildtext.find("Beispiel 3"), std::string::npos) << p.port.bildtext;
     EXPECT_NE(p.port.bildtext.find(p.port.ergebnistext), std::string::npos) << p.port.bildtext;
