@@ -1025,7 +1025,7 @@ test('every control shows a ring of at least 2 px while it has the keyboard\'s f
       await faltungWaehlen(page, 'e'); // shows the track bar
       await page.focus('#B_beenden');
       const gesehen = new Map();
-      for (let i = 0; i < 12; ++i) {
+      for (let i = 0; i < 14; ++i) {
         const [id, ring] = await page.evaluate(() => {
           const e = document.activeElement;
           if (!e?.closest('#buehne')) return ['', 0];
@@ -1036,7 +1036,8 @@ test('every control shows a ring of at least 2 px while it has the keyboard\'s f
         gesehen.set(id, ring);
         await page.keyboard.press('Tab');
       }
-      const erwartet = ['B_beenden', 'CB_bsp_feld', 'RG_klapp_0', 'M_bsp', 'TB_zeit', 'B_abspielen', ...(ansicht.mobil ? ['B_invert', 'B_bmp'] : [])];
+      const erwartet = ['B_beenden', 'CB_bsp_feld', 'RG_klapp_0', 'M_bsp', 'TB_zeit', 'B_abspielen', 'B_vorhersage',
+        ...(ansicht.mobil ? ['B_invert', 'B_bmp'] : [])];
       for (const id of erwartet) assert.ok(gesehen.get(id) >= 2, `${ansicht.breite} px wide, ${id}: ring ${gesehen.get(id)} px`);
       await keinePannen(pannen);
     } finally {
