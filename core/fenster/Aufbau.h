@@ -31,6 +31,8 @@ enum class Art {
     Memo,           ///< multi-line text, word wrap, no scroll bars
     Zeitregler,     ///< the horizontal track bar of t
     Abspielknopf,   ///< toggles playing t in real time; an icon, no caption
+    Formelfeld,     ///< one-line text field for a formula of the own pair
+    Fehlerzeile,    ///< a label whose text the behaviour sets; announced when it changes
 };
 
 /// The face a control's text is drawn in.
@@ -56,7 +58,9 @@ struct Steuerelement {
     /// Place in the window's focus order, counted from 0 over the controls that can take
     /// the focus; −1 for a control that never takes it.
     int tabfolge = -1;
-    bool sichtbar = true; ///< false for the two buttons that nothing shows on the desktop
+    /// false for the two buttons that nothing shows on the desktop, and for the editor of
+    /// the own pair (with its children), which the behaviour shows for " Nr. 4"
+    bool sichtbar = true;
     bool umbruch = false; ///< a label that wraps its words at its width
     /// What assistive technology reads: the name (empty: the caption or text) and a
     /// description (empty: none).

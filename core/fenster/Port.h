@@ -105,6 +105,15 @@ public:
     /// so a window that nobody reads costs nothing.
     virtual void beschreibungGeaendert() = 0;
 
+    // The editor of the own pair (" Nr. 4"), feld 0 for e(t) and 1 for g(t). A front-end
+    // that shows no editor may leave these as they are.
+    /// Shows the editor in the memo's place, or hides it.
+    virtual void eigeneZeigen(bool sichtbar) { (void)sichtbar; }
+    /// A formula field's text from code; fires nothing.
+    virtual void formelSetzen(int feld, const std::string& text) { (void)feld, (void)text; }
+    /// A field's error line (empty: no error); a front-end announces a new error.
+    virtual void formelfehlerSetzen(int feld, const std::string& text) { (void)feld, (void)text; }
+
     // Dialogs and the pointer.
     virtual void dialog(const DialogAnfrage& anfrage, std::function<void(Knopf)> antwort) = 0;
     virtual void mauszeigerSetzen(Mauszeiger zeiger) = 0;

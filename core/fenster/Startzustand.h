@@ -23,7 +23,10 @@ class TForm1;
 
 struct Startzustand {
     bool dunkel = false;               ///< switch the colours once, before the choices
-    std::optional<int> beispiel;       ///< 1..3 picks that item; 0 types a text that names none
+    std::optional<int> beispiel;       ///< 1..4 picks that item; 0 types a text that names none
+    /// The formulas of the own pair (" Nr. 4"), typed into their fields before the example
+    /// is chosen; absent: the field keeps its text.
+    std::optional<std::string> e, g;
     plot::Faltung klappen = plot::Faltung::Keine; ///< Keine: no folding item is clicked
     std::optional<int> position;       ///< the track bar's position −250..250, t in 1/50 s
     bool operator==(const Startzustand&) const = default;
@@ -41,6 +44,8 @@ public:
     virtual void klappenWaehlen(int item) = 0;
     /// Moves the track bar to `position`.
     virtual void zeitWaehlen(int position) = 0;
+    /// Types `text` into formula field `feld` (0: e(t), 1: g(t)) in place of its text.
+    virtual void formelEingeben(int feld, const std::string& text) = 0;
 };
 
 /// The actions reported to the behaviour through its user-action calls; the controls
@@ -52,18 +57,20 @@ public:
     void beispielWaehlen(int beispiel) override;
     void klappenWaehlen(int item) override;
     void zeitWaehlen(int position) override;
+    void formelEingeben(int feld, const std::string& text) override;
 
 private:
     TForm1& form_;
 };
 
-/// Makes the choices in the user's order: colours, example, folding, time. A choice
+/// Makes the choices in the user's order: colours, formulas, example, folding, time. A choice
 /// that is not given is not made.
 void anwenden(const Startzustand& zustand, Bedienung& bedienung);
 
 /// The choices that reproduce what the window shows now: the example and the folding
-/// item selected, the position once a signal is folded or the track bar has left 0, and
-/// the dark colours. (A typed text that names no example is not among them.)
+/// item selected, the position once a signal is folded or the track bar has left 0, the
+/// fields' formulas while " Nr. 4" is chosen, and the dark colours. (A typed text that
+/// names no example is not among them.)
 Startzustand zustandVon(const TForm1& form);
 
 // ---------------------------------------------------------------------------------------
@@ -76,6 +83,7 @@ std::optional<int> ganzzahlLesen(std::string_view text, int von, int bis);
 /// The option values as given on the command line; absent when not given.
 struct Optionswerte {
     std::optional<std::string> beispiel, klappen, position;
+    std::optional<std::string> e, g; ///< formulas of the own pair
     bool dunkel = false;
 };
 
@@ -84,14 +92,16 @@ struct Optionsfehler {
     std::string meldung;
 };
 
-/// Checks the values in the order example, fold, position and throws `Optionsfehler`
-/// for the first bad one ("--example must be 0, 1, 2 or 3, not '4'").
+/// Checks the values in the order example, fold, position, e, g and throws `Optionsfehler`
+/// for the first bad one ("--example must be 0, 1, 2, 3 or 4, not '5'"; a formula's
+/// error names its option and the position: "--e: Unbekannter Name \"sinn\" an Stelle 1").
 Startzustand optionenLesen(const Optionswerte& werte);
 
 // ---------------------------------------------------------------------------------------
-// The page's address: `beispiel=1..3`, `gefaltet=e|g`, `t=` seconds ('.' or ',' as the
-// decimal separator, rounded to the nearest 0.02 s and kept within −5 … 5 s), and
-// `dunkel=1` for the dark colours; parts joined by '&', in any order.
+// The page's address: `beispiel=1..4`, `gefaltet=e|g`, `t=` seconds ('.' or ',' as the
+// decimal separator, rounded to the nearest 0.02 s and kept within −5 … 5 s), `e=` and
+// `g=` the formulas of the own pair, percent-encoded, and `dunkel=1` for the dark
+// colours; parts joined by '&', in any order.
 
 struct Adresslesung {
     Startzustand zustand;
@@ -105,7 +115,8 @@ struct Adresslesung {
 Adresslesung adresseLesen(std::string_view fragment);
 
 /// The fragment for `zustand`, without '#': "beispiel=3&gefaltet=e&t=2.50" (empty when
-/// nothing is chosen). t is written with '.', two decimals.
+/// nothing is chosen). t is written with '.', two decimals; a formula with every byte
+/// but A–Z a–z 0–9 - . _ ~ percent-encoded.
 std::string adresseSchreiben(const Startzustand& zustand);
 
 } // namespace kivora::fenster

@@ -8,6 +8,7 @@
 #include "core/fenster/Texte.h"
 #include "core/plot/Beschreibung.h"
 #include "core/plot/Zustand.h"
+#include "core/signale/Eigene.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -228,7 +229,7 @@ void TForm1::B_beendenClick()
 void TForm1::beispielGewaehlt(int itemIndex)
 {
     anhalten();
-    CB_bsp.ItemIndex = std::clamp(itemIndex, -1, 2);
+    CB_bsp.ItemIndex = std::clamp(itemIndex, -1, static_cast<int>(Beispieleintraege.size()) - 1);
     ausfuehren(&TForm1::CB_bspChange);
 }
 
@@ -239,6 +240,41 @@ void TForm1::klappenGewaehlt(int itemIndex)
         return;
     RG_klapp.ItemIndex = itemIndex;
     ausfuehren(&TForm1::RG_klappClick);
+}
+
+void TForm1::formelEingegeben(int feld, const std::string& text)
+{
+    anhalten();
+    formel_feld_ = std::clamp(feld, signale::feld_e, signale::feld_g);
+    formel_eingabe_ = text;
+    ausfuehren(&TForm1::E_formelChange);
+}
+
+void TForm1::E_formelChange()
+{
+    const auto f = static_cast<std::size_t>(formel_feld_);
+    const std::string vorher = signale::eigene_formel[f];
+    const std::string fehlerVorher = signale::eigene_fehler[f];
+    signale::formelEingeben(formel_feld_, formel_eingabe_);
+    if (signale::eigene_fehler[f] != fehlerVorher)
+        port_.formelfehlerSetzen(formel_feld_, signale::eigene_fehler[f]);
+    // A bad text leaves the formula in force, and so the picture, as they were.
+    if (plot::bsp_nr == 4 && signale::eigene_formel[f] != vorher)
+        bildNeuzeichnen();
+}
+
+void TForm1::eigeneZeigen()
+{
+    const bool sichtbar = plot::bsp_nr == 4;
+    if (sichtbar == eigeneSichtbar_)
+        return;
+    eigeneSichtbar_ = sichtbar;
+    if (sichtbar)
+        for (const int feld : {signale::feld_e, signale::feld_g}) {
+            port_.formelSetzen(feld, signale::eigene_eingabe[static_cast<std::size_t>(feld)]);
+            port_.formelfehlerSetzen(feld, signale::eigene_fehler[static_cast<std::size_t>(feld)]);
+        }
+    port_.eigeneZeigen(sichtbar);
 }
 
 void TForm1::zeitGewaehlt(int position)
@@ -323,6 +359,7 @@ void TForm1::CB_bspChange()
     }
     if (plot::bsp_nr == 3)
         anfuegen(Beispieltext3);
+    eigeneZeigen();
     bildNeuzeichnen();
 }
 

@@ -1,11 +1,14 @@
 // Diagram 4: the convolution result a(t) from −5 s up to the current time, one point
-// per pixel column, from closed formulas per example, band y 550..680, and its value
-// at the current time as text.
+// per pixel column, from closed formulas per example (for the own pair, " Nr. 4", from
+// the sum that diagram 3 fills), band y 550..680, and its value at the current time as
+// text.
 
+#include "core/plot/Datenstufen.h"
 #include "core/plot/Geometrie.h"
 #include "core/plot/Neuzeichnen.h"
 #include "core/basis/Zahlenformat.h"
 #include "core/plot/Zustand.h"
+#include "core/signale/Eigene.h"
 
 #include <cmath>
 
@@ -157,6 +160,24 @@ void Beispiel3(Canvas& c, const Zeitregler& regler)
     Ergebnistext(c, regler, a);
 }
 
+/// The own pair: a(t) as computed once per formula change, levels from its values.
+void Beispiel4(Canvas& c, const Zeitregler& regler)
+{
+    const auto b = signale::eigenerBereich(signale::Groesse::A);
+    DatenStufenSetzen(680, b.min, b.max);
+    ZeichneAchseA(c, grundlinie);
+    c.Pen.Style = psSolid;
+    c.Pen.Color = farbe_achse;
+    DatenStufenZeichnen(c, 10, 550, "V");
+
+    c.Pen.Color = farbe_a;
+    c.Pen.Width = 3;
+    c.MoveTo(x_start, YAusWert(signale::eigenesErgebnis(-250), Reihenfolge::A));
+    for (std::int32_t i = -250; i <= zeit_pos; ++i)
+        c.LineTo(plus(300, i), YAusWert(signale::eigenesErgebnis(i), Reihenfolge::A));
+    Ergebnistext(c, regler, signale::eigenesErgebnis(zeit_pos));
+}
+
 } // namespace
 
 void ZeichneAchseA(Canvas& c, int g)
@@ -184,6 +205,7 @@ void ZeichneA(Canvas& c, const Zeitregler& regler)
     case 1: Beispiel1(c, regler); break;
     case 2: Beispiel2(c, regler); break;
     case 3: Beispiel3(c, regler); break;
+    case 4: Beispiel4(c, regler); break;
     default: break;
     }
 }

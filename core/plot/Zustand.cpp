@@ -1,6 +1,7 @@
 #include "core/plot/Zustand.h"
 
 #include "core/plot/Geometrie.h"
+#include "core/signale/Eigene.h"
 
 namespace kivora::plot {
 
@@ -50,6 +51,7 @@ void zustandZuruecksetzen()
     farbenStartwerte();
     farbe_raster = clSilver;
     geometrieZuruecksetzen();
+    signale::eigeneZuruecksetzen();
 }
 
 } // namespace kivora::plot

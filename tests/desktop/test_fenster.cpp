@@ -126,7 +126,7 @@ TEST(Hauptfenster, ControlsStandAsTheWindowsDescriptionSays)
     EXPECT_EQ(f.windowTitle(), QStringLiteral("    PROGRAMM    KIVORA_2     Lehrprogramm Signale und Systeme"
                                               "   Version 02.01   Stand 06.09.15"));
     EXPECT_EQ(f.B_beenden->text(), QStringLiteral(" Programm  beenden"));
-    EXPECT_EQ(f.CB_bsp->count(), 3);
+    EXPECT_EQ(f.CB_bsp->count(), 4);
     EXPECT_EQ(f.CB_bsp->itemText(1), QStringLiteral(" Nr. 2"));
     EXPECT_EQ(f.RG_klapp->knopf(1)->text(), QStringLiteral("die Einheits-Impuls-Antwort EIA  g ( t )"));
     // On AT-SPI the box's name becomes its text; the field that takes the focus keeps it.

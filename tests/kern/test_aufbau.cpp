@@ -55,7 +55,8 @@ TEST(Fensteraufbau, TheTrackBarSpansTheTimeAxisAndThePlayButtonItsPanelsFreeEnd)
 TEST(Fensteraufbau, FocusGoesFromTheQuitButtonThroughTheControlsToThePlayButton)
 {
     EXPECT_EQ(fenster::tabreihenfolge(), (std::vector<std::string>{"B_beenden", "B_bmp", "B_invert", "CB_bsp",
-                                                                   "RG_klapp", "M_bsp", "TB_zeit", "B_abspielen"}));
+                                                                   "RG_klapp", "M_bsp", "E_e", "E_g", "TB_zeit",
+                                                                   "B_abspielen"}));
 }
 
 TEST(Fensteraufbau, NamesThatUsersAndTheirToolsRelyOn)
