@@ -10,7 +10,10 @@
 #include "desktop/Umwandlung.h"
 #include "desktop/Zugaenglichkeit.h"
 
+#include <QAccessible>
 #include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
 #include <QKeySequence>
 #include <QLocale>
 #include <QPixmap>
@@ -160,6 +163,27 @@ QWidget* Hauptfenster::steuerelementAnlegen(const fenster::Steuerelement& s, QWi
     case Art::Abspielknopf:
         // The play button is not made here.
         return nullptr;
+    case Art::Formelfeld: {
+        auto* f = new QLineEdit(eltern);
+        f->setGeometry(lage);
+        f->setMaxLength(4 * 200); // the core refuses more than 200 characters with its own line
+        // Only the user's edits reach the core; a text set from code fires nothing.
+        const int feld = s.name == "E_e" ? 0 : 1;
+        connect(f, &QLineEdit::textEdited, this, [this, feld](const QString& text) {
+            Form.formelEingegeben(feld, stdText(text));
+        });
+        return f;
+    }
+    case Art::Fehlerzeile: {
+        auto* l = new QLabel(eltern);
+        l->setGeometry(lage);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, QColor(0xa0, 0, 0));
+        l->setPalette(p);
+        return l;
+    }
     }
     return nullptr;
 }
@@ -500,6 +524,35 @@ void Hauptfenster::radioFarbenSetzen(const basis::TColor& hintergrund, const bas
 void Hauptfenster::fokusSetzen(Element e)
 {
     element(e)->setFocus();
+}
+
+void Hauptfenster::eigeneZeigen(bool sichtbar)
+{
+    steuerelement("P_eigene")->setVisible(sichtbar);
+    M_bsp->setVisible(!sichtbar);
+}
+
+void Hauptfenster::formelSetzen(int feld, const std::string& text)
+{
+    if (auto* f = qobject_cast<QLineEdit*>(steuerelement(feld == 0 ? "E_e" : "E_g")); f && stdText(f->text()) != text)
+        f->setText(qText(text));
+}
+
+void Hauptfenster::formelfehlerSetzen(int feld, const std::string& text)
+{
+    const std::string name = feld == 0 ? "e" : "g";
+    auto* zeile = qobject_cast<QLabel*>(steuerelement("L_fehler_" + name));
+    QWidget* eingabe = steuerelement("E_" + name);
+    if (!zeile || !eingabe)
+        return;
+    zeile->setText(qText(text));
+    // The error is the field's description while it stands, so that a screen reader
+    // tells it with the field; the change is announced on the error line.
+    const fenster::Steuerelement& aufbau = fenster::steuerelement("E_" + name);
+    eingabe->setAccessibleDescription(qText(text.empty() ? aufbau.zugangsbeschreibung : text));
+    zeile->setAccessibleDescription(qText(text));
+    QAccessibleEvent ereignis(zeile, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&ereignis);
 }
 
 void Hauptfenster::beschreibungGeaendert()

@@ -110,6 +110,9 @@ private:
     void taktSetzen(bool an) override;
     void fokusSetzen(fenster::Element element) override;
     void beschreibungGeaendert() override;
+    void eigeneZeigen(bool sichtbar) override;
+    void formelSetzen(int feld, const std::string& text) override;
+    void formelfehlerSetzen(int feld, const std::string& text) override;
     void dialog(const fenster::DialogAnfrage& anfrage, std::function<void(fenster::Knopf)> antwort) override;
     void mauszeigerSetzen(fenster::Mauszeiger zeiger) override;
     fenster::Ablage ablage() const override { return fenster::Ablage::Verzeichnis; }

@@ -2,6 +2,7 @@
 
 #include "desktop/Hauptfenster.h"
 
+#include <QLineEdit>
 #include <QSlider>
 
 namespace kivora::desktop {
@@ -9,8 +10,13 @@ namespace kivora::desktop {
 void startoptionenAnmelden(QCommandLineParser& p)
 {
     p.addOption({QStringLiteral("example"),
-                 QStringLiteral("Example chosen in the combo box, 1..3; 0 types a text that names no example."),
-                 QStringLiteral("0|1|2|3")});
+                 QStringLiteral("Example chosen in the combo box, 1..3, 4 for own signals; 0 types a text that "
+                                "names no example."),
+                 QStringLiteral("0|1|2|3|4")});
+    p.addOption({QStringLiteral("e"), QStringLiteral("Formula of the own input signal e(t) in volts (example 4)."),
+                 QStringLiteral("FORMULA")});
+    p.addOption({QStringLiteral("g"), QStringLiteral("Formula of the own impulse response g(t) in 1/s (example 4)."),
+                 QStringLiteral("FORMULA")});
     p.addOption({QStringLiteral("fold"), QStringLiteral("Signal chosen as the folded one."), QStringLiteral("none|e|g")});
     p.addOption({QStringLiteral("position"), QStringLiteral("Track-bar position, the time t in 1/50 s."),
                  QStringLiteral("-250..250")});
@@ -23,12 +29,14 @@ fenster::Startzustand startoptionenLesen(const QCommandLineParser& p)
         const QString n = QString::fromLatin1(name);
         if (!p.isSet(n))
             return std::nullopt;
-        return p.value(n).toStdString();
+        return p.value(n).toUtf8().toStdString();
     };
     fenster::Optionswerte w;
     w.beispiel = wert("example");
     w.klappen = wert("fold");
     w.position = wert("position");
+    w.e = wert("e");
+    w.g = wert("g");
     w.dunkel = p.isSet(QStringLiteral("dark"));
     return fenster::optionenLesen(w);
 }
@@ -56,6 +64,13 @@ void Widgetbedienung::beispielWaehlen(int beispiel)
 void Widgetbedienung::klappenWaehlen(int item)
 {
     fenster_.RG_klapp->waehlen(item);
+}
+
+void Widgetbedienung::formelEingeben(int feld, const std::string& text)
+{
+    if (auto* f = fenster_.findChild<QLineEdit*>(feld == 0 ? QStringLiteral("E_e") : QStringLiteral("E_g")))
+        f->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    fenster_.Form.formelEingegeben(feld, text);
 }
 
 void Widgetbedienung::zeitWaehlen(int position)
