@@ -42,7 +42,11 @@ using emscripten::val;
     X(schliessen, void, (), ())                                                                        \
     /* Playing t: the play button's name and state, and whether the core wants ticks. */              \
     X(abspielknopf, void, (const std::string& name, bool spielt, bool sichtbar), (name, spielt, sichtbar)) \
-    X(taktSetzen, void, (bool an), (an))
+    X(taktSetzen, void, (bool an), (an))                                                               \
+    /* The own signals: the editor shown or hidden, a field's text, a field's error line. */          \
+    X(eigene, void, (bool sichtbar), (sichtbar))                                                       \
+    X(formel, void, (int feld, const std::string& text), (feld, text))                                 \
+    X(formelfehler, void, (int feld, const std::string& text), (feld, text))
 
 // Exports, page → core: X(name). Each is the function `exporte::name` in bindings.cpp,
 // whose signature is its type.
@@ -68,7 +72,9 @@ using emscripten::val;
     X(ansageFaellig)                                                                                   \
     /* Playing t: the play button (or Space on the track bar), and a tick of the page's clock. */      \
     X(abspielenGewaehlt)                                                                               \
-    X(takt)
+    X(takt)                                                                                            \
+    /* The own signals: a formula field's text after the user's edit. */                               \
+    X(formelEingegeben)
 
 /// The page's receiver: one typed method per message, each calling the page's method of
 /// the same name. A receiver that lacks one of them is refused at once with a JavaScript
