@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -553,6 +554,46 @@ TEST(Bedienung, TrackBarKeysAndEnds)
     EXPECT_EQ(plot::zeit_pos, 250);
     QTest::keyClick(p->TB_zeit, Qt::Key_Home);
     EXPECT_EQ(plot::zeit_pos, -250);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Bedienung, OwnSignalsTypedIntoTheirFieldsAreDrawnOrShowTheirError)
+{
+    Programm p;
+    Hauptfenster& f = *p;
+    f.RG_klapp->waehlen(1);
+    f.CB_bsp->waehlen(3);
+    auto* e = f.findChild<QLineEdit*>(QStringLiteral("E_e"));
+    auto* g = f.findChild<QLineEdit*>(QStringLiteral("E_g"));
+    auto* fehlerG = f.findChild<QLabel*>(QStringLiteral("L_fehler_g"));
+    ASSERT_TRUE(e && g && fehlerG);
+    EXPECT_TRUE(e->isVisibleTo(&f));
+    EXPECT_FALSE(f.M_bsp->isVisibleTo(&f)) << "the editor takes the memo's place";
+    EXPECT_EQ(e->accessibleName(), QStringLiteral("e(t)"));
+    EXPECT_EQ(g->text(), QStringLiteral("3 * exp(-t) * eps(t)"));
+
+    const int vorher = f.neuzeichnungen();
+    g->setFocus();
+    g->selectAll();
+    QTest::keyClicks(g, QStringLiteral("3 * sinn(t)"));
+    EXPECT_EQ(fehlerG->text(), QStringLiteral("Unbekannter Name \"sinn\" an Stelle 5"));
+    EXPECT_EQ(g->accessibleDescription(), fehlerG->text());
+    EXPECT_EQ(e->text(), QStringLiteral("5 * eps(t) * eps(2.5 - t)"));
+    const int nachFehler = f.neuzeichnungen();
+    EXPECT_GT(nachFehler, vorher) << "the good prefix \"3\" was drawn";
+
+    g->selectAll();
+    QTest::keyClicks(g, QStringLiteral("tri(t)"));
+    EXPECT_TRUE(fehlerG->text().isEmpty());
+    EXPECT_GT(f.neuzeichnungen(), nachFehler);
+    EXPECT_EQ(f.TB_zeit->value(), 0) << "typing never moves t";
+
+    f.CB_bsp->waehlen(0);
+    EXPECT_FALSE(e->isVisibleTo(&f));
+    EXPECT_TRUE(f.M_bsp->isVisibleTo(&f));
 }
 
 } // namespace
