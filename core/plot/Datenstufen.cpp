@@ -2,6 +2,7 @@
 
 #include "core/basis/Zahlenformat.h"
 #include "core/plot/Geometrie.h"
+#include "core/plot/Zustand.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,6 +76,14 @@ void DatenStufenZeichnen(canvas::Canvas& c, int text_x, int bis_x, const std::st
         const std::string zahl = stellen_ == 0 ? formatD(gerundet(v)) : formatFest(v, stellen_);
         Stufentext(c, text_x, y - 8, zahl + einheit);
     }
+}
+
+void DatenStufen(canvas::Canvas& c, std::int32_t unten, signale::Wertebereich bereich, int text_x,
+                 const std::string& einheit)
+{
+    DatenStufenSetzen(unten, bereich.min, bereich.max);
+    c.Pen.Color = farbe_achse;
+    DatenStufenZeichnen(c, text_x, 555, einheit);
 }
 
 } // namespace kivora::plot

@@ -6,6 +6,7 @@
 // product and the rows of every diagram take one path.
 
 #include "core/canvas/Canvas.h"
+#include "core/signale/Eigene.h"
 
 #include <cstdint>
 #include <string>
@@ -29,5 +30,10 @@ void DatenStufenSetzen(std::int32_t unten, double min, double max);
 /// A level line from x 45 to `bis_x` at every level, and its label, the value and
 /// `einheit`, 8 rows above it at `text_x`.
 void DatenStufenZeichnen(canvas::Canvas& c, int text_x, int bis_x, const std::string& einheit);
+
+/// Both for diagrams 1 to 3: the levels of `bereich` set for the band ending at row
+/// `unten`, then drawn up to x 555 in the axis colour.
+void DatenStufen(canvas::Canvas& c, std::int32_t unten, signale::Wertebereich bereich, int text_x,
+                 const std::string& einheit);
 
 } // namespace kivora::plot

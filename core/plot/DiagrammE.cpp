@@ -54,10 +54,8 @@ void ZeichneE(Canvas& c, bool geklappt)
 
     c.Pen.Style = psSolid;
     if (bsp_nr == 4) {
-        const auto b = signale::eigenerBereich(geklappt ? signale::Groesse::EGeklappt : signale::Groesse::E);
-        DatenStufenSetzen(170, b.min, b.max);
-        c.Pen.Color = farbe_achse;
-        DatenStufenZeichnen(c, 18, 555, "V");
+        DatenStufen(c, 170, signale::eigenerBereich(geklappt ? signale::Groesse::EGeklappt : signale::Groesse::E), 18,
+                    "V");
     } else {
         BeispielStufen({Stufenbeispiel{170, 0.0L, 1.0L}, Stufenbeispiel{105, -2.0L, 2.0L}, Stufenbeispiel{170, 0.0L, 5.0L}});
         c.Pen.Color = farbe_achse;

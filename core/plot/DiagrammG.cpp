@@ -54,10 +54,8 @@ void ZeichneG(Canvas& c, bool geklappt)
 
     c.Pen.Style = psSolid;
     if (bsp_nr == 4) {
-        const auto b = signale::eigenerBereich(geklappt ? signale::Groesse::GGeklappt : signale::Groesse::G);
-        DatenStufenSetzen(340, b.min, b.max);
-        c.Pen.Color = farbe_achse;
-        DatenStufenZeichnen(c, 3, 555, "/s");
+        DatenStufen(c, 340, signale::eigenerBereich(geklappt ? signale::Groesse::GGeklappt : signale::Groesse::G), 3,
+                    "/s");
     } else {
         BeispielStufen({Stufenbeispiel{340, 0.0L, 1.0L}, Stufenbeispiel{297, -1.0L, 2.0L}, Stufenbeispiel{340, 0.0L, 3.0L}});
         c.Pen.Color = farbe_achse;

@@ -66,11 +66,10 @@ void ZeichneProdukt(Canvas& c, Zeitregler& regler)
     const bool eigene = bsp_nr == 4;
     c.Pen.Style = psSolid;
     if (eigene) {
-        const auto b = signale::eigenerBereich(klapp_g ? signale::Groesse::ProduktGGeklappt
-                                                       : signale::Groesse::ProduktEGeklappt);
-        DatenStufenSetzen(510, b.min, b.max);
-        c.Pen.Color = farbe_achse;
-        DatenStufenZeichnen(c, 3, 555, "V/s");
+        DatenStufen(c, 510,
+                    signale::eigenerBereich(klapp_g ? signale::Groesse::ProduktGGeklappt
+                                                    : signale::Groesse::ProduktEGeklappt),
+                    3, "V/s");
     } else {
         BeispielStufen({Stufenbeispiel{510, 0.0L, 1.0L}, Stufenbeispiel{445, -4.0L, 4.0L}, Stufenbeispiel{510, 0.0L, 15.0L}});
         c.Pen.Color = farbe_achse;

@@ -582,8 +582,9 @@ TEST(Bedienung, OwnSignalsTypedIntoTheirFieldsAreDrawnOrShowTheirError)
     EXPECT_EQ(fehlerG->text(), QStringLiteral("Unbekannter Name \"sinn\" an Stelle 5"));
     EXPECT_EQ(g->accessibleDescription(), fehlerG->text());
     EXPECT_EQ(e->text(), QStringLiteral("5 * eps(t) * eps(2.5 - t)"));
+    // Every text on the way ("3" is not 0 before -5 s) was refused: the picture stays.
     const int nachFehler = f.neuzeichnungen();
-    EXPECT_GT(nachFehler, vorher) << "the good prefix \"3\" was drawn";
+    EXPECT_EQ(nachFehler, vorher);
 
     g->selectAll();
     QTest::keyClicks(g, QStringLiteral("tri(t)"));

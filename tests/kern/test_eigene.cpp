@@ -39,15 +39,7 @@ Aufzeichnung zeichnePaar(const Lage& lage, const std::string& e, const std::stri
 {
     lageSetzen(lage);
     paarSetzen(e, g);
-    FalscherRegler r;
-    r.position = lage.zeit;
-    canvas::Canvas c;
-    c.Font.Name = "Courier New";
-    c.Font.Height = -13;
-    Aufzeichnung a;
-    c.aufzeichnen(&a);
-    plot::Neuzeichnen(c, r);
-    return a;
+    return zeichneJetzt(lage.zeit);
 }
 
 double zeitVon(int i)
