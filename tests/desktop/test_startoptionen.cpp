@@ -120,7 +120,7 @@ TEST(Startoptionen, ABadValueEndsTheProgramWithTheRenderersLineBeforeAWindowOpen
     }
     const Lauf hilfe = starten(QStringLiteral(KIVORA_PROGRAMM), {"--help"});
     EXPECT_EQ(hilfe.code, 0);
-    for (const char* option : {"--example", "--fold", "--position", "--dark", "--e", "--g"})
+    for (const char* option : {"--example", "--fold", "--position", "--dark", "<FORMULA>"})
         EXPECT_TRUE(hilfe.ausgabe.contains(QLatin1String(option))) << option;
 }
 
