@@ -728,7 +728,7 @@ test('every control has a role and a name; the live region tells the result afte
     const liste = await page.waitForSelector('aria/Beispiel[role="listbox"]', { visible: true });
     const optionen = (await page.accessibility.snapshot({ root: liste, interestingOnly: false })).children
       .filter((k) => k.role === 'option').map((o) => [o.name, o.selected]);
-    assert.deepEqual(optionen, [['Nr. 1', false], ['Nr. 2', false], ['Nr. 3', true]]);
+    assert.deepEqual(optionen, [['Nr. 1', false], ['Nr. 2', false], ['Nr. 3', true], ['Nr. 4', false]]);
     assert.equal(finde('combobox', 'Beispiel')?.value?.trim(), 'Nr. 3');
     await keinePannen(pannen);
   } finally {
