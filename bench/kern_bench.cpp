@@ -5,6 +5,9 @@
 // the fastest counts; it prints each state's time and, last, the worst of them:
 //
 //     worst redraw: 0.812 ms
+//
+// Then, for the own signals (" Nr. 4"), a formula edit to its new picture (parse, tables,
+// a(t), redraw) for a short pair and for the widest one (both non-zero from −5 s on).
 
 #include "core/canvas/Pixelpuffer.h"
 #include "core/fenster/TForm1.h"
@@ -71,7 +74,7 @@ int main()
         form.Canvas.binden(&senke);
         form.starten();
         form.ersteDarstellung();
-        for (int bsp = 1; bsp <= 3; ++bsp)
+        for (int bsp = 1; bsp <= 4; ++bsp)
             for (int klapp = 0; klapp <= 1; ++klapp)
                 for (const int pos : positionen) {
                     form.beispielGewaehlt(bsp - 1);
@@ -88,6 +91,25 @@ int main()
                     std::printf("ratio%d/example%d/%s/%d: %.3f ms\n", faktor, bsp, klapp ? "g" : "e", pos, beste);
                     schlimmste = std::max(schlimmste, beste);
                 }
+        if (faktor == 1) {
+            const struct {
+                const char* name;
+                const char* e[2];
+                const char* g;
+            } paare[] = {{"short", {"rect(t)", "rect(t - 0.5)"}, "3 * exp(-t) * eps(t)"},
+                         {"widest", {"eps(t + 5)", "2 * eps(t + 5)"}, "eps(t + 5)"}};
+            form.beispielGewaehlt(3);
+            for (const auto& paar : paare) {
+                form.formelEingegeben(1, paar.g);
+                double beste = 1e9;
+                for (int wiederholung = 0; wiederholung < 10; ++wiederholung) {
+                    const auto a = Uhr::now();
+                    form.formelEingegeben(0, paar.e[wiederholung % 2]);
+                    beste = std::min(beste, std::chrono::duration<double, std::milli>(Uhr::now() - a).count());
+                }
+                std::printf("ratio1/example4/formula edit, %s pair: %.3f ms\n", paar.name, beste);
+            }
+        }
         form.Canvas.binden(nullptr);
     }
     std::printf("worst redraw: %.3f ms\n", schlimmste);

@@ -11,7 +11,10 @@
 #include "desktop/Vorhersage.h"
 #include "desktop/Zugaenglichkeit.h"
 
+#include <QAccessible>
 #include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -176,11 +179,28 @@ QWidget* Hauptfenster::steuerelementAnlegen(const fenster::Steuerelement& s, QWi
         e->setGeometry(lage);
         return e;
     }
-    case Art::Meldung: {
+    case Art::Formelfeld: {
+        auto* f = new QLineEdit(eltern);
+        f->setGeometry(lage);
+        f->setMaxLength(4 * 200); // the core refuses more than 200 characters with its own line
+        // Only the user's edits reach the core; a text set from code fires nothing.
+        const int feld = s.name == "E_e" ? 0 : 1;
+        connect(f, &QLineEdit::textEdited, this, [this, feld](const QString& text) {
+            Form.formelEingegeben(feld, stdText(text));
+        });
+        return f;
+    }
+    case Art::Meldung:
+    case Art::Fehlerzeile: {
         auto* l = new QLabel(eltern);
         l->setGeometry(lage);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (s.art == Art::Fehlerzeile) {
+            QPalette p = l->palette();
+            p.setColor(QPalette::WindowText, QColor(0xa0, 0, 0));
+            l->setPalette(p);
+        }
         return l;
     }
     }
@@ -524,6 +544,35 @@ void Hauptfenster::radioFarbenSetzen(const basis::TColor& hintergrund, const bas
 void Hauptfenster::fokusSetzen(Element e)
 {
     element(e)->setFocus();
+}
+
+void Hauptfenster::eigeneZeigen(bool sichtbar, bool memoSichtbar)
+{
+    steuerelement("P_eigene")->setVisible(sichtbar);
+    M_bsp->setVisible(memoSichtbar);
+}
+
+void Hauptfenster::formelSetzen(int feld, const std::string& text)
+{
+    if (auto* f = qobject_cast<QLineEdit*>(steuerelement(feld == 0 ? "E_e" : "E_g")); f && stdText(f->text()) != text)
+        f->setText(qText(text));
+}
+
+void Hauptfenster::formelfehlerSetzen(int feld, const std::string& text)
+{
+    const std::string name = feld == 0 ? "e" : "g";
+    auto* zeile = qobject_cast<QLabel*>(steuerelement("L_fehler_" + name));
+    QWidget* eingabe = steuerelement("E_" + name);
+    if (!zeile || !eingabe)
+        return;
+    zeile->setText(qText(text));
+    // The error is the field's description while it stands, so that a screen reader
+    // tells it with the field; the change is announced on the error line.
+    const fenster::Steuerelement& aufbau = fenster::steuerelement("E_" + name);
+    eingabe->setAccessibleDescription(qText(text.empty() ? aufbau.zugangsbeschreibung : text));
+    zeile->setAccessibleDescription(qText(text));
+    QAccessibleEvent ereignis(zeile, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&ereignis);
 }
 
 void Hauptfenster::beschreibungGeaendert()

@@ -112,6 +112,9 @@ private:
     void fokusSetzen(fenster::Element element) override;
     void beschreibungGeaendert() override;
     void vorhersageSetzen(const fenster::Vorhersageform& form) override;
+    void eigeneZeigen(bool sichtbar, bool memoSichtbar) override;
+    void formelSetzen(int feld, const std::string& text) override;
+    void formelfehlerSetzen(int feld, const std::string& text) override;
     void dialog(const fenster::DialogAnfrage& anfrage, std::function<void(fenster::Knopf)> antwort) override;
     void mauszeigerSetzen(fenster::Mauszeiger zeiger) override;
     fenster::Ablage ablage() const override { return fenster::Ablage::Verzeichnis; }

@@ -3,6 +3,7 @@
 #include "desktop/Hauptfenster.h"
 
 #include <QPushButton>
+#include <QLineEdit>
 #include <QSlider>
 
 namespace kivora::desktop {
@@ -10,8 +11,13 @@ namespace kivora::desktop {
 void startoptionenAnmelden(QCommandLineParser& p)
 {
     p.addOption({QStringLiteral("example"),
-                 QStringLiteral("Example chosen in the combo box, 1..3; 0 types a text that names no example."),
-                 QStringLiteral("0|1|2|3")});
+                 QStringLiteral("Example chosen in the combo box, 1..3, 4 for own signals; 0 types a text that "
+                                "names no example."),
+                 QStringLiteral("0|1|2|3|4")});
+    p.addOption({QStringLiteral("e"), QStringLiteral("Formula of the own input signal e(t) in volts (example 4)."),
+                 QStringLiteral("FORMULA")});
+    p.addOption({QStringLiteral("g"), QStringLiteral("Formula of the own impulse response g(t) in 1/s (example 4)."),
+                 QStringLiteral("FORMULA")});
     p.addOption({QStringLiteral("fold"), QStringLiteral("Signal chosen as the folded one."), QStringLiteral("none|e|g")});
     p.addOption({QStringLiteral("position"), QStringLiteral("Track-bar position, the time t in 1/50 s."),
                  QStringLiteral("-250..250")});
@@ -26,7 +32,7 @@ fenster::Startzustand startoptionenLesen(const QCommandLineParser& p)
         const QString n = QString::fromLatin1(name);
         if (!p.isSet(n))
             return std::nullopt;
-        return p.value(n).toStdString();
+        return p.value(n).toUtf8().toStdString();
     };
     std::vector<std::string> namen;
     for (const QString& n : p.optionNames())
@@ -36,6 +42,8 @@ fenster::Startzustand startoptionenLesen(const QCommandLineParser& p)
     w.beispiel = wert("example");
     w.klappen = wert("fold");
     w.position = wert("position");
+    w.e = wert("e");
+    w.g = wert("g");
     w.dunkel = p.isSet(QStringLiteral("dark"));
     w.vorhersage = p.isSet(QStringLiteral("predict"));
     return fenster::optionenLesen(w);
@@ -70,6 +78,13 @@ void Widgetbedienung::beispielWaehlen(int beispiel)
 void Widgetbedienung::klappenWaehlen(int item)
 {
     fenster_.RG_klapp->waehlen(item);
+}
+
+void Widgetbedienung::formelEingeben(int feld, const std::string& text)
+{
+    if (auto* f = fenster_.findChild<QLineEdit*>(feld == 0 ? QStringLiteral("E_e") : QStringLiteral("E_g")))
+        f->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    fenster_.Form.formelEingegeben(feld, text);
 }
 
 void Widgetbedienung::zeitWaehlen(int position)

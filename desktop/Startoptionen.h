@@ -35,6 +35,7 @@ public:
     void beispielWaehlen(int beispiel) override;
     void klappenWaehlen(int item) override;
     void zeitWaehlen(int position) override;
+    void formelEingeben(int feld, const std::string& text) override;
 
 private:
     Hauptfenster& fenster_;

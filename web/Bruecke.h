@@ -44,7 +44,11 @@ using emscripten::val;
     X(abspielknopf, void, (const std::string& name, bool spielt, bool sichtbar), (name, spielt, sichtbar)) \
     X(taktSetzen, void, (bool an), (an))                                                               \
     /* Predict, then check: the toggle, the form's fields, the lines under them, the verdict. */      \
-    X(vorhersage, void, (const val& form), (form))
+    X(vorhersage, void, (const val& form), (form))                                                     \
+    /* The own signals: the editor shown or hidden, a field's text, a field's error line. */          \
+    X(eigene, void, (bool sichtbar, bool memoSichtbar), (sichtbar, memoSichtbar))                       \
+    X(formel, void, (int feld, const std::string& text), (feld, text))                                 \
+    X(formelfehler, void, (int feld, const std::string& text), (feld, text))
 
 // Exports, page → core: X(name). Each is the function `exporte::name` in bindings.cpp,
 // whose signature is its type.
@@ -75,7 +79,9 @@ using emscripten::val;
     /* Predict, then check: the toggle, an edit of a field, "Prüfen". */                               \
     X(vorhersageGewaehlt)                                                                              \
     X(vorhersageBearbeitet)                                                                            \
-    X(pruefenGewaehlt)
+    X(pruefenGewaehlt)                                                                                 \
+    /* The own signals: a formula field's text after the user's edit. */                               \
+    X(formelEingegeben)
 
 /// The page's receiver: one typed method per message, each calling the page's method of
 /// the same name. A receiver that lacks one of them is refused at once with a JavaScript

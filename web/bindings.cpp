@@ -81,6 +81,8 @@ const char* artName(fenster::Art a)
     case fenster::Art::Umschalter: return "Umschalter";
     case fenster::Art::Eingabefeld: return "Eingabefeld";
     case fenster::Art::Meldung: return "Meldung";
+    case fenster::Art::Formelfeld: return "Formelfeld";
+    case fenster::Art::Fehlerzeile: return "Fehlerzeile";
     }
     return "";
 }
@@ -192,6 +194,9 @@ public:
         seite_.abspielknopf(name, spielt, sichtbar);
     }
     void taktSetzen(bool an) override { seite_.taktSetzen(an); }
+    void eigeneZeigen(bool sichtbar, bool memoSichtbar) override { seite_.eigene(sichtbar, memoSichtbar); }
+    void formelSetzen(int feld, const std::string& text) override { seite_.formel(feld, text); }
+    void formelfehlerSetzen(int feld, const std::string& text) override { seite_.formelfehler(feld, text); }
     void fokusSetzen(Element e) override { seite_.fokus(elementName(e)); }
     // The page asks for the words (`beschreibung`) when it shows them, once per change.
     void beschreibungGeaendert() override { seite_.beschreibungGeaendert(); }
@@ -296,6 +301,11 @@ public:
     {
         form_.zeitWaehlen(position);
         seite_.zeitreglerSetzen(seite_.form.TB_zeit.Position, seite_.form.TB_zeit.Visible);
+    }
+    void formelEingeben(int feld, const std::string& text) override
+    {
+        seite_.formelSetzen(feld, text);
+        form_.formelEingeben(feld, text);
     }
 
 private:
@@ -545,6 +555,13 @@ void abspielenGewaehlt()
 {
     if (seite)
         seite->form.abspielenGewaehlt();
+}
+
+/// The text of formula field `feld` (0: e(t), 1: g(t)) after the user's edit.
+void formelEingegeben(int feld, const std::string& text)
+{
+    if (seite)
+        seite->form.formelEingegeben(feld, text);
 }
 
 /// A tick of the page's clock while the core wants ticks: the time of the animation

@@ -295,7 +295,11 @@ function buehneAufbauen(aufbau) {
         radiogruppeAufbauen(s);
         break;
       case 'Zeitregler':
+      case 'Formelfeld':
         zugangSetzen(el, s.zugangsname, s.zugangsbeschreibung);
+        break;
+      case 'Fehlerzeile':
+        // Named by the field it belongs to (aria-describedby); its text is what is read.
         break;
       case 'Label':
         el.textContent = s.text;
@@ -708,6 +712,21 @@ function herunterladen(name, bytes) {
 }
 
 // ---------------------------------------------------------------------------------------
+// The own signals (" Nr. 4"): every edit of a formula field goes to the core, which draws
+// a formula it can take and otherwise sends the field's error line. Typing never moves t
+// and never plays; the address follows every edit, a refused one too.
+
+const formelfelder = [element('E_e'), element('E_g')];
+const fehlerzeilen = [element('L_fehler_e'), element('L_fehler_g')];
+formelfelder.forEach((f, i) => {
+  f.addEventListener('input', () => {
+    if (f.value.length > 4 * 200) f.value = f.value.slice(0, 4 * 200); // the core refuses beyond 200
+    rufen('formelEingegeben', i, f.value);
+    adresseBald();
+  });
+});
+
+// ---------------------------------------------------------------------------------------
 // The state in the address, `#beispiel=3&gefaltet=e&t=2.50`: after start the core reads it
 // and makes its choices as a user would; afterwards every change of the picture writes the
 // address again with replaceState (one history entry, not one per step), so that copying
@@ -909,6 +928,17 @@ const empfang = {
   },
   vorhersage(form) {
     vorhersageZeigen(form);
+  },
+  eigene(sichtbar, memoSichtbar) {
+    element('P_eigene').hidden = !sichtbar;
+    memo.hidden = !memoSichtbar;
+  },
+  formel(feld, text) {
+    if (formelfelder[feld].value !== text) formelfelder[feld].value = text;
+  },
+  formelfehler(feld, text) {
+    fehlerzeilen[feld].textContent = text;
+    formelfelder[feld].setAttribute('aria-invalid', String(text !== ''));
   },
   taktSetzen(an) {
     taktAn = an;

@@ -12,6 +12,14 @@ using basis::Rechteck;
 
 namespace {
 
+const Steuerelement& steuerelement_in(const std::vector<Steuerelement>& t, std::string_view name)
+{
+    for (const Steuerelement& s : t)
+        if (s.name == name)
+            return s;
+    throw std::out_of_range("kein Steuerelement " + std::string(name));
+}
+
 /// The radio group is named by the instruction that the window shows for it: the last
 /// sentence of the label above it.
 std::string gruppenname()
@@ -93,6 +101,32 @@ std::vector<Steuerelement> aufbauen()
         s.tabfolge = 5;
         s.zugangsname = "Text zum Beispiel";
     }
+    // The editor of the own pair lies over the memo, in its rectangle and colour, shown
+    // while " Nr. 4" is chosen. Each field has its caption on the left and its error line
+    // under it; the help closes the panel.
+    {
+        Steuerelement& s = neu("P_eigene", Panel, "", steuerelement_in(t, "M_bsp").lage);
+        s.farbe = clYellow;
+        s.schrift = Schriftrolle::Keine;
+        s.sichtbar = false;
+    }
+    const auto formelfeld = [&neu](const std::string& feld, const std::string& beschriftung, int oben, int tab) {
+        neu("L_" + feld, Label, "P_eigene", {8, oben + 4, 70, 16}).text = beschriftung;
+        Steuerelement& s = neu("E_" + feld, Formelfeld, "P_eigene", {80, oben, 285, 24});
+        s.schrift = Schriftrolle::Fenster;
+        s.tabfolge = tab;
+        s.zugangsname = feld + "(t)";
+        s.zugangsbeschreibung = EigeneHilfe;
+        Steuerelement& f = neu("L_fehler_" + feld, Fehlerzeile, "P_eigene", {80, oben + 26, 285, 34});
+        f.zugangsname = "Fehler in " + feld + "(t)";
+    };
+    formelfeld("e", EigeneBeschriftungE, 8, 6);
+    formelfeld("g", EigeneBeschriftungG, 76, 7);
+    {
+        Steuerelement& s = neu("L_hilfe", Label, "P_eigene", {8, 144, 357, 80});
+        s.text = EigeneHilfe;
+        s.umbruch = true;
+    }
     {
         Steuerelement& s = neu("P_text1", Panel, "", {643, 447, 373, 98});
         s.farbe = clSkyBlue;
@@ -129,14 +163,14 @@ std::vector<Steuerelement> aufbauen()
         Steuerelement& s = neu("TB_zeit", Zeitregler, "PTB", {35, 5, 525, 20});
         s.gespeichert = Rechteck{16, 3, 540, 20};
         s.schrift = Schriftrolle::Keine;
-        s.tabfolge = 6;
+        s.tabfolge = 8;
         s.zugangsname = "Zeit t";
     }
     {
         // In the free right end of the track bar's panel, shown and hidden with it.
         Steuerelement& s = neu("B_abspielen", Abspielknopf, "PTB", {572, 3, 44, 24});
         s.schrift = Schriftrolle::Keine;
-        s.tabfolge = 7;
+        s.tabfolge = 9;
         s.zugangsname = abspielenName;
     }
     {
@@ -168,7 +202,7 @@ std::vector<Steuerelement> aufbauen()
         const std::string endung = vorhersageFelder[k].substr(2);
         neu("L_" + endung, Label, vorhersagePanel, {10, oben + 4, 170, 16}).text = Vorhersagebeschriftungen[k];
         Steuerelement& feld = neu(vorhersageFelder[k], Eingabefeld, vorhersagePanel, {185, oben, 110, 22});
-        feld.tabfolge = 9 + static_cast<int>(k);
+        feld.tabfolge = 11 + static_cast<int>(k);
         feld.zugangsname = Vorhersagefragen[k];
         feld.zugangsbeschreibung = Vorhersagehilfen[k];
         neu(vorhersageFehler[k], Meldung, vorhersagePanel, {10, oben + 24, 353, 16});
@@ -176,20 +210,20 @@ std::vector<Steuerelement> aufbauen()
     {
         Steuerelement& s = neu("B_pruefen", Knopf, vorhersagePanel, {185, 226, 110, 25});
         s.text = PruefenText;
-        s.tabfolge = 13;
+        s.tabfolge = 15;
     }
     neu(vorhersageUrteil, Meldung, vorhersagePanel, {10, 258, 353, 108});
     {
         Steuerelement& s = neu("B_vorhersage", Umschalter, "", {907, 420, 100, 25});
         s.text = VorhersageText;
         s.zugangsname = VorhersageText;
-        s.tabfolge = 8;
+        s.tabfolge = 10;
         s.taste = 'P';
     }
     // The compact arrangement: the picture, the track bar right under it, then the
     // controls in the order a user works through them, the buttons last.
     const char* const kompakt[] = {"bild",   "PTB",    "P_wahl",   "P_text1", "RG_klapp", "M_bsp",
-                                   "Panel2", "Panel3", "B_vorhersage", "P_vorhersage", "B_invert", "B_bmp", "B_beenden"};
+                                   "P_eigene", "Panel2", "Panel3", "B_vorhersage", "P_vorhersage", "B_invert", "B_bmp", "B_beenden"};
     for (int i = 0; i < static_cast<int>(std::size(kompakt)); ++i)
         for (Steuerelement& s : t)
             if (s.name == kompakt[i])

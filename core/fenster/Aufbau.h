@@ -35,6 +35,8 @@ enum class Art {
     Umschalter,     ///< a push button that stays pressed while its mode is on
     Eingabefeld,    ///< a one-line text field
     Meldung,        ///< text the behaviour sets while the program runs, wrapped at its width
+    Formelfeld,     ///< one-line text field for a formula of the own pair
+    Fehlerzeile,    ///< a label whose text the behaviour sets; announced when it changes
 };
 
 /// The face a control's text is drawn in.
@@ -64,7 +66,9 @@ struct Steuerelement {
     /// the client area's own controls (a panel brings its children along); −1 for a
     /// child, or a control that arrangement does not show. The focus follows it there.
     int kompaktfolge = -1;
-    bool sichtbar = true; ///< false for the two buttons that nothing shows on the desktop
+    /// false for the two buttons that nothing shows on the desktop, and for the editor of
+    /// the own pair (with its children), which the behaviour shows for " Nr. 4"
+    bool sichtbar = true;
     bool umbruch = false; ///< a label that wraps its words at its width
     /// What assistive technology reads: the name (empty: the caption or text) and a
     /// description (empty: none).
@@ -94,8 +98,9 @@ inline const std::array<std::string, 4> vorhersageFelder{"E_beginn", "E_maximum"
 inline const std::array<std::string, 4> vorhersageFehler{"F_beginn", "F_maximum", "F_zeitpunkt", "F_ende"};
 inline const std::string vorhersageUrteil = "L_urteil";
 /// What the form covers while the mode is on: hidden then, so that the focus does not
-/// reach them behind it (the example's text would tell the answer).
-inline const std::array<std::string, 2> vorhersageVerdeckt{"Panel2", "M_bsp"};
+/// reach it behind the form. The memo's place (the example's text, which would tell the
+/// answer, or the own pair's editor) is hidden by the behaviour (`eigeneZeigen`).
+inline const std::array<std::string, 1> vorhersageVerdeckt{"Panel2"};
 /// The play button's accessible name while stopped and while playing.
 inline const std::string abspielenName = "Abspielen";
 inline const std::string anhaltenName = "Anhalten";

@@ -125,6 +125,16 @@ public:
     /// what it shows, so that the student's typing is never disturbed.
     virtual void vorhersageSetzen(const Vorhersageform& form) = 0;
 
+    // The editor of the own pair (" Nr. 4"), feld 0 for e(t) and 1 for g(t). A front-end
+    // that shows no editor may leave these as they are.
+    /// What stands in the memo's place: the editor (`sichtbar`) or the memo
+    /// (`memoSichtbar`); neither while the prediction's form covers both.
+    virtual void eigeneZeigen(bool sichtbar, bool memoSichtbar) { (void)sichtbar, (void)memoSichtbar; }
+    /// A formula field's text from code; fires nothing.
+    virtual void formelSetzen(int feld, const std::string& text) { (void)feld, (void)text; }
+    /// A field's error line (empty: no error); a front-end announces a new error.
+    virtual void formelfehlerSetzen(int feld, const std::string& text) { (void)feld, (void)text; }
+
     // Dialogs and the pointer.
     virtual void dialog(const DialogAnfrage& anfrage, std::function<void(Knopf)> antwort) = 0;
     virtual void mauszeigerSetzen(Mauszeiger zeiger) = 0;

@@ -3,10 +3,12 @@
 #include "core/basis/Text.h"
 #include "core/fenster/TForm1.h"
 #include "core/plot/Vorhersage.h"
+#include "core/signale/Eigene.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <tuple>
 
 namespace kivora::fenster {
 
@@ -35,6 +37,11 @@ void FensterBedienung::zeitWaehlen(int position)
     form_.zeitGewaehlt(position);
 }
 
+void FensterBedienung::formelEingeben(int feld, const std::string& text)
+{
+    form_.formelEingegeben(feld, text);
+}
+
 void anwenden(const Startzustand& zustand, Bedienung& bedienung)
 {
     if (zustand.dunkel) {
@@ -45,6 +52,10 @@ void anwenden(const Startzustand& zustand, Bedienung& bedienung)
     }
     if (zustand.vorhersage)
         bedienung.vorhersageUmschalten();
+    if (zustand.e)
+        bedienung.formelEingeben(signale::feld_e, *zustand.e);
+    if (zustand.g)
+        bedienung.formelEingeben(signale::feld_g, *zustand.g);
     if (zustand.beispiel)
         bedienung.beispielWaehlen(*zustand.beispiel);
     if (zustand.klappen == plot::Faltung::E)
@@ -64,6 +75,10 @@ Startzustand zustandVon(const TForm1& form)
     z.vorhersage = plot::vorhersage_an;
     if (form.CB_bsp.ItemIndex >= 0)
         z.beispiel = form.CB_bsp.ItemIndex + 1;
+    if (z.beispiel == 4) {
+        z.e = signale::eigene_eingabe[signale::feld_e];
+        z.g = signale::eigene_eingabe[signale::feld_g];
+    }
     if (form.RG_klapp.ItemIndex == 0)
         z.klappen = plot::Faltung::E;
     else if (form.RG_klapp.ItemIndex == 1)
@@ -110,9 +125,9 @@ Startzustand optionenLesen(const Optionswerte& werte)
     z.dunkel = werte.dunkel;
     z.vorhersage = werte.vorhersage;
     if (werte.beispiel) {
-        z.beispiel = ganzzahlLesen(*werte.beispiel, 0, 3);
+        z.beispiel = ganzzahlLesen(*werte.beispiel, 0, 4);
         if (!z.beispiel)
-            throw Optionsfehler{"--example must be 0, 1, 2 or 3, not '" + *werte.beispiel + "'"};
+            throw Optionsfehler{"--example must be 0, 1, 2, 3 or 4, not '" + *werte.beispiel + "'"};
     }
     if (werte.klappen) {
         const std::string& f = *werte.klappen;
@@ -129,6 +144,13 @@ Startzustand optionenLesen(const Optionswerte& werte)
         z.position = ganzzahlLesen(*werte.position, -250, 250);
         if (!z.position)
             throw Optionsfehler{"--position must be a whole number from -250 to 250, not '" + *werte.position + "'"};
+    }
+    for (const auto& [option, wert, ziel] : {std::tuple{"--e", &werte.e, &z.e}, std::tuple{"--g", &werte.g, &z.g}}) {
+        if (!*wert)
+            continue;
+        if (const std::string fehler = signale::formelPruefen(**wert); !fehler.empty())
+            throw Optionsfehler{std::string(option) + ": " + fehler};
+        *ziel = *wert;
     }
     return z;
 }
@@ -259,10 +281,14 @@ Adresslesung adresseLesen(std::string_view fragment)
         if (gleich == std::string::npos) {
             uebergehen(teil, "erwartet wird name=wert");
         } else if (name == "beispiel") {
-            if (const auto b = ganzzahlLesen(wert, 0, 3))
+            if (const auto b = ganzzahlLesen(wert, 0, 4))
                 l.zustand.beispiel = b;
             else
-                uebergehen(teil, "beispiel ist 0, 1, 2 oder 3");
+                uebergehen(teil, "beispiel ist 0, 1, 2, 3 oder 4");
+        } else if (name == "e") {
+            l.zustand.e = wert;
+        } else if (name == "g") {
+            l.zustand.g = wert;
         } else if (name == "gefaltet") {
             if (wert == "e")
                 l.zustand.klappen = plot::Faltung::E;
@@ -287,7 +313,7 @@ Adresslesung adresseLesen(std::string_view fragment)
             else
                 uebergehen(teil, "vorhersage ist 1 oder 0");
         } else {
-            uebergehen(teil, "unbekannter Teil; bekannt sind beispiel, gefaltet, t, dunkel und vorhersage");
+            uebergehen(teil, "unbekannter Teil; bekannt sind beispiel, e, g, gefaltet, t, dunkel und vorhersage");
         }
     }
     return l;
@@ -320,6 +346,23 @@ std::string adresseSchreiben(const Startzustand& zustand)
     const auto teil = [&s](const std::string& t) { s += (s.empty() ? "" : "&") + t; };
     if (zustand.beispiel)
         teil("beispiel=" + std::to_string(*zustand.beispiel));
+    const auto kodiert = [](const std::string& text) {
+        static constexpr char hex[] = "0123456789ABCDEF";
+        std::string s;
+        for (const char c : text) {
+            const auto b = static_cast<unsigned char>(c);
+            if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || c == '-' || c == '.'
+                || c == '_' || c == '~')
+                s += c;
+            else
+                s += {'%', hex[b >> 4], hex[b & 15]};
+        }
+        return s;
+    };
+    if (zustand.e)
+        teil("e=" + kodiert(*zustand.e));
+    if (zustand.g)
+        teil("g=" + kodiert(*zustand.g));
     if (zustand.klappen != plot::Faltung::Keine)
         teil(std::string("gefaltet=") + (zustand.klappen == plot::Faltung::E ? "e" : "g"));
     if (zustand.position) {

@@ -26,7 +26,10 @@ struct Startzustand {
     /// Where not dark: switch the colours twice, to dark and back, before the choices. The
     /// light colours of the switch are not start-up's (g cyan, the axes black).
     bool zurueckgeschaltet = false;
-    std::optional<int> beispiel;       ///< 1..3 picks that item; 0 types a text that names none
+    std::optional<int> beispiel;       ///< 1..4 picks that item; 0 types a text that names none
+    /// The formulas of the own pair (" Nr. 4"), typed into their fields before the example
+    /// is chosen; absent: the field keeps its text.
+    std::optional<std::string> e, g;
     plot::Faltung klappen = plot::Faltung::Keine; ///< Keine: no folding item is clicked
     std::optional<int> position;       ///< the track bar's position −250..250, t in 1/50 s
     bool vorhersage = false;           ///< turn the prediction on, after the colours (the student's numbers are never part of it)
@@ -47,6 +50,8 @@ public:
     virtual void klappenWaehlen(int item) = 0;
     /// Moves the track bar to `position`.
     virtual void zeitWaehlen(int position) = 0;
+    /// Types `text` into formula field `feld` (0: e(t), 1: g(t)) in place of its text.
+    virtual void formelEingeben(int feld, const std::string& text) = 0;
 };
 
 /// The actions reported to the behaviour through its user-action calls; the controls
@@ -59,19 +64,21 @@ public:
     void beispielWaehlen(int beispiel) override;
     void klappenWaehlen(int item) override;
     void zeitWaehlen(int position) override;
+    void formelEingeben(int feld, const std::string& text) override;
 
 private:
     TForm1& form_;
 };
 
-/// Makes the choices in the user's order: colours, prediction, example, folding, time. A choice
+/// Makes the choices in the user's order: colours, prediction, formulas, example, folding, time. A choice
 /// that is not given is not made.
 void anwenden(const Startzustand& zustand, Bedienung& bedienung);
 
 /// The choices that reproduce what the window shows now: the example and the folding
-/// item selected, the position once a signal is folded or the track bar has left 0, and
-/// the dark colours or the switch's light ones (which start-up's differ from), and
-/// example 0 once a typed text that names none has drawn its empty diagrams.
+/// item selected, the position once a signal is folded or the track bar has left 0, the
+/// fields' formulas while " Nr. 4" is chosen, the dark colours or the switch's light ones
+/// (which start-up's differ from), and example 0 once a typed text that names none has
+/// drawn its empty diagrams.
 Startzustand zustandVon(const TForm1& form);
 
 // ---------------------------------------------------------------------------------------
@@ -84,6 +91,7 @@ std::optional<int> ganzzahlLesen(std::string_view text, int von, int bis);
 /// The option values as given on the command line; absent when not given.
 struct Optionswerte {
     std::optional<std::string> beispiel, klappen, position;
+    std::optional<std::string> e, g; ///< formulas of the own pair
     bool dunkel = false;
     bool vorhersage = false;
 };
@@ -93,8 +101,9 @@ struct Optionsfehler {
     std::string meldung;
 };
 
-/// Checks the values in the order example, fold, position and throws `Optionsfehler`
-/// for the first bad one ("--example must be 0, 1, 2 or 3, not '4'").
+/// Checks the values in the order example, fold, position, e, g and throws `Optionsfehler`
+/// for the first bad one ("--example must be 0, 1, 2, 3 or 4, not '5'"; a formula's
+/// error names its option and the position: "--e: Unbekannter Name \"sinn\" an Stelle 1").
 Startzustand optionenLesen(const Optionswerte& werte);
 
 /// Refuses an argument that is not UTF-8 text, before anything decodes it: a name of
@@ -107,14 +116,15 @@ void argumentPruefen(std::string_view argument);
 void einmalPruefen(const std::vector<std::string>& namen);
 
 // ---------------------------------------------------------------------------------------
-// The page's address: `beispiel=0..3` (0: no example, the empty diagrams), `gefaltet=e|g`,
+// The page's address: `beispiel=0..4` (0: no example, the empty diagrams), `gefaltet=e|g`,
 // `t=` seconds ('.' or ',' as the decimal separator, rounded to the nearest 0.02 s and kept
-// within −5 … 5 s), `dunkel=1` for the dark colours and `dunkel=0` for the light ones after
-// switching to dark and back, `vorhersage=1` for the prediction; parts joined by '&', in
-// any order.
+// within −5 … 5 s), `e=` and `g=` the formulas of the own pair, percent-encoded,
+// `dunkel=1` for the dark colours and `dunkel=0` for the light ones after switching to
+// dark and back, `vorhersage=1` for the prediction; parts joined by '&', in any order.
 
-/// No real address comes near this many characters; the rest is not read.
-inline constexpr std::size_t adresseLaengeMax = 2000;
+/// No real address comes near this many characters (two formulas of 200 characters,
+/// each percent-encoded, stay well below it); the rest is not read.
+inline constexpr std::size_t adresseLaengeMax = 4000;
 
 struct Adresslesung {
     Startzustand zustand;
@@ -136,7 +146,8 @@ Adresslesung adresseLesen(std::string_view fragment);
 std::string adresswarnung(const Adresslesung& lesung);
 
 /// The fragment for `zustand`, without '#': "beispiel=3&gefaltet=e&t=2.50" (empty when
-/// nothing is chosen). t is written with '.', two decimals.
+/// nothing is chosen). t is written with '.', two decimals; a formula with every byte
+/// but A–Z a–z 0–9 - . _ ~ percent-encoded.
 std::string adresseSchreiben(const Startzustand& zustand);
 
 } // namespace kivora::fenster

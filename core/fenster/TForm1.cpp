@@ -10,6 +10,7 @@
 #include "core/plot/Beschreibung.h"
 #include "core/plot/Vorhersage.h"
 #include "core/plot/Zustand.h"
+#include "core/signale/Eigene.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -237,7 +238,7 @@ void TForm1::B_beendenClick()
 void TForm1::beispielGewaehlt(int itemIndex)
 {
     anhalten();
-    CB_bsp.ItemIndex = std::clamp(itemIndex, -1, 2);
+    CB_bsp.ItemIndex = std::clamp(itemIndex, -1, static_cast<int>(Beispieleintraege.size()) - 1);
     ausfuehren(&TForm1::CB_bspChange);
 }
 
@@ -248,6 +249,46 @@ void TForm1::klappenGewaehlt(int itemIndex)
         return;
     RG_klapp.ItemIndex = itemIndex;
     ausfuehren(&TForm1::RG_klappClick);
+}
+
+void TForm1::formelEingegeben(int feld, const std::string& text)
+{
+    anhalten();
+    formel_feld_ = std::clamp(feld, signale::feld_e, signale::feld_g);
+    formel_eingabe_ = text;
+    ausfuehren(&TForm1::E_formelChange);
+}
+
+void TForm1::E_formelChange()
+{
+    const auto f = static_cast<std::size_t>(formel_feld_);
+    const std::string vorher = signale::eigene_formel[f];
+    const std::string fehlerVorher = signale::eigene_fehler[f];
+    signale::formelEingeben(formel_feld_, formel_eingabe_);
+    if (signale::eigene_fehler[f] != fehlerVorher)
+        port_.formelfehlerSetzen(formel_feld_, signale::eigene_fehler[f]);
+    // A bad text leaves the formula in force, and so the picture, as they were.
+    if (plot::bsp_nr == 4 && signale::eigene_formel[f] != vorher)
+        bildNeuzeichnen();
+}
+
+void TForm1::eigeneZeigen()
+{
+    const bool gewaehlt = plot::bsp_nr == 4;
+    if (gewaehlt && !eigeneGewaehlt_)
+        for (const int feld : {signale::feld_e, signale::feld_g}) {
+            port_.formelSetzen(feld, signale::eigene_eingabe[static_cast<std::size_t>(feld)]);
+            port_.formelfehlerSetzen(feld, signale::eigene_fehler[static_cast<std::size_t>(feld)]);
+        }
+    eigeneGewaehlt_ = gewaehlt;
+    // The prediction's form covers the memo's place, and the editor with it: neither may
+    // take the focus behind the form.
+    const bool verdeckt = plot::vorhersage_an;
+    const std::pair<bool, bool> sichtbar{gewaehlt && !verdeckt, !gewaehlt && !verdeckt};
+    if (sichtbar == eigeneSichtbar_)
+        return;
+    eigeneSichtbar_ = sichtbar;
+    port_.eigeneZeigen(sichtbar.first, sichtbar.second);
 }
 
 void TForm1::zeitGewaehlt(int position)
@@ -333,6 +374,7 @@ void TForm1::CB_bspChange()
     }
     if (plot::bsp_nr == 3)
         anfuegen(Beispieltext3);
+    eigeneZeigen();
     bildNeuzeichnen();
 }
 
@@ -444,6 +486,7 @@ void TForm1::vorhersageZeigen(bool ansagen, const std::string& hinweis)
         form.urteil = hinweis;
     form.ansagen = ansagen;
     port_.vorhersageSetzen(form);
+    eigeneZeigen();
 }
 
 void TForm1::B_bmpClick()

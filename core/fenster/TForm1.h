@@ -25,6 +25,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kivora::fenster {
@@ -81,6 +82,8 @@ public:
     void TB_zeit_change();
     void B_invertClick();
     void B_bmpClick();
+    /// A formula field changed; its text is in `formel_eingabe_`.
+    void E_formelChange();
     /// Saves what the window shows as the lowest free KIVORA_201.BMP … KIVORA_299.BMP,
     /// after confirmation.
     void BildSpeichern();
@@ -108,6 +111,10 @@ public:
     void klappenGewaehlt(int itemIndex);
     /// The track bar moved to `position` (nothing happens when it stands there).
     void zeitGewaehlt(int position);
+    /// The text of formula field `feld` (0: e(t), 1: g(t)) after the user's edit. A text
+    /// that can be taken comes into force and, with " Nr. 4" chosen, is drawn; a bad one
+    /// shows its error line and changes nothing else. It never moves t.
+    void formelEingegeben(int feld, const std::string& text);
     /// The play button, or Space on the track bar: stops playing; or starts it (from
     /// −5 s when the thumb stands at the end). Nothing while the track bar is hidden.
     void abspielenGewaehlt();
@@ -187,6 +194,9 @@ private:
     void vorhersageZeigen(bool ansagen, const std::string& hinweis = {});
     /// A change of example or folding: the fields emptied, the check undone, the mode on.
     void vorhersageNeu();
+    /// The editor of the own pair shown while " Nr. 4" is chosen, with the fields' texts
+    /// and errors; hidden otherwise.
+    void eigeneZeigen();
 
     Fensterport& port_;
     Regler regler_{*this};
@@ -195,6 +205,11 @@ private:
     canvas::Aufzeichnung* spur_ = nullptr;
     int neuzeichnungen_ = 0;
     bool erstmalsGezeigt_ = false;
+    bool eigeneGewaehlt_ = false; ///< " Nr. 4" was chosen when the editor was last told
+    /// What the window was last told of the memo's place: the editor shown, the memo shown.
+    std::pair<bool, bool> eigeneSichtbar_{false, true};
+    int formel_feld_ = 0;         ///< the field of the edit that `E_formelChange` handles
+    std::string formel_eingabe_;  ///< its text
     bool nachStartGezeichnet_ = false; ///< a redraw since the first display
     bool beschreibungNeu_ = false;     ///< the picture changed: to be told when the handler ends
     mutable std::optional<Beschreibung> beschreibung_; ///< cache of `beschreibung()` until the next redraw

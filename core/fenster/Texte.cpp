@@ -22,7 +22,13 @@ const std::string Label6Text = std::string("3. Variieren Sie die Zeit  t  durch 
 const std::string Fenstertitel = std::string("    PROGRAMM    KIVORA_2     ") + std::string("Lehrprogramm Signale und Systeme")
     + std::string("   Version 02.01   Stand 06.09.15");
 
-const std::vector<std::string> Beispieleintraege = {" Nr. 1", " Nr. 2", " Nr. 3"};
+const std::vector<std::string> Beispieleintraege = {" Nr. 1", " Nr. 2", " Nr. 3", " Nr. 4"};
+
+const std::string EigeneBeschriftungE = "e ( t ) =";
+const std::string EigeneBeschriftungG = "g ( t ) =";
+const std::string EigeneHilfe = "Formeln in t (Sekunden), e in V, g in 1/s: Zahlen wie 0.5 oder 0,5; + - * / ^ und "
+                                "Klammern; eps(x) = ε(x), rect(x), tri(x), exp, sin, cos, sqrt, abs, pi. Beide Signale "
+                                "sind vor -5 s null.";
 
 const std::vector<std::string> Klappeintraege = {"das Eingangs-Signal e ( t )", "die Einheits-Impuls-Antwort EIA  g ( t )"};
 

@@ -20,6 +20,11 @@ extern const std::string Fenstertitel;
 /// The example box's items and the folding group's items.
 extern const std::vector<std::string> Beispieleintraege;
 extern const std::vector<std::string> Klappeintraege;
+/// The editor of the own pair (" Nr. 4") in the memo's place: the fields' captions, and
+/// what a formula may hold.
+extern const std::string EigeneBeschriftungE;
+extern const std::string EigeneBeschriftungG;
+extern const std::string EigeneHilfe;
 /// What the drawing area holds, for assistive technology (its name says what it shows).
 extern const std::string Bildlegende;
 /// Shown at start-up on a screen smaller than 1024 × 768.

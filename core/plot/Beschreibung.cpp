@@ -4,6 +4,7 @@
 #include "core/plot/Neuzeichnen.h"
 #include "core/signale/Tabellen.h"
 #include "core/plot/Zustand.h"
+#include "core/signale/Eigene.h"
 
 #include <cmath>
 #include <optional>
@@ -78,9 +79,12 @@ std::string Bildbeschreibung(std::string_view dezimaltrenner, bool gezeichnet)
     if (!gezeichnet)
         return "Noch ist nichts gezeichnet. Wählen Sie ein Beispiel und das Signal, das gefaltet werden soll.";
 
-    const bool beispiel = bsp_nr >= 1 && bsp_nr <= 3;
-    const std::string kopf = beispiel ? "Beispiel " + std::to_string(bsp_nr)
-                                      : std::string("Kein Beispiel gewählt, die Diagramme zeigen nur das Raster");
+    const bool beispiel = bsp_nr >= 1 && bsp_nr <= 4;
+    std::string kopf = beispiel ? "Beispiel " + std::to_string(bsp_nr)
+                                : std::string("Kein Beispiel gewählt, die Diagramme zeigen nur das Raster");
+    if (bsp_nr == 4)
+        kopf += " mit eigenen Signalen e(t) = " + signale::eigene_formel[signale::feld_e]
+            + " und g(t) = " + signale::eigene_formel[signale::feld_g];
     if (!klapp_e && !klapp_g) {
         if (!beispiel)
             return kopf + ". Noch ist kein Signal gefaltet.";

@@ -1,13 +1,16 @@
 // Diagram 4: the convolution result a(t) from −5 s up to the current time, one point
-// per pixel column, from closed formulas per example, band y 550..680, and its value
-// at the current time as text. With the prediction on (core/plot/Vorhersage.h) the curve
-// and the text wait for the check, and then the curve runs over the whole axis.
+// per pixel column, from closed formulas per example (for the own pair, " Nr. 4", from
+// the sum that diagram 3 fills), band y 550..680, and its value at the current time as
+// text. With the prediction on (core/plot/Vorhersage.h) the curve and the text wait for
+// the check, and then the curve runs over the whole axis.
 
+#include "core/plot/Datenstufen.h"
 #include "core/plot/Geometrie.h"
 #include "core/plot/Neuzeichnen.h"
 #include "core/basis/Zahlenformat.h"
 #include "core/plot/Vorhersage.h"
 #include "core/plot/Zustand.h"
+#include "core/signale/Eigene.h"
 
 #include <cmath>
 #include <optional>
@@ -187,6 +190,27 @@ void Beispiel3(Canvas& c, const Zeitregler& regler)
     Ergebnistext(c, regler, a);
 }
 
+/// The own pair: a(t) as computed once per formula change, levels from its values.
+void Beispiel4(Canvas& c, const Zeitregler& regler)
+{
+    const auto b = signale::eigenerBereich(signale::Groesse::A);
+    DatenStufenSetzen(680, b.min, b.max);
+    ZeichneAchseA(c, grundlinie);
+    c.Pen.Style = psSolid;
+    c.Pen.Color = farbe_achse;
+    DatenStufenZeichnen(c, 10, 550, "V");
+
+    c.Pen.Color = farbe_a;
+    c.Pen.Width = 3;
+    c.MoveTo(x_start, YAusWert(signale::eigenesErgebnis(-250), Reihenfolge::A));
+    const std::optional<std::int32_t> bis = kurvenende();
+    if (!bis)
+        return;
+    for (std::int32_t i = -250; i <= *bis; ++i)
+        c.LineTo(plus(300, i), YAusWert(signale::eigenesErgebnis(i), Reihenfolge::A));
+    Ergebnistext(c, regler, signale::eigenesErgebnis(zeit_pos));
+}
+
 } // namespace
 
 void ZeichneAchseA(Canvas& c, int g)
@@ -214,6 +238,7 @@ void ZeichneA(Canvas& c, const Zeitregler& regler)
     case 1: Beispiel1(c, regler); break;
     case 2: Beispiel2(c, regler); break;
     case 3: Beispiel3(c, regler); break;
+    case 4: Beispiel4(c, regler); break;
     default: return;
     }
     if (vorhersage_an && vorhersage_geprueft)
@@ -228,6 +253,7 @@ Extended aAnSpalte(std::int32_t i)
     case 1: return i > 0 ? static_cast<Extended>(i) * 0.02L : 0.0L;
     case 2: return beispiel2(i);
     case 3: return i < 0 ? 0.0L : beispiel3(i);
+    case 4: return signale::eigenesErgebnis(i);
     default: return 0.0L;
     }
 }

@@ -1,9 +1,11 @@
 // Diagram 1: the input signal e over the τ axis, band y 40..170.
 
+#include "core/plot/Datenstufen.h"
 #include "core/plot/Kurve.h"
 #include "core/plot/Neuzeichnen.h"
 #include "core/basis/Zahlenformat.h"
 #include "core/plot/Zustand.h"
+#include "core/signale/Eigene.h"
 
 namespace kivora::plot {
 
@@ -47,13 +49,18 @@ void ZeichneE(Canvas& c, bool geklappt)
     c.Pen.Width = 1;
     // Without an example (a typed text that names none) the diagram draws nothing of
     // its own: there is no level range and no baseline to draw on.
-    if (bsp_nr < 1 || bsp_nr > 3)
+    if (bsp_nr < 1 || bsp_nr > 4)
         return;
 
-    BeispielStufen({Stufenbeispiel{170, 0.0L, 1.0L}, Stufenbeispiel{105, -2.0L, 2.0L}, Stufenbeispiel{170, 0.0L, 5.0L}});
     c.Pen.Style = psSolid;
-    c.Pen.Color = farbe_achse;
-    StufenE(c);
+    if (bsp_nr == 4) {
+        DatenStufen(c, 170, signale::eigenerBereich(geklappt ? signale::Groesse::EGeklappt : signale::Groesse::E), 18,
+                    "V");
+    } else {
+        BeispielStufen({Stufenbeispiel{170, 0.0L, 1.0L}, Stufenbeispiel{105, -2.0L, 2.0L}, Stufenbeispiel{170, 0.0L, 5.0L}});
+        c.Pen.Color = farbe_achse;
+        StufenE(c);
+    }
 
     // Name and value axis: at τ = 0, or at τ = t for the folded signal, where only
     // the τ of the name moves (by 5 px) from zeit_pos 100 on.

@@ -1,9 +1,11 @@
 // Diagram 2: the unit impulse response g over the τ axis, band y 210..340.
 
+#include "core/plot/Datenstufen.h"
 #include "core/plot/Kurve.h"
 #include "core/plot/Neuzeichnen.h"
 #include "core/basis/Zahlenformat.h"
 #include "core/plot/Zustand.h"
+#include "core/signale/Eigene.h"
 
 namespace kivora::plot {
 
@@ -44,16 +46,21 @@ void StufenG(Canvas& c)
 
 void ZeichneG(Canvas& c, bool geklappt)
 {
-    if (bsp_nr < 1 || bsp_nr > 3) {
+    if (bsp_nr < 1 || bsp_nr > 4) {
         c.Pen.Color = farbe_achse;
         c.Pen.Width = 1;
         return;
     }
 
-    BeispielStufen({Stufenbeispiel{340, 0.0L, 1.0L}, Stufenbeispiel{297, -1.0L, 2.0L}, Stufenbeispiel{340, 0.0L, 3.0L}});
     c.Pen.Style = psSolid;
-    c.Pen.Color = farbe_achse;
-    StufenG(c);
+    if (bsp_nr == 4) {
+        DatenStufen(c, 340, signale::eigenerBereich(geklappt ? signale::Groesse::GGeklappt : signale::Groesse::G), 3,
+                    "/s");
+    } else {
+        BeispielStufen({Stufenbeispiel{340, 0.0L, 1.0L}, Stufenbeispiel{297, -1.0L, 2.0L}, Stufenbeispiel{340, 0.0L, 3.0L}});
+        c.Pen.Color = farbe_achse;
+        StufenG(c);
+    }
 
     c.Pen.Color = farbe_achse;
     c.Pen.Width = 1;

@@ -2,10 +2,12 @@
 // band y 380..510, drawn as one vertical stroke per sample from the τ axis to the
 // product, so that the signed area between them, whose size is a(t), shows filled.
 
+#include "core/plot/Datenstufen.h"
 #include "core/plot/Kurve.h"
 #include "core/plot/Neuzeichnen.h"
 #include "core/basis/Zahlenformat.h"
 #include "core/plot/Zustand.h"
+#include "core/signale/Eigene.h"
 
 namespace kivora::plot {
 
@@ -58,13 +60,21 @@ void ZeichneProdukt(Canvas& c, Zeitregler& regler)
         return;
     }
     regler.sichtbarSetzen(true);
-    if (bsp_nr < 1 || bsp_nr > 3)
+    if (bsp_nr < 1 || bsp_nr > 4)
         return;
 
-    BeispielStufen({Stufenbeispiel{510, 0.0L, 1.0L}, Stufenbeispiel{445, -4.0L, 4.0L}, Stufenbeispiel{510, 0.0L, 15.0L}});
+    const bool eigene = bsp_nr == 4;
     c.Pen.Style = psSolid;
-    c.Pen.Color = farbe_achse;
-    StufenProdukt(c);
+    if (eigene) {
+        DatenStufen(c, 510,
+                    signale::eigenerBereich(klapp_g ? signale::Groesse::ProduktGGeklappt
+                                                    : signale::Groesse::ProduktEGeklappt),
+                    3, "V/s");
+    } else {
+        BeispielStufen({Stufenbeispiel{510, 0.0L, 1.0L}, Stufenbeispiel{445, -4.0L, 4.0L}, Stufenbeispiel{510, 0.0L, 15.0L}});
+        c.Pen.Color = farbe_achse;
+        StufenProdukt(c);
+    }
 
     c.Pen.Color = farbe_achse;
     c.Pen.Width = 3;
@@ -87,9 +97,12 @@ void ZeichneProdukt(Canvas& c, Zeitregler& regler)
         c.MoveTo(x, grundlinie);
         const std::int32_t i = GeklappterIndex(k);
         Extended v = 0.0L;
-        if (klapp_g)
+        // The own pair's strokes are the very products whose sum diagram 4 shows.
+        if (eigene)
+            v = klapp_g ? signale::eigenesProdukt(k, i) : signale::eigenesProdukt(i, k);
+        else if (klapp_g)
             v = signale::e_tab[k] * signale::g_tab[i];
-        if (klapp_e)
+        else if (klapp_e)
             v = signale::e_tab[i] * signale::g_tab[k];
         c.LineTo(x, YAusWert(v, Reihenfolge::A));
     }

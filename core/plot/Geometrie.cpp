@@ -18,7 +18,7 @@ using namespace canvas;
 std::int32_t grundlinie = 0;
 std::int32_t hoehe = 0;
 Feld<Extended, 1, 5> stufen;
-Feld<std::int32_t, 1, 3> stufen_zahl;
+Feld<std::int32_t, 1, 4> stufen_zahl;
 Extended y_min = 0.0L;
 Extended y_max = 0.0L;
 std::string beschriftung;

@@ -24,8 +24,8 @@ extern std::int32_t grundlinie;
 extern std::int32_t hoehe;
 /// Level values of the signal being drawn; entries 1 and 2 are used.
 extern basis::Feld<Extended, 1, 5> stufen;
-/// Valid entries of `stufen`, by example number.
-extern basis::Feld<std::int32_t, 1, 3> stufen_zahl;
+/// Valid entries of `stufen`, by example number (4: the levels chosen from the data).
+extern basis::Feld<std::int32_t, 1, 4> stufen_zahl;
 extern Extended y_min;
 extern Extended y_max;
 /// Scratch text of the level label being drawn.

@@ -85,7 +85,7 @@ bool istZeit(Frage f)
 
 bool aGezeichnet()
 {
-    return (klapp_e || klapp_g) && bsp_nr >= 1 && bsp_nr <= 3;
+    return (klapp_e || klapp_g) && bsp_nr >= 1 && bsp_nr <= 4;
 }
 
 Merkmale merkmale()

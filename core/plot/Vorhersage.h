@@ -24,9 +24,9 @@ using basis::Extended;
 
 /// a(t) in volts at the column offset i of diagram 4 (−250..250: column 300 + i stands
 /// for t = i / 50 s), for the current example `bsp_nr`, exactly as diagram 4 computes it
-/// for its curve and its value text; 0 for an example that draws no curve. Defined beside
-/// the closed forms in core/plot/DiagrammA.cpp: an example of its own adds its case there
-/// (and to `aGezeichnet`).
+/// for its curve and its value text: the closed forms of examples 1–3, the sums of the
+/// own pair (" Nr. 4", core/signale/Eigene.h); 0 for an example that draws no curve.
+/// Defined beside the closed forms in core/plot/DiagrammA.cpp.
 Extended aAnSpalte(std::int32_t i);
 
 /// Whether diagram 4 draws a curve in the current state: a signal is folded and the

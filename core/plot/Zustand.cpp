@@ -2,6 +2,7 @@
 
 #include "core/plot/Geometrie.h"
 #include "core/plot/Vorhersage.h"
+#include "core/signale/Eigene.h"
 
 namespace kivora::plot {
 
@@ -52,6 +53,7 @@ void zustandZuruecksetzen()
     farbe_raster = clSilver;
     geometrieZuruecksetzen();
     vorhersageZuruecksetzen();
+    signale::eigeneZuruecksetzen();
 }
 
 } // namespace kivora::plot

@@ -11,7 +11,7 @@ namespace kivora::plot {
 
 using basis::TColor;
 
-/// Example number 1..3; 0 while the example box selects no item.
+/// Example number 1..3, 4 for the own pair of signals; 0 while the example box selects no item.
 extern std::uint8_t bsp_nr;
 /// Which signal is folded (mirrored about τ = t and shifted by t); at most one is.
 extern bool klapp_e;

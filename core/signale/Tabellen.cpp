@@ -1,5 +1,7 @@
 #include "core/signale/Tabellen.h"
 
+#include "core/signale/Eigene.h"
+
 #include <cmath>
 #include <vector>
 
@@ -28,6 +30,11 @@ Extended tiefpass(std::int32_t k)
 
 void EiaBerechnen(std::int32_t nr, Stichprobentabelle& tab)
 {
+    if (nr == 4) {
+        for (int k = -5000; k <= 5000; ++k)
+            tab[k] = eigenerWert(feld_g, k);
+        return;
+    }
     for (int k = -5000; k <= 5000; ++k)
         tab[k] = 0.0L;
     // g(0) stays 0 in every example: each interval of g is open at its lower end.
@@ -58,6 +65,11 @@ void EiaBerechnen(std::int32_t nr, Stichprobentabelle& tab)
 
 void EingangBerechnen(std::int32_t nr, Stichprobentabelle& tab)
 {
+    if (nr == 4) {
+        for (int k = -5000; k <= 5000; ++k)
+            tab[k] = eigenerWert(feld_e, k);
+        return;
+    }
     // Intervals of e are closed at their lower end and open at their upper end,
     // except the pulse of example 3, which includes both.
     for (int k = -5000; k <= 5000; ++k) {

@@ -1,5 +1,6 @@
 #pragma once
-// The sampled signals of the three examples. Sample k stands for the time
+// The sampled signals of the three examples and of the student's own pair (" Nr. 4",
+// core/signale/Eigene.h). Sample k stands for the time
 // k/500 s; the tables span −10 s..+10 s, of which the diagrams draw −5 s..+5 s.
 // Values are in the units the diagrams print: e in volts, g in 1/s.
 
@@ -19,9 +20,9 @@ inline constexpr Extended t_max = 5.0L;
 extern Stichprobentabelle g_tab; ///< unit impulse response g(t), 1/s
 extern Stichprobentabelle e_tab; ///< input signal e(t), V
 
-/// Fills `tab` with g(t) of example `nr`; any other number leaves it all zero.
+/// Fills `tab` with g(t) of example `nr` (4: the formula in force); any other number leaves it all zero.
 void EiaBerechnen(std::int32_t nr, Stichprobentabelle& tab);
-/// Fills `tab` with e(t) of example `nr`; any other number leaves it all zero.
+/// Fills `tab` with e(t) of example `nr` (4: the formula in force); any other number leaves it all zero.
 void EingangBerechnen(std::int32_t nr, Stichprobentabelle& tab);
 
 } // namespace kivora::signale

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -126,7 +127,7 @@ TEST(Hauptfenster, ControlsStandAsTheWindowsDescriptionSays)
     EXPECT_EQ(f.windowTitle(), QStringLiteral("    PROGRAMM    KIVORA_2     Lehrprogramm Signale und Systeme"
                                               "   Version 02.01   Stand 06.09.15"));
     EXPECT_EQ(f.B_beenden->text(), QStringLiteral(" Programm  beenden"));
-    EXPECT_EQ(f.CB_bsp->count(), 3);
+    EXPECT_EQ(f.CB_bsp->count(), 4);
     EXPECT_EQ(f.CB_bsp->itemText(1), QStringLiteral(" Nr. 2"));
     EXPECT_EQ(f.RG_klapp->knopf(1)->text(), QStringLiteral("die Einheits-Impuls-Antwort EIA  g ( t )"));
     // On AT-SPI the box's name becomes its text; the field that takes the focus keeps it.
@@ -575,6 +576,47 @@ TEST(Bedienung, TrackBarKeysAndEnds)
     EXPECT_EQ(plot::zeit_pos, 250);
     QTest::keyClick(p->TB_zeit, Qt::Key_Home);
     EXPECT_EQ(plot::zeit_pos, -250);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Bedienung, OwnSignalsTypedIntoTheirFieldsAreDrawnOrShowTheirError)
+{
+    Programm p;
+    Hauptfenster& f = *p;
+    f.RG_klapp->waehlen(1);
+    f.CB_bsp->waehlen(3);
+    auto* e = f.findChild<QLineEdit*>(QStringLiteral("E_e"));
+    auto* g = f.findChild<QLineEdit*>(QStringLiteral("E_g"));
+    auto* fehlerG = f.findChild<QLabel*>(QStringLiteral("L_fehler_g"));
+    ASSERT_TRUE(e && g && fehlerG);
+    EXPECT_TRUE(e->isVisibleTo(&f));
+    EXPECT_FALSE(f.M_bsp->isVisibleTo(&f)) << "the editor takes the memo's place";
+    EXPECT_EQ(e->accessibleName(), QStringLiteral("e(t)"));
+    EXPECT_EQ(g->text(), QStringLiteral("3 * exp(-t) * eps(t)"));
+
+    const int vorher = f.neuzeichnungen();
+    g->setFocus();
+    g->selectAll();
+    QTest::keyClicks(g, QStringLiteral("3 * sinn(t)"));
+    EXPECT_EQ(fehlerG->text(), QStringLiteral("Unbekannter Name \"sinn\" an Stelle 5"));
+    EXPECT_EQ(g->accessibleDescription(), fehlerG->text());
+    EXPECT_EQ(e->text(), QStringLiteral("5 * eps(t) * eps(2.5 - t)"));
+    // Every text on the way ("3" is not 0 before -5 s) was refused: the picture stays.
+    const int nachFehler = f.neuzeichnungen();
+    EXPECT_EQ(nachFehler, vorher);
+
+    g->selectAll();
+    QTest::keyClicks(g, QStringLiteral("tri(t)"));
+    EXPECT_TRUE(fehlerG->text().isEmpty());
+    EXPECT_GT(f.neuzeichnungen(), nachFehler);
+    EXPECT_EQ(f.TB_zeit->value(), 0) << "typing never moves t";
+
+    f.CB_bsp->waehlen(0);
+    EXPECT_FALSE(e->isVisibleTo(&f));
+    EXPECT_TRUE(f.M_bsp->isVisibleTo(&f));
 }
 
 } // namespace

@@ -56,7 +56,9 @@ TEST(Render, BadCallsSayWhyInOneLineAndWriteNothing)
     QTemporaryDir dir;
     const QString aus = dir.filePath(QStringLiteral("bild.png"));
     const QStringList faelle[] = {
-        {"--example", "4", "--output", aus},       {"--example", "x", "--output", aus},
+        {"--example", "5", "--output", aus},       {"--example", "x", "--output", aus},
+        {"--example", "4", "--e", "3 * sinn(t)", "--output", aus},
+        {"--example", "4", "--g", "exp(t)", "--output", aus},
         {"--fold", "t", "--output", aus},          {"--position", "251", "--output", aus},
         {"--position", "-251", "--output", aus},   {"--position", "1.5", "--output", aus},
         {"--scale", "4", "--output", aus},         {"--sweep", "0", "--output", aus},
@@ -87,6 +89,8 @@ TEST(Render, BadCallsSayWhyInOneLineAndWriteNothing)
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList())
             << a.join(' ').toStdString();
     }
+    EXPECT_EQ(rendern({"--e", "3 * sinn(t)", "--output", aus}).fehler,
+              QStringLiteral("kivora2-render: --e: Unbekannter Name \"sinn\" an Stelle 5\n"));
     EXPECT_EQ(rendern({"--help"}).code, 0);
     EXPECT_TRUE(rendern({"--help"}).ausgabe.contains(QStringLiteral("--position")));
 }

@@ -71,6 +71,14 @@ TEST(Startoptionen, TheWindowShowsTheChoicesAndTheRenderersPicture)
         {"example 2, g folded, 1 s", zustand(2, Faltung::G, 50, false),
          {"--example", "2", "--fold", "g", "--position", "50"}, 1, 1, 50, true},
         {"example 2 alone", zustand(2, Faltung::Keine, std::nullopt, false), {"--example", "2"}, 1, -1, -100, false},
+        {"own signals, g folded, 1 s",
+         [] {
+             fenster::Startzustand z = zustand(4, Faltung::G, 50, false);
+             z.e = "rect(t)";
+             z.g = "tri(t - 1)";
+             return z;
+         }(),
+         {"--example", "4", "--e", "rect(t)", "--g", "tri(t - 1)", "--fold", "g", "--position", "50"}, 3, 1, 50, true},
     };
     QTemporaryDir dir;
     for (const auto& f : faelle) {
@@ -100,7 +108,9 @@ TEST(Startoptionen, ABadValueEndsTheProgramWithTheRenderersLineBeforeAWindowOpen
         QStringList argumente;
         const char* zeile;
     } faelle[] = {
-        {{"--example", "4"}, "kivora2: --example must be 0, 1, 2 or 3, not '4'\n"},
+        {{"--example", "5"}, "kivora2: --example must be 0, 1, 2, 3 or 4, not '5'\n"},
+        {{"--example", "4", "--e", "rect(t)", "--g", "eps(t) / (t - 1)"},
+         "kivora2: --g: Kein endlicher Wert bei t = 1.000 s\n"},
         {{"--example", "3", "--fold", "x"}, "kivora2: --fold must be none, e or g, not 'x'\n"},
         {{"--fold", "e", "--position", "+5"}, "kivora2: --position must be a whole number from -250 to 250, not '+5'\n"},
         {{"--position", "251", "--dark"}, "kivora2: --position must be a whole number from -250 to 250, not '251'\n"},
@@ -132,6 +142,10 @@ TEST(Startoptionen, ABadValueEndsTheProgramWithTheRenderersLineBeforeAWindowOpen
         EXPECT_EQ(l.code, 2) << a.join(' ').toStdString();
         EXPECT_TRUE(l.fehler.startsWith(QStringLiteral("kivora2: Keine Anzeige gefunden."))) << l.fehler.toStdString();
     }
+    const Lauf hilfe = starten(QStringLiteral(KIVORA_PROGRAMM), {"--help"});
+    EXPECT_EQ(hilfe.code, 0);
+    for (const char* option : {"--example", "--fold", "--position", "--dark", "<FORMULA>"})
+        EXPECT_TRUE(hilfe.ausgabe.contains(QLatin1String(option))) << option;
 }
 
 } // namespace

@@ -64,9 +64,14 @@ void lageSetzen(const Lage& lage)
 Aufzeichnung zeichne(const Lage& lage, FalscherRegler* regler)
 {
     lageSetzen(lage);
+    return zeichneJetzt(lage.zeit, regler);
+}
+
+Aufzeichnung zeichneJetzt(int zeit, FalscherRegler* regler)
+{
     FalscherRegler eigener;
     FalscherRegler& r = regler ? *regler : eigener;
-    r.position = lage.zeit;
+    r.position = zeit;
     canvas::Canvas c;
     c.Font.Name = "Courier New";
     c.Font.Height = -13;

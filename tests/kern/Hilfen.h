@@ -59,6 +59,8 @@ void lageSetzen(const Lage& lage);
 
 /// Sets the drawing state to `lage` and records one redraw (no pixels are painted).
 Aufzeichnung zeichne(const Lage& lage, FalscherRegler* regler = nullptr);
+/// Records one redraw of the drawing state as it stands, the track bar at `zeit`.
+Aufzeichnung zeichneJetzt(int zeit, FalscherRegler* regler = nullptr);
 
 /// Sets the drawing state to `lage` and draws it twice (as a user's second step: the
 /// background's outline takes the pen the first redraw left) into a buffer of the

@@ -7,6 +7,7 @@
 #include "core/canvas/Pixelpuffer.h"
 #include "core/fenster/TForm1.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -109,6 +110,26 @@ public:
         notiere("radiofarben " + basis::farbText(h) + " " + basis::farbText(t));
     }
     void fokusSetzen(fenster::Element) override { notiere("fokus"); }
+    bool eigeneSichtbar = false, memoSichtbar = true;
+    std::array<std::string, 2> formeln, formelfehler;
+    void eigeneZeigen(bool sichtbar, bool memo) override
+    {
+        memoSichtbar = memo;
+        if (sichtbar == eigeneSichtbar)
+            return;
+        eigeneSichtbar = sichtbar;
+        notiere(sichtbar ? "eigene sichtbar" : "eigene verborgen");
+    }
+    void formelSetzen(int feld, const std::string& text) override
+    {
+        formeln.at(static_cast<std::size_t>(feld)) = text;
+        notiere("formel " + std::to_string(feld) + " " + text);
+    }
+    void formelfehlerSetzen(int feld, const std::string& text) override
+    {
+        formelfehler.at(static_cast<std::size_t>(feld)) = text;
+        notiere("formelfehler " + std::to_string(feld) + " " + text);
+    }
     /// Reads the words as a window that shows them at once does.
     void beschreibungGeaendert() override
     {

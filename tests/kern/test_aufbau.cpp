@@ -55,19 +55,19 @@ TEST(Fensteraufbau, TheTrackBarSpansTheTimeAxisAndThePlayButtonItsPanelsFreeEnd)
 TEST(Fensteraufbau, FocusGoesFromTheQuitButtonThroughTheControlsToThePlayButtonAndThePrediction)
 {
     EXPECT_EQ(fenster::tabreihenfolge(),
-              (std::vector<std::string>{"B_beenden", "B_bmp", "B_invert", "CB_bsp", "RG_klapp", "M_bsp", "TB_zeit",
-                                        "B_abspielen", "B_vorhersage", "E_beginn", "E_maximum", "E_zeitpunkt",
-                                        "E_ende", "B_pruefen"}));
+              (std::vector<std::string>{"B_beenden", "B_bmp", "B_invert", "CB_bsp", "RG_klapp", "M_bsp", "E_e", "E_g",
+                                        "TB_zeit", "B_abspielen", "B_vorhersage", "E_beginn", "E_maximum",
+                                        "E_zeitpunkt", "E_ende", "B_pruefen"}));
 }
 
 TEST(Fensteraufbau, CompactFocusGoesTopToBottomAsTheEyeSeesIt)
 {
-    // The track bar right under the picture, the prediction's form under the memo it
-    // covers, the buttons at the bottom; the quit button last.
+    // The track bar right under the picture, the own pair's editor in the memo's place,
+    // the prediction's form under them, the buttons at the bottom; the quit button last.
     EXPECT_EQ(fenster::kompaktreihenfolge(),
-              (std::vector<std::string>{"TB_zeit", "B_abspielen", "CB_bsp", "RG_klapp", "M_bsp", "B_vorhersage", "E_beginn",
-                                        "E_maximum", "E_zeitpunkt", "E_ende", "B_pruefen", "B_invert", "B_bmp",
-                                        "B_beenden"}));
+              (std::vector<std::string>{"TB_zeit", "B_abspielen", "CB_bsp", "RG_klapp", "M_bsp", "E_e", "E_g",
+                                        "B_vorhersage", "E_beginn", "E_maximum", "E_zeitpunkt", "E_ende", "B_pruefen",
+                                        "B_invert", "B_bmp", "B_beenden"}));
     for (const fenster::Steuerelement& s : fenster::Fensteraufbau()) {
         if (!s.eltern.empty()) {
             EXPECT_EQ(s.kompaktfolge, -1) << s.name << ": a child comes with its panel";

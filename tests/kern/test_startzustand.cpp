@@ -84,8 +84,8 @@ TEST(Startoptionen, TheFirstBadValueIsNamedInTheRenderersWords)
         std::optional<std::string> beispiel, klappen, position;
         const char* meldung;
     } faelle[] = {
-        {"4", "x", "999", "--example must be 0, 1, 2 or 3, not '4'"},
-        {"", std::nullopt, std::nullopt, "--example must be 0, 1, 2 or 3, not ''"},
+        {"5", "x", "999", "--example must be 0, 1, 2, 3 or 4, not '5'"},
+        {"", std::nullopt, std::nullopt, "--example must be 0, 1, 2, 3 or 4, not ''"},
         {"1", "t", "999", "--fold must be none, e or g, not 't'"},
         {std::nullopt, "E", std::nullopt, "--fold must be none, e or g, not 'E'"},
         {"1", "g", "251", "--position must be a whole number from -250 to 250, not '251'"},
@@ -174,7 +174,7 @@ TEST(Adresse, ReadsEachPartAndPassesOverWhatItCannotRead)
         {"t 2.", "#t=2.", zustand(std::nullopt, Faltung::Keine, 100), 0},
         {"t clamped above", "#t=7.3", zustand(std::nullopt, Faltung::Keine, 250), 0},
         {"t clamped below", "#t=-123456789012345678901234567890", zustand(std::nullopt, Faltung::Keine, -250), 0},
-        {"unreadable example, others kept", "#beispiel=4&gefaltet=e&t=1", zustand(std::nullopt, Faltung::E, 50), 1},
+        {"unreadable example, others kept", "#beispiel=5&gefaltet=e&t=1", zustand(std::nullopt, Faltung::E, 50), 1},
         {"example 0: no example, the empty diagrams", "#beispiel=0", zustand(0, Faltung::Keine, std::nullopt), 0},
         {"example 0 written with a leading zero", "#beispiel=00", Startzustand{}, 1},
         {"unreadable folding", "#gefaltet=x&beispiel=1", zustand(1, Faltung::Keine, std::nullopt), 1},
@@ -230,6 +230,14 @@ TEST(Adresse, WritesWhatItReads)
         {zustand(0, Faltung::E, -100), "beispiel=0&gefaltet=e&t=-2.00"},
         {Startzustand{.zurueckgeschaltet = true}, "dunkel=0"},
         {zustand(3, Faltung::E, 125, true, true), "beispiel=3&gefaltet=e&t=2.50&dunkel=1&vorhersage=1"},
+        {[] {
+             Startzustand z = zustand(4, Faltung::G, 50);
+             z.e = "5 * rect((t - 1,25) / 2.5)";
+             z.g = "ε(t)·exp(-t)&x=1%";
+             return z;
+         }(),
+         "beispiel=4&e=5%20%2A%20rect%28%28t%20-%201%2C25%29%20%2F%202.5%29&g=%CE%B5%28t%29%C2%B7exp%28-t%29%26x%3D1%25"
+         "&gefaltet=g&t=1.00"},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(fenster::adresseSchreiben(f.zustand), f.fragment);
@@ -281,6 +289,10 @@ struct Mitschrift : fenster::Bedienung {
     void beispielWaehlen(int b) override { schritte.push_back("beispiel " + std::to_string(b)); }
     void klappenWaehlen(int i) override { schritte.push_back("klappen " + std::to_string(i)); }
     void zeitWaehlen(int p) override { schritte.push_back("zeit " + std::to_string(p)); }
+    void formelEingeben(int feld, const std::string& t) override
+    {
+        schritte.push_back("formel " + std::to_string(feld) + " " + t);
+    }
 };
 
 TEST(Startwahl, MakesTheGivenChoicesInTheUsersOrder)
@@ -295,6 +307,13 @@ TEST(Startwahl, MakesTheGivenChoicesInTheUsersOrder)
         {Startzustand{.zurueckgeschaltet = true}, {"farben", "farben"}},
         {zustand(2, Faltung::E, 10, true, true), {"farben", "vorhersage", "beispiel 2", "klappen 0", "zeit 10"}},
         {zustand(std::nullopt, Faltung::Keine, -5), {"zeit -5"}},
+        {[] {
+             Startzustand z = zustand(4, Faltung::E, 10);
+             z.e = "rect(t)";
+             z.g = "tri(t)";
+             return z;
+         }(),
+         {"formel 0 rect(t)", "formel 1 tri(t)", "beispiel 4", "klappen 0", "zeit 10"}},
     };
     for (const auto& f : faelle) {
         Mitschrift m;

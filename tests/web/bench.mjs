@@ -8,7 +8,9 @@
 //   - one track-bar step (from the key's input event to the end of the page's handler, when
 //     the canvas holds the new picture) over the positions −250..250 at device pixel ratio
 //     1, 2 and 3; and, with the CPU throttled 4× as Chromium emulates a mid-range phone
-//     (CDP Emulation.setCPUThrottlingRate), on a phone upright and a tablet sideways.
+//     (CDP Emulation.setCPUThrottlingRate), on a phone upright and a tablet sideways;
+//   - with the own signals (" Nr. 4") at ratio 1: a formula edit to its new picture (parse,
+//     tables, a(t), redraw), for a short and for the widest pair, and a track-bar step.
 //
 //   node bench.mjs SITE           everything
 //   node bench.mjs SITE --steps   only the track-bar steps
@@ -26,6 +28,7 @@ const ZIELE = {
   erstesBild: 1000, // ms, unthrottled from 127.0.0.1
   erstesBildLangsam: 3000, // ms, on the slow connection below
   bytes: 350 * 1000, // the whole first visit
+  formel: 30, // ms, a formula edit to its picture at ratio 1
 };
 
 // A slow mobile connection: 1.6 Mbit/s down, 750 kbit/s up, 150 ms latency.
@@ -102,6 +105,41 @@ async function schritte(browser, adresse, faktor, { geraet = null, drossel = 1 }
     if (zeiten.length !== 500 || stand !== '250') throw new Error(`${zeiten.length} steps measured, track bar at ${stand}`);
     const verhaeltnis = await page.evaluate(() => document.getElementById('bild').width / 630);
     return { zeiten, kopien, verhaeltnis };
+  } finally {
+    await page.close();
+  }
+}
+
+/** The own signals at ratio 1: formula edits (each input event to its picture) and steps. */
+async function eigeneMessen(browser, adresse) {
+  const { page } = await seiteOeffnen(browser, `${adresse}#beispiel=4&gefaltet=e`);
+  try {
+    const bearbeiten = (paare) => page.evaluate((paare) => {
+      const zeiten = [];
+      const messen = (e) => zeiten.push(performance.now() - e.timeStamp);
+      window.addEventListener('input', messen);
+      for (const [e, g] of paare) {
+        for (const [id, text] of [['E_e', e], ['E_g', g]]) {
+          const feld = document.getElementById(id);
+          feld.value = text;
+          feld.dispatchEvent(new Event('input', { bubbles: true }));
+        }
+      }
+      window.removeEventListener('input', messen);
+      return zeiten;
+    }, paare);
+    const kurz = await bearbeiten(Array.from({ length: 20 }, (_, i) => [`rect(t - ${i % 2 ? '0.5' : '0'})`, '3 * exp(-t) * eps(t)']));
+    // Both signals non-zero over all of −5 s … 10 s: every column sums 7500 products.
+    const breit = await bearbeiten(Array.from({ length: 10 }, (_, i) => [`eps(t + 5) * ${1 + (i % 2)}`, 'eps(t + 5)']));
+    const regler = await page.waitForSelector('aria/Zeit t[role="slider"]', { visible: true });
+    await regler.focus();
+    await page.keyboard.press('Home');
+    await page.evaluate(() => {
+      window.kivoraSchritte = [];
+      window.addEventListener('input', (e) => window.kivoraSchritte.push(performance.now() - e.timeStamp));
+    });
+    for (let p = -250; p < 250; ++p) await page.keyboard.press('ArrowRight');
+    return { kurz, breit, schritte: await page.evaluate(() => window.kivoraSchritte) };
   } finally {
     await page.close();
   }
@@ -203,6 +241,7 @@ try {
   for (const geraet of GERAETE) {
     gedrosselt.push({ geraet, ...await schritte(browser, adresse, geraet.faktor, { geraet, drossel: DROSSEL }) });
   }
+  const eigene = await eigeneMessen(browser, adresse);
 
   const zeile = (text, wert, ziel, gut) => console.log(`${text.padEnd(52)} ${wert.padStart(12)}   goal ${ziel}  ${gut ? 'ok' : 'MISSED'}`);
   const angabe = (text, wert) => console.log(`${text.padEnd(52)} ${wert.padStart(12)}`);
@@ -224,6 +263,13 @@ try {
     angabe('  track-bar step: worst', ms(Math.max(...z)));
     angabe('  of it putImageData: median', ms(median(kopien)));
   }
+  for (const [name, z] of [['short pair', eigene.kurz], ['widest pair', eigene.breit]]) {
+    const m = median(z);
+    zeile(`" Nr. 4" formula edit, ${name}: median`, ms(m), `≤ ${ZIELE.formel} ms`, m <= ZIELE.formel);
+    angabe(`" Nr. 4" formula edit, ${name}: worst`, ms(Math.max(...z)));
+  }
+  const mEigene = median(eigene.schritte);
+  zeile('" Nr. 4" track-bar step, ratio 1: median', ms(mEigene), `≤ ${ZIELE.median[1]} ms`, mEigene <= ZIELE.median[1]);
   if (!nurSchritte) {
     const erstesBild = median(ersteBesuche.map((b) => b.erstesBild));
     zeile('first picture after navigation (median of 5)', ms(erstesBild), `< ${ZIELE.erstesBild} ms`, erstesBild < ZIELE.erstesBild);

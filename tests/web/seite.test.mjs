@@ -290,7 +290,7 @@ async function fensteraufbau(page) {
 
 const ROLLEN = {
   Zeichenflaeche: 'image', Knopf: 'button', Kombifeld: 'combobox', Radiogruppe: 'radiogroup',
-  Memo: 'textbox', Zeitregler: 'slider', Abspielknopf: 'button', Umschalter: 'button', Eingabefeld: 'textbox',
+  Memo: 'textbox', Zeitregler: 'slider', Abspielknopf: 'button', Umschalter: 'button', Eingabefeld: 'textbox', Formelfeld: 'textbox',
 };
 const normal = (text) => text.replace(/\s+/g, ' ').trim();
 
@@ -311,6 +311,7 @@ test('every control of the window\'s description stands on the page with its rol
       const el = await page.$(`#${s.name}`);
       assert.ok(el, `${s.name} is on the page`);
       geprueft.push(s.name);
+      if (s.eltern === 'P_eigene' || s.name === 'P_eigene') return; // shown for " Nr. 4": its own test
       if (!s.sichtbar && !imFormular(s)) {
         // The window hides it (the compact arrangement shows it): only its caption counts here.
         assert.equal(await el.evaluate((e) => getComputedStyle(e).display), 'none', `${s.name}: hidden`);
@@ -369,6 +370,95 @@ test('every control of the window\'s description stands on the page with its rol
   }
 });
 
+// --- own signals ------------------------------------------------------------------------------
+
+async function formelTippen(page, name, text) {
+  await page.click(`aria/${name}[role="textbox"]`);
+  await strg(page, 'a');
+  await page.keyboard.type(text);
+}
+
+test('own signals: " Nr. 4" shows the editor; typing draws, a bad formula shows its error line; the address follows', async () => {
+  const { page, pannen } = await seiteOeffnen(browser, adresse);
+  try {
+    const aufbau = await fensteraufbau(page);
+    await beispielWaehlen(page, 4);
+    await faltungWaehlen(page, 'g');
+    await zeitSetzen(page, 50);
+    assert.equal(await page.$eval('#M_bsp', (m) => getComputedStyle(m).display), 'none', 'the memo gives way');
+    for (const s of aufbau.steuerelemente.filter((x) => x.eltern === 'P_eigene')) {
+      const lage = await page.$eval(`#${s.name}`, (e) => {
+        const r = e.getBoundingClientRect();
+        const p = document.getElementById('P_eigene').getBoundingClientRect();
+        return { links: r.left - p.left, oben: r.top - p.top, breite: r.width, hoehe: r.height };
+      });
+      assert.deepEqual(lage, s.lage, `${s.name}: place`);
+    }
+    const feldE = await page.$('aria/e(t)[role="textbox"]');
+    const feldG = await page.$('aria/g(t)[role="textbox"]');
+    assert.equal(await feldE.evaluate((f) => f.value), '5 * eps(t) * eps(2.5 - t)', 'example 3 as formulas');
+    assert.equal(await feldG.evaluate((f) => f.value), '3 * exp(-t) * eps(t)');
+
+    await formelTippen(page, 'e(t)', 'rect(t)');
+    await formelTippen(page, 'g(t)', 'tri(t - 1)');
+    assert.equal(await page.$eval('#TB_zeit', (r) => r.value), '50', 'typing never moves t');
+    const gut = await rendererBild(RENDERER, { beispiel: 4, klappen: 'g', position: 50, e: 'rect(t)', g: 'tri(t - 1)' });
+    assert.equal(ersterUnterschied(await leinwandPixel(page), gut), null);
+    assert.ok((await bildName(page)).includes('e(t) = rect(t) und g(t) = tri(t - 1)'));
+    assert.ok((await bildName(page)).includes(gut.ergebnis), gut.ergebnis);
+
+    // A bad formula: its line says what and where, the picture stays, the other field too.
+    await formelTippen(page, 'g(t)', '3 * sinn(t)');
+    const zeile = await page.$eval('#L_fehler_g', (z) => [z.textContent, z.getAttribute('aria-live')]);
+    assert.deepEqual(zeile, ['Unbekannter Name "sinn" an Stelle 5', 'polite']);
+    assert.equal(await feldG.evaluate((f) => f.getAttribute('aria-invalid')), 'true');
+    assert.equal(ersterUnterschied(await leinwandPixel(page), gut), null, 'the last good picture stays');
+    assert.equal(await feldE.evaluate((f) => f.value), 'rect(t)');
+    assert.equal(await page.$eval('#dialog', (d) => d.open), false, 'no error dialog');
+
+    // The address follows every edit and opens that state.
+    await page.waitForFunction(() => location.hash.includes('sinn'));
+    assert.equal(await page.evaluate(() => location.hash),
+      '#beispiel=4&e=rect%28t%29&g=3%20%2A%20sinn%28t%29&gefaltet=g&t=1.00');
+    await formelTippen(page, 'g(t)', 'tri(t - 1)');
+    await page.waitForFunction(() => location.hash.includes('&g=tri%28t%20-%201%29&'));
+    const link = await page.evaluate(() => location.href);
+    const zweite = await seiteOeffnen(browser, link);
+    try {
+      assert.equal(await zweite.page.$eval('#E_e', (f) => f.value), 'rect(t)');
+      assert.equal(await zweite.page.$eval('#L_fehler_g', (z) => z.textContent), '');
+      assert.equal(ersterUnterschied(await leinwandPixel(zweite.page), gut), null, 'the link opens the same picture');
+      await keinePannen(zweite.pannen);
+    } finally {
+      await zweite.page.close();
+    }
+    await keinePannen(pannen);
+  } finally {
+    await page.close();
+  }
+});
+
+test('own signals on a phone: the editor\'s fields have 16 px text and 44 px targets', async () => {
+  const { page, pannen } = await seiteOeffnen(browser, `${adresse}#beispiel=4&gefaltet=e`,
+    { breite: 390, hoehe: 844, faktor: 3, mobil: true });
+  try {
+    for (const name of ['e(t)', 'g(t)']) {
+      const feld = await page.$(`aria/${name}[role="textbox"]`);
+      const { schrift, hoehe, breite } = await feld.evaluate((f) => ({
+        schrift: getComputedStyle(f).fontSize, hoehe: f.getBoundingClientRect().height, breite: f.getBoundingClientRect().right,
+      }));
+      assert.equal(schrift, '16px', name);
+      assert.ok(hoehe >= 44, `${name}: ${hoehe} px high`);
+      assert.ok(breite <= 390, `${name} within the screen`);
+    }
+    await formelTippen(page, 'e(t)', 'x');
+    assert.equal(await page.$eval('#L_fehler_e', (z) => z.textContent), 'Unbekannter Name "x" an Stelle 1');
+    await keinePannen(pannen);
+  } finally {
+    await page.close();
+  }
+});
+
 // --- the example box: the core's completion on committed text ------------------------------
 
 async function beispielfeldTabelle() {
@@ -409,8 +499,13 @@ test('the example box replays every key sequence of the shared table', async () 
       assert.deepEqual(await feldStand(page), erwartet, `${name}: "${tasten}"`);
       // The core runs the example the field names.
       const memo = await page.$eval('#M_bsp', (m) => m.value);
-      if (erwartet.item >= 0) assert.match(memo, new RegExp(`^Text zum Beispiel Nr\\. ${erwartet.item + 1}:`), name);
-      else assert.equal(memo, '', name);
+      const editor = await page.$eval('#P_eigene', (p) => !p.hidden);
+      assert.equal(editor, erwartet.item === 3, `${name}: the own signals' editor`);
+      if (erwartet.item >= 0 && erwartet.item < 3) {
+        assert.match(memo, new RegExp(`^Text zum Beispiel Nr\\. ${erwartet.item + 1}:`), name);
+      } else {
+        assert.equal(memo, '', name);
+      }
     }
     await keinePannen(pannen);
   } finally {
@@ -648,7 +743,7 @@ test('every control has a role and a name; the live region tells the result afte
     const liste = await page.waitForSelector('aria/Beispiel[role="listbox"]', { visible: true });
     const optionen = (await page.accessibility.snapshot({ root: liste, interestingOnly: false })).children
       .filter((k) => k.role === 'option').map((o) => [o.name, o.selected]);
-    assert.deepEqual(optionen, [['Nr. 1', false], ['Nr. 2', false], ['Nr. 3', true]]);
+    assert.deepEqual(optionen, [['Nr. 1', false], ['Nr. 2', false], ['Nr. 3', true], ['Nr. 4', false]]);
     assert.equal(finde('combobox', 'Beispiel')?.value?.trim(), 'Nr. 3');
     await keinePannen(pannen);
   } finally {

@@ -1,0 +1,327 @@
+// The student's own pair (" Nr. 4"): the formula grammar and its errors, a(t) against
+// closed forms, the worked examples written as formulas against what diagram 4 prints for
+// them, the levels chosen from the data, and the window's editor on the core.
+
+#include "core/fenster/Startzustand.h"
+#include "core/plot/Datenstufen.h"
+#include "core/plot/Zustand.h"
+#include "core/signale/Eigene.h"
+#include "core/signale/Formel.h"
+#include "tests/kern/Hilfen.h"
+#include "tests/kern/TestPort.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace kivora;
+using namespace kivora::test;
+
+namespace {
+
+struct Zurueck {
+    Zurueck() { plot::zustandZuruecksetzen(); }
+    ~Zurueck() { plot::zustandZuruecksetzen(); }
+};
+
+void paarSetzen(const std::string& e, const std::string& g)
+{
+    ASSERT_TRUE(signale::formelEingeben(signale::feld_e, e)) << signale::eigene_fehler[signale::feld_e];
+    ASSERT_TRUE(signale::formelEingeben(signale::feld_g, g)) << signale::eigene_fehler[signale::feld_g];
+}
+
+/// Records one redraw of `lage` with the own pair set to these formulas.
+Aufzeichnung zeichnePaar(const Lage& lage, const std::string& e, const std::string& g)
+{
+    lageSetzen(lage);
+    paarSetzen(e, g);
+    return zeichneJetzt(lage.zeit);
+}
+
+double zeitVon(int i)
+{
+    return i / 50.0;
+}
+
+// ---------------------------------------------------------------------------
+// The grammar
+
+TEST(Formel, ValuesOfTheGrammarsParts)
+{
+    const struct {
+        const char* formel;
+        double t, wert;
+    } faelle[] = {
+        {"0,5", 0, 0.5},        {".5 + ,25", 0, 0.75},   {"2^3^2", 0, 512},      {"-2^2", 0, -4},
+        {"2^-1", 0, 0.5},       {"1 - 2 - 3", 0, -4},    {"12 / 3 / 2", 0, 2},   {"3·t", 2, 6},
+        {"2 \u2212 t", 0.5, 1.5}, {"eps(0)", 0, 1},      {"\u03b5(-0.002)", 0, 0}, {"rect(t)", 0.5, 0.5},
+        {"rect(t)", -0.5, 0.5}, {"rect(t)", 0.498, 1},   {"rect(t)", 0.502, 0},  {"tri(t)", -0.25, 0.75},
+        {"tri(t)", 2, 0},       {"abs(-3) + sqrt(4)", 0, 5}, {"cos(pi)", 0, -1}, {"exp(-t)", 1, std::exp(-1.0)},
+        {"  3 * ( t + 1 ) ", 1, 6}, {"sin(pi/2)", 0, 1},
+    };
+    for (const auto& f : faelle) {
+        const auto r = signale::formelLesen(f.formel);
+        ASSERT_TRUE(std::holds_alternative<signale::Formel>(r)) << f.formel;
+        EXPECT_NEAR(std::get<signale::Formel>(r).wert(f.t), f.wert, 1e-12) << f.formel << " at t = " << f.t;
+    }
+}
+
+// Every way a field's text can be refused, with the line it shows: what and where.
+TEST(Formel, BadInputsSayWhatAndWhere)
+{
+    const std::string lang = "t" + std::string(200, ' ');
+    const struct {
+        std::string formel, fehler;
+    } faelle[] = {
+        {"", "Die Formel ist leer"},
+        {"   ", "Die Formel ist leer"},
+        {"3 * sinn(t)", "Unbekannter Name \"sinn\" an Stelle 5"},
+        {"\u03b5(t) + foo", "Unbekannter Name \"foo\" an Stelle 8"},
+        {"2 +", "Die Formel endet unvollständig an Stelle 4"},
+        {"(t + 1", "\")\" fehlt an Stelle 7"},
+        {"t)", "Zu viele \")\" an Stelle 2"},
+        {"2 # t", "Unerwartetes Zeichen \"#\" an Stelle 3"},
+        {"sin t", "Nach \"sin\" fehlt \"(\" an Stelle 5"},
+        {"2 t", "Unerwartet \"t\" an Stelle 3 (fehlt ein Operator?)"},
+        {"* t", "Unerwartet \"*\" an Stelle 1, erwartet: Zahl, t oder \"(\""},
+        {lang, "Die Formel ist länger als 200 Zeichen"},
+        {"1 / t * eps(t)", "Kein endlicher Wert bei t = 0.000 s"},
+        {"sqrt(t)", "Kein endlicher Wert bei t = -10.000 s"},
+        {"exp(100 * t) * eps(t)", "Betrag größer als 1000000 bei t = 0.140 s"},
+        {"exp(t)", "Das Signal ist bei t = -10.000 s nicht 0; vor -5 s muss es 0 sein"},
+        {"eps(t + 5.002)", "Das Signal ist bei t = -5.002 s nicht 0; vor -5 s muss es 0 sein"},
+    };
+    LocaleScope punkt(".");
+    for (const auto& f : faelle)
+        EXPECT_EQ(signale::formelPruefen(f.formel), f.fehler) << f.formel;
+    EXPECT_EQ(signale::formelPruefen("eps(t + 5)"), "") << "0 before -5 s, not at -5 s";
+    EXPECT_EQ(signale::formelPruefen(std::string(199, ' ') + "0"), "") << "200 characters are taken";
+}
+
+TEST(Formel, ABadTextKeepsTheFormulaInForceAndTheOtherField)
+{
+    Zurueck z;
+    const double vorher = signale::eigenesErgebnis(100);
+    EXPECT_FALSE(signale::formelEingeben(signale::feld_e, "3 * sinn(t)"));
+    EXPECT_EQ(signale::eigene_fehler[signale::feld_e], "Unbekannter Name \"sinn\" an Stelle 5");
+    EXPECT_EQ(signale::eigene_eingabe[signale::feld_e], "3 * sinn(t)");
+    EXPECT_EQ(signale::eigene_formel, signale::eigene_startformeln);
+    EXPECT_EQ(signale::eigenesErgebnis(100), vorher);
+    EXPECT_TRUE(signale::formelEingeben(signale::feld_g, "eps(t)"));
+    EXPECT_EQ(signale::eigene_fehler[signale::feld_e], "Unbekannter Name \"sinn\" an Stelle 5");
+    EXPECT_TRUE(signale::eigene_fehler[signale::feld_g].empty());
+}
+
+// ---------------------------------------------------------------------------
+// a(t) against closed forms. The sum takes rectangles of 2 ms, both ends of a jump
+// included, so it may differ from the integral by a few samples' worth.
+
+TEST(EigenesErgebnis, AgreesWithClosedForms)
+{
+    const struct {
+        const char* name;
+        const char* e;
+        const char* g;
+        std::function<double(double)> a;
+        double toleranz;
+    } faelle[] = {
+        {"rect * rect is a triangle", "rect(t)", "rect(t)", [](double t) { return std::fmax(0.0, 1.0 - std::fabs(t)); },
+         0.003},
+        {"a 1 V step into a lag of gain 3", "eps(t)", "3 * exp(-t) * eps(t)",
+         [](double t) { return t < 0 ? 0.0 : 3.0 * (1.0 - std::exp(-t)); }, 0.007},
+        {"a ramp with a step", "t * eps(t) * eps(2 - t)", "eps(t)",
+         [](double t) { return t < 0 ? 0.0 : (t < 2 ? t * t / 2 : 2.0); }, 0.01},
+    };
+    for (const auto& f : faelle) {
+        Zurueck z;
+        paarSetzen(f.e, f.g);
+        for (int i = -250; i <= 250; ++i)
+            ASSERT_NEAR(signale::eigenesErgebnis(i), f.a(zeitVon(i)), f.toleranz) << f.name << " at i = " << i;
+    }
+}
+
+TEST(EigenesErgebnis, AreaOfTheResultIsTheProductOfTheAreas)
+{
+    Zurueck z;
+    paarSetzen("2 * rect(t)", "tri(t - 1)");
+    double flaeche = 0.0;
+    for (int i = -250; i <= 250; ++i)
+        flaeche += signale::eigenesErgebnis(i) / 50.0;
+    EXPECT_NEAR(flaeche, 2.0 * 1.0, 0.01);
+}
+
+TEST(EigenesErgebnis, DelayingTheInputDelaysTheResult)
+{
+    Zurueck z;
+    paarSetzen("rect(t)", "3 * exp(-t) * eps(t)");
+    std::vector<double> ohne;
+    for (int i = -250; i <= 250; ++i)
+        ohne.push_back(signale::eigenesErgebnis(i));
+    paarSetzen("rect(t - 1)", "3 * exp(-t) * eps(t)");
+    for (int i = -200; i <= 250; ++i)
+        ASSERT_NEAR(signale::eigenesErgebnis(i), ohne[static_cast<std::size_t>(i - 50 + 250)], 1e-12) << i;
+}
+
+// Folding e or g: the same curve and value in diagram 4, and the same strokes' area.
+TEST(EigenesErgebnis, FoldingEitherSignalGivesTheSamePicture)
+{
+    Zurueck z;
+    const std::string fe = "tri(t) + 0.5 * rect(t - 2)", fg = "2 * exp(-2 * t) * eps(t)";
+    for (const int zeit : {-40, 0, 75, 250}) {
+        const auto e = zeichnePaar({4, 'e', zeit}, fe, fg);
+        const std::string text_e = plot::ergebnis_text;
+        const auto g = zeichnePaar({4, 'g', zeit}, fe, fg);
+        EXPECT_EQ(plot::ergebnis_text, text_e) << zeit;
+        const auto kurveE = striche(e, plot::farbe_a, 3);
+        const auto kurveG = striche(g, plot::farbe_a, 3);
+        ASSERT_EQ(kurveE.size(), kurveG.size());
+        for (std::size_t n = 0; n < kurveE.size(); ++n)
+            EXPECT_EQ(kurveE[n].bis, kurveG[n].bis) << zeit;
+    }
+}
+
+// The printed value is the sum, and diagram 3's strokes end at the sum's products.
+TEST(EigenesErgebnis, PrintedValueIsTheSumAtTheCurrentTime)
+{
+    Zurueck z;
+    LocaleScope punkt(".");
+    zeichne({4, 'g', 100});
+    EXPECT_EQ(plot::ergebnis_text, "a(t = 2.00s ) = " + basis::format2f(signale::eigenesErgebnis(100)) + "V");
+    // Example 3's pair: 15 V · (1 − e^(−2)) = 12.97 V, and the sum's first rectangle more.
+    EXPECT_NEAR(signale::eigenesErgebnis(100), 15.0 * (1.0 - std::exp(-2.0)), 0.04);
+}
+
+// Each worked example written as formulas. Where they differ: the examples' g is 0 at
+// t = 0 while the formulas' eps counts 1 there, the sum takes 2 ms rectangles where the
+// examples print closed forms (example 3's decay with its constant rounded to 167.74 V),
+// and example 2's polygon is linear between whole seconds. All stay within 0.04 V.
+TEST(EigenesErgebnis, WorkedExamplesAsFormulasAgreeWithWhatDiagramFourPrints)
+{
+    const struct {
+        int nr;
+        const char* e;
+        const char* g;
+    } beispiele[] = {
+        {1, "eps(t)", "eps(t)"},
+        {2, "-2*(eps(t+2)-eps(t+1)) - (eps(t+1)-eps(t)) + (eps(t)-eps(t-1)) + 2*(eps(t-1)-eps(t-2))",
+         "-(eps(t)-eps(t-1)) + 2*(eps(t-1)-eps(t-2)) + (eps(t-2)-eps(t-3))"},
+        {3, signale::eigene_startformeln[0].c_str(), signale::eigene_startformeln[1].c_str()},
+    };
+    LocaleScope punkt(".");
+    for (const auto& b : beispiele) {
+        Zurueck z;
+        std::vector<std::pair<int, std::string>> gedruckt;
+        for (int zeit = -250; zeit <= 250; zeit += 25) {
+            zeichne({b.nr, 'g', zeit});
+            gedruckt.emplace_back(zeit, plot::ergebnis_text);
+        }
+        paarSetzen(b.e, b.g);
+        for (const auto& [zeit, text] : gedruckt)
+            EXPECT_NEAR(signale::eigenesErgebnis(zeit), std::stod(text.substr(text.find(") = ") + 4)), 0.04)
+                << "example " << b.nr << ": " << text;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Levels from the data
+
+TEST(Datenstufen, StepsOfOneTwoOrFiveWithZeroAndAtMostFourSteps)
+{
+    const struct {
+        double min, max, unten, schritt;
+        int anzahl, stellen;
+    } faelle[] = {
+        {0, 1, 0, 0.5, 3, 1},    {0, 15, 0, 5, 4, 0},      {-4, 4, -4, 2, 5, 0},   {0, 0, 0, 0.5, 3, 1},
+        {0, 13.77, 0, 5, 4, 0},  {-0.3, 13.77, -5, 5, 5, 0}, {0, 3, 0, 1, 4, 0},   {-1, 2, -1, 1, 4, 0},
+        {0, 0.05, 0, 0.02, 4, 2}, {-3, 0, -3, 1, 4, 0},   {0, 1e6, 0, 5e5, 3, 0},
+    };
+    for (const auto& f : faelle) {
+        const plot::Stufenwahl w = plot::stufenWaehlen(f.min, f.max);
+        EXPECT_NEAR(w.unten, f.unten, 1e-12) << f.min << ".." << f.max;
+        EXPECT_NEAR(w.schritt, f.schritt, 1e-12) << f.min << ".." << f.max;
+        EXPECT_EQ(w.anzahl, f.anzahl) << f.min << ".." << f.max;
+        EXPECT_EQ(w.stellen, f.stellen) << f.min << ".." << f.max;
+    }
+}
+
+TEST(Datenstufen, DiagramsLabelTheirLevelsInTheirUnits)
+{
+    Zurueck z;
+    LocaleScope punkt(".");
+    const auto a = zeichne({4, 'g', 100});
+    const auto beschriftungen = [&a](int oben, int unten) {
+        std::vector<std::string> t;
+        for (const Text& x : texteZwischen(a, oben, unten))
+            if (x.pos.x < 40)
+                t.push_back(x.text);
+        return t;
+    };
+    // Example 3's pair: e 0..5 V, g 0..3/s, the product 0..15 V/s, a(t) 0..13.8 V.
+    EXPECT_EQ(beschriftungen(20, 170), (std::vector<std::string>{"0V", "2V", "4V", "6V"}));
+    EXPECT_EQ(beschriftungen(190, 340), (std::vector<std::string>{"0/s", "1/s", "2/s", "3/s"}));
+    EXPECT_EQ(beschriftungen(360, 510), (std::vector<std::string>{"0V/s", "5V/s", "10V/s", "15V/s"}));
+    EXPECT_EQ(beschriftungen(530, 690), (std::vector<std::string>{"0V", "5V", "10V", "15V"}));
+}
+
+// ---------------------------------------------------------------------------
+// The editor on the window
+
+TEST(EigeneBedienung, TheFourthItemShowsTheEditorAndTypingDrawsOrShowsTheError)
+{
+    Zurueck z;
+    LocaleScope punkt(".");
+    Programm p;
+    p.port.form = &p.form;
+    p.form.klappenGewaehlt(1);
+    p.form.beispielGewaehlt(3);
+    EXPECT_EQ(plot::bsp_nr, 4);
+    EXPECT_TRUE(p.port.eigeneSichtbar);
+    EXPECT_EQ(p.port.formeln[0], signale::eigene_startformeln[0]);
+    EXPECT_EQ(p.port.formeln[1], signale::eigene_startformeln[1]);
+    EXPECT_NE(p.port.bildtext.find("e(t) = 5 * eps(t) * eps(2.5 - t) und g(t) = 3 * exp(-t) * eps(t)"),
+              std::string::npos)
+        << p.port.bildtext;
+    EXPECT_NE(p.port.bildtext.find("Ergebnis: a(t = 0.00s ) = 0.03V"), std::string::npos) << p.port.bildtext;
+
+    const int zeichnungen = p.form.neuzeichnungen();
+    const int zeit = p.form.TB_zeit.Position;
+    p.form.formelEingegeben(0, "3 * sinn(t)");
+    EXPECT_EQ(p.port.formelfehler[0], "Unbekannter Name \"sinn\" an Stelle 5");
+    EXPECT_EQ(p.form.neuzeichnungen(), zeichnungen) << "the last good picture stays";
+    EXPECT_TRUE(p.port.fehler().empty()) << "no error dialog";
+
+    p.form.formelEingegeben(0, "rect(t)");
+    EXPECT_EQ(p.port.formelfehler[0], "");
+    EXPECT_EQ(p.form.neuzeichnungen(), zeichnungen + 1);
+    EXPECT_EQ(p.form.TB_zeit.Position, zeit) << "typing never moves t";
+    EXPECT_NE(p.port.bildtext.find("e(t) = rect(t)"), std::string::npos);
+    EXPECT_EQ(fenster::adresseSchreiben(fenster::zustandVon(p.form)),
+              "beispiel=4&e=rect%28t%29&g=3%20%2A%20exp%28-t%29%20%2A%20eps%28t%29&gefaltet=g&t=0.00");
+
+    p.form.beispielGewaehlt(0);
+    EXPECT_FALSE(p.port.eigeneSichtbar);
+}
+
+TEST(EigeneBedienung, ABadFormulaOnTheCommandLineNamesItsOption)
+{
+    fenster::Optionswerte w;
+    w.beispiel = "4";
+    w.e = "rect(t)";
+    w.g = "3 * sinn(t)";
+    try {
+        fenster::optionenLesen(w);
+        ADD_FAILURE() << "taken";
+    } catch (const fenster::Optionsfehler& f) {
+        EXPECT_EQ(f.meldung, "--g: Unbekannter Name \"sinn\" an Stelle 5");
+    }
+    w.g = "tri(t)";
+    const fenster::Startzustand s = fenster::optionenLesen(w);
+    EXPECT_EQ(s.e, "rect(t)");
+    EXPECT_EQ(s.g, "tri(t)");
+}
+
+} // namespace
