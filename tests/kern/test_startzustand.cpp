@@ -267,7 +267,7 @@ TEST(Adresse, WhatWasPassedOverIsOneWarning)
                  s += "x&";
              return s;
          }(),
-         {"1000 Teile übergangen", "\"x\" (", "und 995 weitere", "Nach 2000 Zeichen nicht gelesen: 3000 Zeichen."}},
+         {"2000 Teile übergangen", "\"x\" (", "und 1995 weitere", "Nach 4000 Zeichen nicht gelesen: 1000 Zeichen."}},
     };
     for (const auto& f : faelle) {
         const std::string w = fenster::adresswarnung(fenster::adresseLesen(f.fragment));

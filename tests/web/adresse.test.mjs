@@ -162,7 +162,7 @@ test('a long junk address gives one warning that says what was ignored', async (
   try {
     await warten(300);
     assert.equal(warnungen.length, 1, `${warnungen.length} warnings`);
-    assert.match(warnungen[0], /400 Teile übergangen: "zz=1" .*und 395 weitere.*Nach 2000 Zeichen nicht gelesen: 3000 Zeichen/);
+    assert.match(warnungen[0], /800 Teile übergangen: "zz=1" .*und 795 weitere.*Nach 4000 Zeichen nicht gelesen: 1000 Zeichen/);
     assert.deepEqual(pannen, []);
   } finally {
     await page.close();
