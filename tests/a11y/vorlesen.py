@@ -20,9 +20,10 @@ import time
 PROGRAMM = sys.argv[1]
 HIER = os.path.dirname(os.path.realpath(__file__))
 arbeit = tempfile.mkdtemp()
-# Bounds of the waits: far above what a loaded machine needs, reached only on a fault.
-START_S = 60.0
-ANTWORT_S = 15.0
+# Bounds of the waits: far above what a loaded machine needs (Orca there takes seconds
+# for one key), reached only on a fault.
+START_S = 120.0
+ANTWORT_S = 60.0
 
 
 class Fehlschlag(Exception):
@@ -217,7 +218,9 @@ def pfad(orca):
         dauer = gespielt[-1][0] - gespielt[0][0]
         erlaubt = int(dauer / 3.0) + 2  # the pause while t plays, 3 s, and the stop
         print(f"playing: {len(gespielt)} announcements in {dauer:.1f} s (at most {erlaubt})")
-        if not 3 <= len(gespielt) <= erlaubt:
+        # (A screen reader that falls behind drops announcements of playing: no lower bound
+        # between the start and the stop.)
+        if not 2 <= len(gespielt) <= erlaubt:
             raise Fehlschlag(f"announcements while playing: {[t for _, t in gespielt]!r}")
 
         fahrt.taste("Tab", "Abspielen Druckknopf.")
@@ -232,11 +235,11 @@ def pfad(orca):
         # Without a window manager the window gets the input focus back from the test,
         # once the dialog has gone.
         ende = time.monotonic() + ANTWORT_S
+        orca.markieren()
         while True:
-            orca.markieren()
             fahrt.fokus()
             try:
-                fahrt.hoeren("the dialog closed", "Abspielen Druckknopf.", sekunden=3)
+                fahrt.hoeren("the dialog closed", "Abspielen Druckknopf.", sekunden=5)
                 break
             except Fehlschlag:
                 if time.monotonic() > ende:
