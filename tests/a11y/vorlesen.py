@@ -183,6 +183,7 @@ def pfad(orca):
         fahrt.taste("Tab", '2. Wählen Sie, welches Signal "gefaltet" werden soll . Panel.',
                     "das Eingangs-Signal e ( t )", "nicht ausgewählt Radioknopf")
         fahrt.taste("Tab", "Text zum Beispiel Text.")
+        fahrt.taste("Tab", "Vorhersage Druckknopf.")
         fahrt.taste("Tab", " Programm  beenden Druckknopf.")
 
         # An example by typing, then one from the list: the choice and where its text is
