@@ -17,7 +17,8 @@ import sys
 import tempfile
 import time
 
-PROGRAMM = sys.argv[1]
+# The program; the page's test imports this module for its Orca and sets none.
+PROGRAMM = sys.argv[1] if __name__ == "__main__" else None
 HIER = os.path.dirname(os.path.realpath(__file__))
 arbeit = tempfile.mkdtemp()
 # Bounds of the waits: far above what a loaded machine needs (Orca there takes seconds
@@ -183,6 +184,7 @@ def pfad(orca):
         fahrt.taste("Tab", '2. Wählen Sie, welches Signal "gefaltet" werden soll . Panel.',
                     "das Eingangs-Signal e ( t )", "nicht ausgewählt Radioknopf")
         fahrt.taste("Tab", "Text zum Beispiel Text.")
+        fahrt.taste("Tab", "Vorhersage Druckknopf.")
         fahrt.taste("Tab", " Programm  beenden Druckknopf.")
 
         # An example by typing, then one from the list: the choice and where its text is
