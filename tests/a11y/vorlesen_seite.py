@@ -16,8 +16,9 @@ import subprocess
 import sys
 import time
 
-import vorlesen
-from vorlesen import ANTWORT_S, START_S, ZAHL, Fehlschlag, Orca, beenden, gesagt_ist, xdotool
+sys.dont_write_bytecode = True  # the source tree stays as it is
+import vorlesen  # noqa: E402
+from vorlesen import ANTWORT_S, START_S, ZAHL, Fehlschlag, Orca, beenden, gesagt_ist, xdotool  # noqa: E402
 
 HIER = os.path.dirname(os.path.realpath(__file__))
 SERVER = os.path.join(HIER, "..", "web", "server.mjs")
