@@ -191,8 +191,9 @@ def pfad(orca):
         gewaehlt = "{}Beispiel Nr. {} gewählt. Seine Erklärung steht im Textfeld Text zum Beispiel."
         fahrt.taste("Tab", "Beispiel Bearbeitbares Auswahlfeld.")
         fahrt.taste("space N r period space 3 Return", gewaehlt.format(NOTIZ, 3))
-        fahrt.taste("alt+Down", re.compile("Liste"))
-        fahrt.taste("Up Return", gewaehlt.format(NOTIZ, 2))
+        fahrt.taste("alt+Down", "Liste mit 4 Einträgen.", re.compile(r" Nr\. 3\b"))
+        fahrt.taste("Up", re.compile(r" Nr\. 2\b"))
+        fahrt.taste("Return", gewaehlt.format(NOTIZ, 2))
         fahrt.taste("shift+Tab", " Programm  beenden Druckknopf.")
         fahrt.taste("Tab", "Beispiel Bearbeitbares Auswahlfeld.", re.compile(r" Nr\. 2\.?$"))
 
