@@ -125,23 +125,22 @@ def gesagt_ist(soll):
     return lambda g: any(soll.match(t) for t in g)
 
 
-class Fahrt:
-    """The program under Orca, driven by keys."""
+class Tastatur:
+    """A window on the display under Orca (`self.fenster`), driven by keys."""
 
-    def __init__(self, orca):
-        self.orca = orca
-        self.ordner = os.path.join(arbeit, "programm")
-        os.makedirs(self.ordner)
-        self.prozess = subprocess.Popen([PROGRAMM], cwd=self.ordner,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+    tastenabstand_ms = 100
+
+    def fenster_suchen(self, prozess, titel, wer):
+        """Waits for the visible window whose title matches `titel` (a pattern) while
+        `prozess` runs."""
         ende = time.monotonic() + START_S
         self.fenster = ""
         while not self.fenster:
-            if self.prozess.poll() is not None:
-                raise Fehlschlag(f"the program ended at start with code {self.prozess.returncode}")
+            if prozess.poll() is not None:
+                raise Fehlschlag(f"{wer} ended at start with code {prozess.returncode}")
             if time.monotonic() > ende:
-                raise Fehlschlag("the window did not appear")
-            self.fenster = xdotool("search", "--onlyvisible", "--name", "PROGRAMM +KIVORA_2").split("\n")[0]
+                raise Fehlschlag(f"the window of {wer} did not appear")
+            self.fenster = xdotool("search", "--onlyvisible", "--name", titel).split("\n")[0]
             time.sleep(0.2)
 
     def fokus(self):
@@ -152,13 +151,29 @@ class Fahrt:
         """Presses keys (xdotool names, blank-separated) and waits until Orca has said
         each of `soll` since; returns what it said."""
         self.orca.markieren()
-        xdotool("key", "--delay", "100", *tasten.split())
+        xdotool("key", "--delay", str(self.tastenabstand_ms), *tasten.split())
         return self.hoeren(tasten, *soll, sekunden=sekunden)
 
     def hoeren(self, wozu, *soll, sekunden=ANTWORT_S):
         for s in soll:
             self.orca.warten(gesagt_ist(s), f"after {wozu}: {getattr(s, 'pattern', s)!r}", sekunden)
         return self.orca.gesagt(self.orca.stelle)
+
+
+class Fahrt(Tastatur):
+    """The program under Orca, driven by keys."""
+
+    def __init__(self, orca):
+        self.orca = orca
+        self.ordner = os.path.join(arbeit, "programm")
+        os.makedirs(self.ordner)
+        self.prozess = subprocess.Popen([PROGRAMM], cwd=self.ordner,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        try:
+            self.fenster_suchen(self.prozess, "PROGRAMM +KIVORA_2", "the program")
+        except Fehlschlag:
+            self.beenden()
+            raise
 
     def beenden(self):
         beenden(self.prozess)

@@ -18,19 +18,27 @@ import time
 
 sys.dont_write_bytecode = True  # the source tree stays as it is
 import vorlesen  # noqa: E402
-from vorlesen import ANTWORT_S, START_S, ZAHL, Fehlschlag, Orca, beenden, gesagt_ist, xdotool  # noqa: E402
+from vorlesen import ANTWORT_S, START_S, ZAHL, Fehlschlag, Orca, Tastatur, beenden, xdotool  # noqa: E402
 
 HIER = os.path.dirname(os.path.realpath(__file__))
 SERVER = os.path.join(HIER, "..", "web", "server.mjs")
 
 
-class Seite:
+class Seite(Tastatur):
     """The site served on a free port and open in Chromium, driven by keys."""
+
+    tastenabstand_ms = 150  # Chromium hands each key through its renderer
 
     def __init__(self, orca, site):
         self.orca = orca
-        self.server = None
-        self.browser = None
+        self.server = self.browser = None
+        try:
+            self.starten(site)
+        except Fehlschlag:
+            self.beenden()
+            raise
+
+    def starten(self, site):
         self.server = subprocess.Popen(["node", SERVER, site, "0"], stdout=subprocess.PIPE,
                                        stderr=subprocess.DEVNULL, text=True, start_new_session=True)
         # The server names its address once it listens.
@@ -39,7 +47,6 @@ class Seite:
         m = re.search(r"(http://127\.0\.0\.1:\d+/)", zeile)
         if not m:
             raise Fehlschlag(f"the site's server did not start: {zeile!r}")
-        adresse = m.group(1)
 
         profil = os.path.join(vorlesen.arbeit, "chromium")
         # On the display, not headless: only a window on the display reaches the
@@ -49,34 +56,10 @@ class Seite:
             [shutil.which("chromium"), "--no-sandbox", "--force-renderer-accessibility", "--disable-gpu",
              "--no-first-run", "--no-default-browser-check", "--user-data-dir=" + profil,
              "--window-size=1100,900", "--window-position=0,0", "--accept-lang=de-DE", "--lang=de-DE",
-             "--password-store=basic", adresse],
+             "--password-store=basic", m.group(1)],
             env=umgebung, stdout=subprocess.DEVNULL, stderr=open(os.path.join(vorlesen.arbeit, "chromium.err"), "w"),
             start_new_session=True)
-        ende = time.monotonic() + START_S
-        self.fenster = ""
-        while not self.fenster:
-            if self.browser.poll() is not None:
-                raise Fehlschlag(f"Chromium ended at start with code {self.browser.returncode}")
-            if time.monotonic() > ende:
-                raise Fehlschlag("Chromium's window did not appear")
-            self.fenster = xdotool("search", "--onlyvisible", "--name", "KIVORA_2").split("\n")[0]
-            time.sleep(0.2)
-
-    def fokus(self):
-        # Without a window manager the window becomes active when it gets the input focus.
-        xdotool("windowfocus", "--sync", self.fenster)
-
-    def taste(self, tasten, *soll, sekunden=ANTWORT_S):
-        """Presses keys (xdotool names, blank-separated) and waits until Orca has said
-        each of `soll` since; returns what it said."""
-        self.orca.markieren()
-        xdotool("key", "--delay", "150", *tasten.split())
-        return self.hoeren(tasten, *soll, sekunden=sekunden)
-
-    def hoeren(self, wozu, *soll, sekunden=ANTWORT_S):
-        for s in soll:
-            self.orca.warten(gesagt_ist(s), f"after {wozu}: {getattr(s, 'pattern', s)!r}", sekunden)
-        return self.orca.gesagt(self.orca.stelle)
+        self.fenster_suchen(self.browser, "KIVORA_2", "Chromium")
 
     def beenden(self):
         for p in (self.browser, self.server):
