@@ -193,6 +193,7 @@ def pfad(orca):
         orca.markieren()
         fahrt.fokus()
         fahrt.hoeren("start", " Programm  beenden Druckknopf.")
+        nach_dem_start = len(orca.zeilen())
 
         # Tab through: every control by its German name and role; the box as "Beispiel"
         fahrt.taste("Tab", "Beispiel Bearbeitbares Auswahlfeld.")
@@ -246,6 +247,12 @@ def pfad(orca):
         # The colours after Ctrl+I, and back
         fahrt.taste("ctrl+i", NOTIZ + "Dunkle Farben: schwarzer Hintergrund, e gelb, g türkis, Produkt silbern, a(t) magenta.")
         fahrt.taste("ctrl+i", NOTIZ + "Helle Farben: weißer Hintergrund, e rot, g türkis, Produkt grün, a(t) violett.")
+
+        # The window's long title is said when the window becomes active, not at a focus
+        # within it
+        titel = [t for t in orca.gesagt(nach_dem_start) if "PROGRAMM    KIVORA_2" in t]
+        if titel:
+            raise Fehlschlag(f"the title repeated within the window: {titel[0]!r}")
 
         # Ctrl+S asks; Escape saves nothing
         fahrt.taste("ctrl+s", "Ja Druckknopf.")
