@@ -334,6 +334,24 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
         rahmen->setWidget(gerahmt ? neu : nullptr);
     });
 
+    // Opening the example list, Qt tells the current item before the list shows, while
+    // a screen reader still ignores it, and then the list alone ("Liste mit 4
+    // Einträgen"): the item is told again once the list has the focus.
+    QObject::connect(qApp, &QApplication::focusChanged, form.CB_bsp, [box = form.CB_bsp](QWidget*, QWidget* neu) {
+        QAbstractItemView* liste = box->view();
+        if (neu != liste || !QAccessible::isActive())
+            return;
+        QTimer::singleShot(0, liste, [liste] {
+            const QModelIndex eintrag = liste->currentIndex();
+            if (!liste->hasFocus() || !eintrag.isValid())
+                return;
+            // A list's child is its row.
+            QAccessibleEvent fokus(liste, QAccessible::Focus);
+            fokus.setChild(eintrag.row());
+            QAccessible::updateAccessibility(&fokus);
+        });
+    });
+
     uhr_.start();
     wecker_.setSingleShot(true);
     QObject::connect(&wecker_, &QTimer::timeout, &wecker_, [this] {

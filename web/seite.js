@@ -737,7 +737,7 @@ formelfelder.forEach((f, i) => {
 
 const ADRESSE_RUHE_MS = 100; // the steps of a drag write the address once they settle
 let adressUhr = 0;
-let adresseGeaendert = 0; // performance.now() of the latest change
+let adresseGeaendertUm = 0; // performance.now() of the latest change
 
 function adresseUebernehmen() {
   for (const warnung of rufen('adresseLesen', location.hash) ?? []) console.warn(warnung);
@@ -762,13 +762,13 @@ function adresseSchreiben() {
 
 // One timer per pause, not one per step: when it runs out early it waits for the rest.
 function adresseWennRuhig() {
-  const noch = adresseGeaendert + ADRESSE_RUHE_MS - performance.now();
+  const noch = adresseGeaendertUm + ADRESSE_RUHE_MS - performance.now();
   if (noch > 0) adressUhr = setTimeout(adresseWennRuhig, noch);
   else adresseSchreiben();
 }
 
 function adresseBald() {
-  adresseGeaendert = performance.now();
+  adresseGeaendertUm = performance.now();
   if (!adressUhr) adressUhr = setTimeout(adresseWennRuhig, ADRESSE_RUHE_MS);
 }
 

@@ -2,15 +2,25 @@
 # What a screen reader says while a student drives the program by keyboard: a virtual X
 # server of its own (tests/mit-xserver.sh), a session bus of its own and on it the
 # accessibility bus (mit-zugangsbus.sh), a German locale, then vorlesen.py, which starts
-# Orca and the program, presses the keys and waits for what Orca says. Argument: the
-# program.
+# Orca and the program, presses the keys and waits for what Orca says. With --seite, the
+# same for the page in Chromium (vorlesen_seite.py): builds the site first as the browser
+# tests do (scripts/web.sh --build-only; KIVORA_WEB_BUILD names a WebAssembly build to
+# take the core from).
+# Usage: tests/a11y/orca.sh PROGRAM | tests/a11y/orca.sh --seite
 set -euo pipefail
 
 hier=$(dirname "$(realpath "$0")")
 
 command -v orca > /dev/null || { echo "FAIL: orca not found (scripts/install-deps.sh installs it)" >&2; exit 1; }
 command -v xdotool > /dev/null || { echo "FAIL: xdotool not found" >&2; exit 1; }
-programm=$(realpath "$1")
+if [ "${1:-}" = --seite ]; then
+    fahrer=vorlesen_seite.py
+    "$hier/../../scripts/web.sh" --build-only
+    ziel=$(realpath "$hier/../../build-web/site")
+else
+    fahrer=vorlesen.py
+    ziel=$(realpath "$1")
+fi
 
 # Home, buses and locale of this run only: other runs and a user's own Orca keep theirs.
 arbeit=$(mktemp -d)
@@ -31,7 +41,7 @@ export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 # On an X server of its own, then in a session bus of its own.
 set +e
 bash "$hier/../mit-xserver.sh" dbus-run-session -- bash "$hier/mit-zugangsbus.sh" \
-    /usr/bin/python3 "$hier/vorlesen.py" "$programm" 2>&1 \
+    /usr/bin/python3 "$hier/$fahrer" "$ziel" 2>&1 \
     | grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
         -e 'SpiRegistry daemon is running'
 exit "${PIPESTATUS[0]}"

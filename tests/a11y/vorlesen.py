@@ -17,7 +17,8 @@ import sys
 import tempfile
 import time
 
-PROGRAMM = sys.argv[1]
+# The program; the page's test imports this module for its Orca and sets none.
+PROGRAMM = sys.argv[1] if __name__ == "__main__" else None
 HIER = os.path.dirname(os.path.realpath(__file__))
 arbeit = tempfile.mkdtemp()
 # Bounds of the waits: far above what a loaded machine needs (Orca there takes seconds
@@ -124,23 +125,22 @@ def gesagt_ist(soll):
     return lambda g: any(soll.match(t) for t in g)
 
 
-class Fahrt:
-    """The program under Orca, driven by keys."""
+class Tastatur:
+    """A window on the display under Orca (`self.fenster`), driven by keys."""
 
-    def __init__(self, orca):
-        self.orca = orca
-        self.ordner = os.path.join(arbeit, "programm")
-        os.makedirs(self.ordner)
-        self.prozess = subprocess.Popen([PROGRAMM], cwd=self.ordner,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+    tastenabstand_ms = 100
+
+    def fenster_suchen(self, prozess, titel, wer):
+        """Waits for the visible window whose title matches `titel` (a pattern) while
+        `prozess` runs."""
         ende = time.monotonic() + START_S
         self.fenster = ""
         while not self.fenster:
-            if self.prozess.poll() is not None:
-                raise Fehlschlag(f"the program ended at start with code {self.prozess.returncode}")
+            if prozess.poll() is not None:
+                raise Fehlschlag(f"{wer} ended at start with code {prozess.returncode}")
             if time.monotonic() > ende:
-                raise Fehlschlag("the window did not appear")
-            self.fenster = xdotool("search", "--onlyvisible", "--name", "PROGRAMM +KIVORA_2").split("\n")[0]
+                raise Fehlschlag(f"the window of {wer} did not appear")
+            self.fenster = xdotool("search", "--onlyvisible", "--name", titel).split("\n")[0]
             time.sleep(0.2)
 
     def fokus(self):
@@ -151,13 +151,29 @@ class Fahrt:
         """Presses keys (xdotool names, blank-separated) and waits until Orca has said
         each of `soll` since; returns what it said."""
         self.orca.markieren()
-        xdotool("key", "--delay", "100", *tasten.split())
+        xdotool("key", "--delay", str(self.tastenabstand_ms), *tasten.split())
         return self.hoeren(tasten, *soll, sekunden=sekunden)
 
     def hoeren(self, wozu, *soll, sekunden=ANTWORT_S):
         for s in soll:
             self.orca.warten(gesagt_ist(s), f"after {wozu}: {getattr(s, 'pattern', s)!r}", sekunden)
         return self.orca.gesagt(self.orca.stelle)
+
+
+class Fahrt(Tastatur):
+    """The program under Orca, driven by keys."""
+
+    def __init__(self, orca):
+        self.orca = orca
+        self.ordner = os.path.join(arbeit, "programm")
+        os.makedirs(self.ordner)
+        self.prozess = subprocess.Popen([PROGRAMM], cwd=self.ordner,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        try:
+            self.fenster_suchen(self.prozess, "PROGRAMM +KIVORA_2", "the program")
+        except Fehlschlag:
+            self.beenden()
+            raise
 
     def beenden(self):
         beenden(self.prozess)
@@ -177,6 +193,7 @@ def pfad(orca):
         orca.markieren()
         fahrt.fokus()
         fahrt.hoeren("start", " Programm  beenden Druckknopf.")
+        nach_dem_start = len(orca.zeilen())
 
         # Tab through: every control by its German name and role; the box as "Beispiel"
         fahrt.taste("Tab", "Beispiel Bearbeitbares Auswahlfeld.")
@@ -190,8 +207,9 @@ def pfad(orca):
         gewaehlt = "{}Beispiel Nr. {} gewählt. Seine Erklärung steht im Textfeld Text zum Beispiel."
         fahrt.taste("Tab", "Beispiel Bearbeitbares Auswahlfeld.")
         fahrt.taste("space N r period space 3 Return", gewaehlt.format(NOTIZ, 3))
-        fahrt.taste("alt+Down", re.compile("Liste"))
-        fahrt.taste("Up Return", gewaehlt.format(NOTIZ, 2))
+        fahrt.taste("alt+Down", "Liste mit 4 Einträgen.", re.compile(r" Nr\. 3\b"))
+        fahrt.taste("Up", re.compile(r" Nr\. 2\b"))
+        fahrt.taste("Return", gewaehlt.format(NOTIZ, 2))
         fahrt.taste("shift+Tab", " Programm  beenden Druckknopf.")
         fahrt.taste("Tab", "Beispiel Bearbeitbares Auswahlfeld.", re.compile(r" Nr\. 2\.?$"))
 
@@ -229,6 +247,12 @@ def pfad(orca):
         # The colours after Ctrl+I, and back
         fahrt.taste("ctrl+i", NOTIZ + "Dunkle Farben: schwarzer Hintergrund, e gelb, g türkis, Produkt silbern, a(t) magenta.")
         fahrt.taste("ctrl+i", NOTIZ + "Helle Farben: weißer Hintergrund, e rot, g türkis, Produkt grün, a(t) violett.")
+
+        # The window's long title is said when the window becomes active, not at a focus
+        # within it
+        titel = [t for t in orca.gesagt(nach_dem_start) if "PROGRAMM    KIVORA_2" in t]
+        if titel:
+            raise Fehlschlag(f"the title repeated within the window: {titel[0]!r}")
 
         # Ctrl+S asks; Escape saves nothing
         fahrt.taste("ctrl+s", "Ja Druckknopf.")

@@ -1,0 +1,156 @@
+#!/usr/bin/python3
+"""What Orca says while a student drives the page by keyboard in Chromium.
+
+Run by orca_seite.sh on a virtual X server with its own session and accessibility bus,
+in German. Starts Orca as vorlesen.py does, serves the site (tests/web/server.mjs on a
+free port), opens it in Chromium on that display with its accessibility bridge on,
+presses keys with xdotool and waits, up to a generous bound, for Orca's
+`SPEECH OUTPUT` lines after each key. Argument: the site's folder.
+"""
+
+import os
+import re
+import select
+import shutil
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True  # the source tree stays as it is
+import vorlesen  # noqa: E402
+from vorlesen import ANTWORT_S, START_S, ZAHL, Fehlschlag, Orca, Tastatur, beenden, xdotool  # noqa: E402
+
+HIER = os.path.dirname(os.path.realpath(__file__))
+SERVER = os.path.join(HIER, "..", "web", "server.mjs")
+
+
+class Seite(Tastatur):
+    """The site served on a free port and open in Chromium, driven by keys."""
+
+    tastenabstand_ms = 150  # Chromium hands each key through its renderer
+
+    def __init__(self, orca, site):
+        self.orca = orca
+        self.server = self.browser = None
+        try:
+            self.starten(site)
+        except Fehlschlag:
+            self.beenden()
+            raise
+
+    def starten(self, site):
+        self.server = subprocess.Popen(["node", SERVER, site, "0"], stdout=subprocess.PIPE,
+                                       stderr=subprocess.DEVNULL, text=True, start_new_session=True)
+        # The server names its address once it listens.
+        bereit, _, _ = select.select([self.server.stdout], [], [], START_S)
+        zeile = self.server.stdout.readline() if bereit else ""
+        m = re.search(r"(http://127\.0\.0\.1:\d+/)", zeile)
+        if not m:
+            raise Fehlschlag(f"the site's server did not start: {zeile!r}")
+
+        profil = os.path.join(vorlesen.arbeit, "chromium")
+        # On the display, not headless: only a window on the display reaches the
+        # accessibility bus. German numbers need the accepted language as well.
+        umgebung = dict(os.environ, ACCESSIBILITY_ENABLED="1", GTK_MODULES="gail:atk-bridge")
+        self.browser = subprocess.Popen(
+            [shutil.which("chromium"), "--no-sandbox", "--force-renderer-accessibility", "--disable-gpu",
+             "--no-first-run", "--no-default-browser-check", "--user-data-dir=" + profil,
+             "--window-size=1100,900", "--window-position=0,0", "--accept-lang=de-DE", "--lang=de-DE",
+             "--password-store=basic", m.group(1)],
+            env=umgebung, stdout=subprocess.DEVNULL, stderr=open(os.path.join(vorlesen.arbeit, "chromium.err"), "w"),
+            start_new_session=True)
+        self.fenster_suchen(self.browser, "KIVORA_2", "Chromium")
+
+    def beenden(self):
+        for p in (self.browser, self.server):
+            if p is not None:
+                beenden(p)
+
+
+def ruhe(orca, sekunden=1.5, hoechstens=ANTWORT_S):
+    """Waits until Orca has said nothing new for `sekunden` (at most `hoechstens`)."""
+    ende = time.monotonic() + hoechstens
+    zahl, seit = len(orca.gesagt()), time.monotonic()
+    while time.monotonic() - seit < sekunden:
+        if time.monotonic() > ende:
+            raise Fehlschlag(f"Orca did not fall silent: {orca.gesagt()[-5:]!r}")
+        time.sleep(0.1)
+        jetzt = len(orca.gesagt())
+        if jetzt != zahl:
+            zahl, seit = jetzt, time.monotonic()
+
+
+ZEIT = re.compile(r"t = (-?\d+,\d\d) s$")
+ERGEBNIS = re.compile(r"a\(t = (-?\d+,\d\d)s \) = -?\d+,\d\dV$")
+
+
+def ergebnis(t):
+    return re.compile(re.escape(f"a(t = {t}s ) = ") + r"-?\d+,\d\dV$")
+
+
+def pfad(orca, seite):
+    orca.markieren()
+    seite.fokus()
+    seite.hoeren("load", "Programm beenden Druckknopf.", sekunden=START_S)
+
+    # The box by its name and role; an example typed, then one from the list with its item
+    seite.taste("Tab", "Beispiel Bearbeitbares Auswahlfeld.")
+    seite.taste("space N r period space 3 Return", "Enter ")
+    seite.taste("alt+Down", "Liste mit 4 Einträgen", "Nr. 3.")
+    seite.taste("Up", "Nr. 2.")
+    seite.taste("Return", "Beispiel Bearbeitbares Auswahlfeld.", " Nr. 2.")
+
+    # The folded signal by arrows, in focus mode as a student would: chosen, with a(t)
+    seite.taste("Tab", "nicht ausgewählt Radioknopf", "Stöbern-Modus")
+    seite.taste("Insert+a", "Fokus-Modus")
+    seite.taste("Down", "ausgewählt Radioknopf", ergebnis("-2,00"))
+
+    # t by arrows, Page Up and End: the time and a(t) with their units, German decimals
+    seite.taste("Tab", re.compile(r"Text zum Beispiel nur lesbar Eingabefeld"))
+    seite.taste("Tab", "Zeit t Horizontaler Schieberegler t = -2,00 s.")
+    seite.taste("Right", "t = -1,98 s", ergebnis("-1,98"))
+    seite.taste("Prior", "t = -1,94 s", ergebnis("-1,94"))
+    seite.taste("End", "t = 5,00 s", ergebnis("5,00"))
+
+    # Playing and stopping: the last result told is where t stopped
+    seite.taste("space", ZEIT)
+    time.sleep(2)
+    seite.taste("space", "Leerzeichen ")
+    ruhe(orca)
+    nachher = orca.gesagt(orca.stelle)
+    zeiten = [m.group(1) for m in map(ZEIT.match, nachher) if m]
+    ergebnisse = [m.group(1) for m in map(ERGEBNIS.match, nachher) if m]
+    if not ergebnisse or (zeiten and zeiten[-1] != ergebnisse[-1]):
+        raise Fehlschlag(f"the stop's state not told last: {nachher!r}")
+    seite.taste("Tab", "Abspielen Auslöseknopf nicht gedrückt.")
+
+    zahlen = [t for t in orca.gesagt() if ZAHL.match(t)]
+    if zahlen:
+        raise Fehlschlag(f"bare numbers spoken: {zahlen!r}")
+
+
+def main():
+    orca = Orca()
+    seite = None
+    try:
+        orca.warten(lambda g: len(g) > 0, "Orca's greeting", START_S)
+        seite = Seite(orca, SITE)
+        pfad(orca, seite)
+        print("Orca said what the path asks for")
+    finally:
+        if seite is not None:
+            seite.beenden()
+        orca.beenden()
+        if os.environ.get("KIVORA_ORCA_LOG"):
+            shutil.copy(orca.log, os.environ["KIVORA_ORCA_LOG"])
+        shutil.rmtree(vorlesen.arbeit, ignore_errors=True)
+
+
+SITE = sys.argv[1]
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Fehlschlag as e:
+        print(f"FAIL: {e}", file=sys.stderr)
+        sys.exit(1)
