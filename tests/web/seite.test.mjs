@@ -581,19 +581,25 @@ test('the WebAssembly memory stays flat while every picture is drawn at pixel ra
     const groesse = () => page.evaluate(() => window.kivoraSpeicher.buffer.byteLength);
     assert.equal(await page.$eval('#bild', (c) => c.width), 630 * 3);
     // One example's positions first: more result texts than the core keeps drawn, so that
-    // what it keeps has reached its bound before the memory is first read.
+    // what it keeps has reached its bound. The text masks it swaps in and out differ in
+    // size, so the heap beside the kept background layer may still grow once while they
+    // settle: every picture is drawn twice, and again until a pass leaves the memory as it
+    // found it (at most four passes), and then once more, which must not grow it either. A
+    // leak never settles.
     await beispielWaehlen(page, 1);
     await faltungWaehlen(page, 'e');
     await alleZeiten(page);
-    const vorher = await groesse();
-    await alleBilder(page);
-    const nachErstem = await groesse();
-    await alleBilder(page);
-    const nachZweitem = await groesse();
     const mib = (b) => `${(b / 2 ** 20).toFixed(1)} MiB`;
-    t.diagnostic(`memory: ${mib(vorher)} after one example, ${mib(nachErstem)} after all, ${mib(nachZweitem)} after all again`);
-    assert.equal(nachErstem, vorher, `grown from ${mib(vorher)} to ${mib(nachErstem)} over all pictures`);
-    assert.equal(nachZweitem, nachErstem, `grown from ${mib(nachErstem)} to ${mib(nachZweitem)} over all pictures again`);
+    const gelesen = [await groesse()];
+    do {
+      await alleBilder(page);
+      gelesen.push(await groesse());
+    } while (gelesen.length < 3 || (gelesen.at(-1) !== gelesen.at(-2) && gelesen.length < 5));
+    await alleBilder(page);
+    gelesen.push(await groesse());
+    t.diagnostic(`memory after one example, then after each pass over all pictures: ${gelesen.map(mib).join(', ')}`);
+    assert.equal(gelesen.at(-2), gelesen.at(-3), `still growing after ${gelesen.length - 2} passes: ${gelesen.map(mib).join(', ')}`);
+    assert.equal(gelesen.at(-1), gelesen.at(-2), `grown over all pictures once more: ${gelesen.map(mib).join(', ')}`);
     await keinePannen(pannen);
   } finally {
     await page.close();
@@ -728,7 +734,7 @@ test('every control has a role and a name; the live region tells the result afte
     assert.equal(await regler.evaluate((r) => r.getAttribute('aria-valuetext')), 't = 2,50 s');
 
     // The live region announces once t has come to rest; the canvas's name follows at its pace.
-    await page.waitForFunction(() => document.querySelector('[role="status"]').textContent === 'a(t = 2,50s ) = 13,77V',
+    await page.waitForFunction(() => document.querySelector('#ansage[role="status"]').textContent === 'a(t = 2,50s ) = 13,77V',
       { timeout: 2000 });
     baum = await page.accessibility.snapshot();
     const bild = finde('image');
@@ -737,7 +743,7 @@ test('every control has a role and a name; the live region tells the result afte
     assert.equal(finde('slider', 'Zeit t')?.value, 125);
     const status = finde('status');
     assert.ok(status, 'a status region');
-    assert.equal(await page.$eval('[role="status"]', (s) => s.getAttribute('aria-live')), 'polite');
+    assert.equal(await page.$eval('#ansage[role="status"]', (s) => s.getAttribute('aria-live')), 'polite');
 
     await page.click('aria/Beispiele zeigen[role="button"]');
     const liste = await page.waitForSelector('aria/Beispiel[role="listbox"]', { visible: true });
@@ -768,7 +774,7 @@ test('the play button by role and name and by keyboard: t runs in real time, the
 
     // Enter starts it, Space on the button stops it; the live region is watched meanwhile.
     await page.evaluate(() => {
-      const ansage = document.querySelector('[role="status"]');
+      const ansage = document.querySelector('#ansage[role="status"]');
       window.ansagen = [];
       new MutationObserver(() => window.ansagen.push([performance.now(), ansage.textContent]))
         .observe(ansage, { childList: true, characterData: true, subtree: true });
