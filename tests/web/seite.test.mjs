@@ -798,8 +798,10 @@ test('the play button by role and name and by keyboard: t runs in real time, the
     const t = (gespielt / 50).toFixed(2).replace('.', ',');
     await page.waitForFunction((t) => window.ansagen.at(-1)?.[1].startsWith(`a(t = ${t}s )`), { timeout: 1000 }, t);
     const ansagen = await page.evaluate(() => window.ansagen);
+    // The core keeps 300 ms between announcements on the clock it is given; the observer
+    // sees each write when its callback runs, which a busy frame may delay by some ms.
     for (let i = 1; i < ansagen.length; ++i) {
-      assert.ok(ansagen[i][0] - ansagen[i - 1][0] >= 295, `announcements ${i - 1} and ${i}: ${ansagen[i][0] - ansagen[i - 1][0]} ms apart`);
+      assert.ok(ansagen[i][0] - ansagen[i - 1][0] >= 280, `announcements ${i - 1} and ${i}: ${ansagen[i][0] - ansagen[i - 1][0]} ms apart`);
     }
     assert.ok(ansagen.length >= 3, `${ansagen.length} announcements in a second of playing`);
 
