@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace {
@@ -258,6 +259,8 @@ public:
     fenster::Ansagetakt ansagetakt;
     std::unique_ptr<canvas::Pixelpuffer> puffer;
     std::unique_ptr<canvas::PufferSenke> senke;
+    /// The changed rectangles handed to the page, x, y, width, height each.
+    std::vector<std::int32_t> geaendert;
 
     /// Checks a folding item from code (a choice from the address); fires nothing.
     void klappenZeigen(int index) const { seite_.klappen(index); }
@@ -391,8 +394,13 @@ void faktor(int k)
     seite->bildZeigen(false);
 }
 
-/// The picture: { breite, hoehe, daten }, daten a view of breite × hoehe × 4 RGBA bytes on
-/// the module's memory, valid until the next call into the core.
+/// The picture for the copy into the canvas: { breite, hoehe, daten, geaendert }, daten a
+/// view of breite × hoehe × 4 RGBA bytes on the module's memory, valid until the next call
+/// into the core; geaendert the device-pixel rectangles [x, y, width, height, …] outside of
+/// which the picture is the one the previous call handed over (at the first call, and
+/// after a change of the pixel ratio, the whole picture). Each call hands the changes
+/// over once: the page's copy into its canvas is the one caller. Both views are valid
+/// until the next call into the core.
 val bildpunkte()
 {
     val b = val::object();
@@ -404,6 +412,11 @@ val bildpunkte()
     b.set("breite", p.geraeteBreite());
     b.set("hoehe", p.geraeteHoehe());
     b.set("daten", val(emscripten::typed_memory_view(n, reinterpret_cast<const std::uint8_t*>(p.daten()))));
+    std::vector<std::int32_t>& geaendert = seite->geaendert;
+    geaendert.clear();
+    for (const basis::Rechteck& r : seite->senke->geaenderteAbholen())
+        geaendert.insert(geaendert.end(), {r.links, r.oben, r.breite, r.hoehe});
+    b.set("geaendert", val(emscripten::typed_memory_view(geaendert.size(), geaendert.data())));
     return b;
 }
 

@@ -215,11 +215,15 @@ void PufferSenke::text(Punkt grundlinie, std::u32string_view text, const TFont& 
 
 void PufferSenke::markieren(int x0, int y0, int x1, int y1)
 {
-    const int tx0 = std::max(0, x0 / kachel), ty0 = std::max(0, y0 / kachel);
-    const int tx1 = std::min(kachelnX_ - 1, x1 / kachel), ty1 = std::min(kachelnY_ - 1, y1 / kachel);
-    for (int ty = ty0; ty <= ty1; ++ty)
-        for (int tx = tx0; tx <= tx1; ++tx)
-            markiert_[static_cast<std::size_t>(ty * kachelnX_ + tx)] = 1;
+    const int zx0 = std::max(0, x0 / zelle), zy0 = std::max(0, y0 / zelle);
+    const int zx1 = std::min(zellenX_ - 1, x1 / zelle), zy1 = std::min(zellenY_ - 1, y1 / zelle);
+    for (int zy = zy0; zy <= zy1; ++zy) {
+        const std::size_t reihe = static_cast<std::size_t>(zy * zellenX_);
+        for (int zx = zx0; zx <= zx1; ++zx) {
+            zellenGeschrieben_[reihe + static_cast<std::size_t>(zx)] = 1;
+            zellenGeaendert_[reihe + static_cast<std::size_t>(zx)] = 1;
+        }
+    }
 }
 
 bool PufferSenke::schichtZeigen(const std::string& schluessel)
@@ -229,32 +233,42 @@ bool PufferSenke::schichtZeigen(const std::string& schluessel)
     leeren();
     if (!grundGleich_) {
         std::copy(schicht_.begin(), schicht_.end(), puffer_.daten());
+        allesGeaendert_ = true;
     } else {
-        // Runs of marked tiles in each row of tiles, copied back row by row of device pixels;
-        // a row of tiles that is mostly marked is copied whole, as one block (few large
-        // copies cost less than many short ones, in WebAssembly above all).
+        // Runs of written cells in each row of cells (a gap of up to two cells bridged),
+        // copied back row by row of device pixels; a row of cells that is mostly written
+        // is copied whole, as one block (few large copies cost less than many short ones,
+        // in WebAssembly above all).
         const int k = puffer_.faktor();
         const int b = puffer_.geraeteBreite(), h = puffer_.geraeteHoehe();
-        for (int ty = 0; ty < kachelnY_; ++ty) {
-            const std::uint8_t* reihe = markiert_.data() + static_cast<std::size_t>(ty * kachelnX_);
-            const int marken = static_cast<int>(std::count(reihe, reihe + kachelnX_, std::uint8_t{1}));
-            if (2 * marken >= kachelnX_) {
-                const std::size_t von = static_cast<std::size_t>(ty * kachel * k) * static_cast<std::size_t>(b);
-                const std::size_t bis = static_cast<std::size_t>(std::min(h, (ty + 1) * kachel * k)) * static_cast<std::size_t>(b);
+        const int seite = zelle * k;
+        for (int zy = 0; zy < zellenY_; ++zy) {
+            const std::uint8_t* reihe = zellenGeschrieben_.data() + static_cast<std::size_t>(zy * zellenX_);
+            const int geschrieben = static_cast<int>(std::count(reihe, reihe + zellenX_, std::uint8_t{1}));
+            if (geschrieben == 0)
+                continue;
+            const int y0 = zy * seite, y1 = std::min(h, (zy + 1) * seite);
+            if (2 * geschrieben >= zellenX_) {
+                const std::size_t von = static_cast<std::size_t>(y0) * static_cast<std::size_t>(b);
+                const std::size_t bis = static_cast<std::size_t>(y1) * static_cast<std::size_t>(b);
                 std::memcpy(puffer_.daten() + von, schicht_.data() + von, (bis - von) * sizeof(std::uint32_t));
                 continue;
             }
-            for (int tx = 0; tx < kachelnX_;) {
-                if (!reihe[tx]) {
-                    ++tx;
+            for (int zx = 0; zx < zellenX_;) {
+                if (!reihe[zx]) {
+                    ++zx;
                     continue;
                 }
-                const int anfang = tx;
-                while (tx < kachelnX_ && reihe[tx])
-                    ++tx;
-                const int x0 = anfang * kachel * k, x1 = std::min(b, tx * kachel * k);
-                const int y1 = std::min(h, (ty + 1) * kachel * k);
-                for (int y = ty * kachel * k; y < y1; ++y) {
+                const int anfang = zx;
+                int ende = zx;
+                while (zx < zellenX_ && (reihe[zx] || (zx + 1 < zellenX_ && reihe[zx + 1])
+                                         || (zx + 2 < zellenX_ && reihe[zx + 2]))) {
+                    if (reihe[zx])
+                        ende = zx;
+                    ++zx;
+                }
+                const int x0 = anfang * seite, x1 = std::min(b, (ende + 1) * seite);
+                for (int y = y0; y < y1; ++y) {
                     const std::size_t stelle = static_cast<std::size_t>(y) * static_cast<std::size_t>(b)
                                                + static_cast<std::size_t>(x0);
                     std::memcpy(puffer_.daten() + stelle, schicht_.data() + stelle,
@@ -263,7 +277,7 @@ bool PufferSenke::schichtZeigen(const std::string& schluessel)
             }
         }
     }
-    std::fill(markiert_.begin(), markiert_.end(), std::uint8_t{0});
+    schichtGleich();
     grundGleich_ = true;
     return true;
 }
@@ -276,8 +290,86 @@ void PufferSenke::schichtMerken(const std::string& schluessel)
     const std::size_t n = static_cast<std::size_t>(puffer_.geraeteBreite()) * static_cast<std::size_t>(puffer_.geraeteHoehe());
     schicht_.assign(puffer_.daten(), puffer_.daten() + n);
     schichtSchluessel_ = schluessel;
-    std::fill(markiert_.begin(), markiert_.end(), std::uint8_t{0});
+    schichtGleich();
     grundGleich_ = true;
+}
+
+void PufferSenke::schichtGleich()
+{
+    // Putting the layer back changed the cells written since it was last the buffer's
+    // (and no other pixel); keeping it changed none, and its cells were counted as written.
+    for (std::size_t i = 0; i < zellenGeschrieben_.size(); ++i) {
+        zellenGeaendert_[i] |= zellenGeschrieben_[i];
+        zellenGeschrieben_[i] = 0;
+    }
+}
+
+std::vector<Rechteck> PufferSenke::geaenderteAbholen()
+{
+    leeren();
+    const int k = puffer_.faktor();
+    const int b = puffer_.geraeteBreite(), h = puffer_.geraeteHoehe();
+    std::vector<Rechteck> rechtecke;
+    if (allesGeaendert_) {
+        allesGeaendert_ = false;
+        std::fill(zellenGeaendert_.begin(), zellenGeaendert_.end(), std::uint8_t{0});
+        if (b > 0 && h > 0)
+            rechtecke.push_back({0, 0, b, h});
+        return rechtecke;
+    }
+    // Runs of changed cells in each row of cells, a gap of one cell bridged; a run joins
+    // the rectangle that ended in the row above when the union costs no more than both
+    // apart plus what one more copy costs the front-end (about as much as copying 32 cells).
+    // A redraw's changes are mostly strokes that move sideways by a pixel: their runs
+    // repeat from row to row and grow one rectangle downward.
+    constexpr long aufschlag = 32;
+    struct Lauf {
+        int x0, x1, y0, y1; ///< cells, inclusive
+        long flaeche() const { return static_cast<long>(x1 - x0 + 1) * (y1 - y0 + 1); }
+    };
+    std::vector<Lauf> offen, weiter, fertig;
+    for (int zy = 0; zy < zellenY_; ++zy) {
+        std::uint8_t* reihe = zellenGeaendert_.data() + static_cast<std::size_t>(zy * zellenX_);
+        weiter.clear();
+        for (int zx = 0; zx < zellenX_;) {
+            if (!reihe[zx]) {
+                ++zx;
+                continue;
+            }
+            const int anfang = zx;
+            int ende = zx;
+            while (zx < zellenX_ && (reihe[zx] || (zx + 1 < zellenX_ && reihe[zx + 1]))) {
+                if (reihe[zx])
+                    ende = zx;
+                ++zx;
+            }
+            const Lauf neu{anfang, ende, zy, zy};
+            auto bester = offen.end();
+            for (auto it = offen.begin(); it != offen.end(); ++it) {
+                const Lauf vereint{std::min(it->x0, anfang), std::max(it->x1, ende), it->y0, zy};
+                if (it->x0 <= ende && anfang <= it->x1 && vereint.flaeche() <= it->flaeche() + neu.flaeche() + aufschlag) {
+                    bester = it;
+                    break;
+                }
+            }
+            if (bester != offen.end()) {
+                weiter.push_back({std::min(bester->x0, anfang), std::max(bester->x1, ende), bester->y0, zy});
+                offen.erase(bester);
+            } else {
+                weiter.push_back(neu);
+            }
+        }
+        fertig.insert(fertig.end(), offen.begin(), offen.end());
+        std::swap(offen, weiter);
+        std::fill(reihe, reihe + zellenX_, std::uint8_t{0});
+    }
+    fertig.insert(fertig.end(), offen.begin(), offen.end());
+    const int seite = zelle * k;
+    for (const Lauf& l : fertig) {
+        const int x0 = l.x0 * seite, y0 = l.y0 * seite;
+        rechtecke.push_back({x0, y0, std::min(b, (l.x1 + 1) * seite) - x0, std::min(h, (l.y1 + 1) * seite) - y0});
+    }
+    return rechtecke;
 }
 
 } // namespace kivora::canvas

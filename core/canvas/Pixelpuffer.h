@@ -10,9 +10,13 @@
 // filling every rectangle as it comes, which the simple mode does (for comparing).
 //
 // It keeps one layer (Senke.h): a copy of the buffer under its key. From then on it marks
-// the tiles of 16 × 16 logical pixels that it writes; showing the same layer again copies
-// back only those tiles, since every other pixel still is the layer's. This holds while the
-// buffer is written through this sink alone. The simple mode keeps no layer.
+// the cells of 4 × 4 logical pixels that it writes; showing the same layer again copies
+// back only those cells, since every other pixel still is the layer's. This holds while
+// the buffer is written through this sink alone. The simple mode keeps no layer.
+//
+// The same cells tell a front-end which parts of the buffer to copy to its screen: every
+// cell written or put back since the last `geaenderteAbholen` may differ from what the
+// screen shows, every other pixel is as the screen has it.
 
 #include "core/basis/Farben.h"
 #include "core/canvas/Maskenspeicher.h"
@@ -72,9 +76,10 @@ public:
         : puffer_(puffer),
           einfach_(einfach),
           masken_(maskengrenze),
-          kachelnX_((puffer.breite() + kachel - 1) / kachel),
-          kachelnY_((puffer.hoehe() + kachel - 1) / kachel),
-          markiert_(static_cast<std::size_t>(kachelnX_) * static_cast<std::size_t>(kachelnY_))
+          zellenX_((puffer.breite() + zelle - 1) / zelle),
+          zellenY_((puffer.hoehe() + zelle - 1) / zelle),
+          zellenGeschrieben_(static_cast<std::size_t>(zellenX_) * static_cast<std::size_t>(zellenY_)),
+          zellenGeaendert_(zellenGeschrieben_.size())
     {
     }
 
@@ -84,6 +89,12 @@ public:
     bool punktiert(Punkt von, Punkt schritt, int schritte, const TColor& farbe, const TColor* luecke) override;
     bool schichtZeigen(const std::string& schluessel) override;
     void schichtMerken(const std::string& schluessel) override;
+
+    /// Rectangles of device pixels that together hold every pixel that may have changed
+    /// since the last call (all of the buffer at the first), a few large ones rather than
+    /// many small ones; from then on nothing counts as changed. Call with nothing held
+    /// back (after `leeren`).
+    std::vector<Rechteck> geaenderteAbholen();
 
     /// The text masks kept (how many, how many bytes).
     const Maskenspeicher& masken() const { return masken_; }
@@ -95,8 +106,11 @@ private:
     void offeneMalen();
     void malen(const Spanne& s, std::uint32_t wert);
     void punkteZeichnen();
-    /// Marks the tiles that the logical pixels x0..x1, y0..y1 (inclusive) touch.
+    /// Marks the cells that the logical pixels x0..x1, y0..y1 (inclusive) touch.
     void markieren(int x0, int y0, int x1, int y1);
+    /// The buffer is the layer again: the cells written since count as changed, and the
+    /// marks start anew.
+    void schichtGleich();
 
     const Textmaske& maskeFuer(std::u32string_view text);
 
@@ -116,13 +130,19 @@ private:
 
     Maskenspeicher masken_;
 
-    /// The kept layer; `grundGleich_`: every pixel outside the marked tiles is the layer's.
-    static constexpr int kachel = 16; ///< logical pixels
+    /// The kept layer; `grundGleich_`: every pixel outside the cells written since it was
+    /// last shown or kept is the layer's.
     std::string schichtSchluessel_;
     std::vector<std::uint32_t> schicht_;
     bool grundGleich_ = false;
-    int kachelnX_, kachelnY_;
-    std::vector<std::uint8_t> markiert_; ///< row by row, 1: written since the layer was shown
+
+    /// The cells, row by row. `zellenGeschrieben_`: written since the layer was last shown
+    /// or kept; `zellenGeaendert_`: written or put back since the changes were last fetched.
+    static constexpr int zelle = 4; ///< logical pixels
+    int zellenX_, zellenY_;
+    std::vector<std::uint8_t> zellenGeschrieben_;
+    std::vector<std::uint8_t> zellenGeaendert_;
+    bool allesGeaendert_ = true; ///< the buffer's first contents came from elsewhere
 };
 
 } // namespace kivora::canvas

@@ -92,6 +92,9 @@ void ZeichneProdukt(Canvas& c, Zeitregler& regler)
 
     c.Pen.Color = farbe_produkt;
     c.Pen.Width = 3;
+    // A step changes the products only where an edge of the folded signal passes.
+    static Zeilenspeicher zeilen(-2500, 2500);
+    zeilen.massstabPruefen(Reihenfolge::A);
     for (std::int32_t k = -2500; k <= 2500; ++k) {
         const std::int32_t x = XAusIndex(k);
         c.MoveTo(x, grundlinie);
@@ -104,7 +107,7 @@ void ZeichneProdukt(Canvas& c, Zeitregler& regler)
             v = signale::e_tab[k] * signale::g_tab[i];
         else if (klapp_e)
             v = signale::e_tab[i] * signale::g_tab[k];
-        c.LineTo(x, YAusWert(v, Reihenfolge::A));
+        c.LineTo(x, zeilen.zeile(k, v));
     }
     c.Pen.Color = clBlack;
     c.Pen.Width = 1;

@@ -2,6 +2,7 @@
 
 #include "core/plot/Zustand.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -121,6 +122,44 @@ std::int32_t YAusWert(Extended v, Reihenfolge reihenfolge)
         y = YAusWertBerechnen(v, reihenfolge);
     }
     letzte = {eingabe, y};
+    return y;
+}
+
+Zeilenspeicher::Zeilenspeicher(std::int32_t von, std::int32_t bis)
+    : von_(von),
+      werte_(static_cast<std::size_t>(std::max(0, bis - von + 1))),
+      zeilen_(werte_.size()),
+      bekannt_(werte_.size())
+{
+}
+
+void Zeilenspeicher::massstabPruefen(Reihenfolge reihenfolge)
+{
+    const auto a = bits(y_min), b = bits(y_max);
+    const std::array<std::uint64_t, 4> massstab{a[0], a[1], b[0], b[1]};
+    if (massstabGueltig_ && massstab == massstab_ && reihenfolge == reihenfolge_ && grundlinie == massstabGrund_
+        && hoehe == massstabHoehe_)
+        return;
+    massstab_ = massstab;
+    reihenfolge_ = reihenfolge;
+    massstabGrund_ = grundlinie;
+    massstabHoehe_ = hoehe;
+    massstabGueltig_ = true;
+    std::fill(bekannt_.begin(), bekannt_.end(), std::uint8_t{0});
+}
+
+std::int32_t Zeilenspeicher::zeile(std::int32_t i, Extended v)
+{
+    const std::size_t stelle = static_cast<std::size_t>(i - von_);
+    if (stelle >= werte_.size())
+        return YAusWert(v, reihenfolge_);
+    const std::array<std::uint64_t, 2> w = bits(v);
+    if (bekannt_[stelle] && werte_[stelle] == w)
+        return zeilen_[stelle];
+    const std::int32_t y = YAusWert(v, reihenfolge_);
+    werte_[stelle] = w;
+    zeilen_[stelle] = y;
+    bekannt_[stelle] = 1;
     return y;
 }
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include <array>
-
 #include <cstdint>
+#include <vector>
 
 namespace kivora::plot {
 
@@ -49,6 +49,32 @@ std::int32_t XAusIndexBerechnen(std::int32_t k);
 std::int32_t YAusWert(Extended v, Reihenfolge reihenfolge);
 /// The same, always computed anew.
 std::int32_t YAusWertBerechnen(Extended v, Reihenfolge reihenfolge);
+/// The rows of one series of samples (a table's, or a diagram's products) at the scale in
+/// force, kept per sample index together with the bits of the value they were computed
+/// for. A redraw of the next step asks for mostly the same value at the same index (the
+/// folded curve moves, the table stays; a product changes only where a signal's edge
+/// passes), and comparing the bits costs less than computing the row or hashing the value.
+class Zeilenspeicher {
+public:
+    /// Sample indices `von`..`bis`.
+    Zeilenspeicher(std::int32_t von, std::int32_t bis);
+    /// To be called before each series: forgets every row when the scale (y_min, y_max,
+    /// grundlinie, hoehe) or the order differs from the last series'.
+    void massstabPruefen(Reihenfolge reihenfolge);
+    /// YAusWert(v, order) for the value v at sample index i (von..bis).
+    std::int32_t zeile(std::int32_t i, Extended v);
+
+private:
+    std::int32_t von_;
+    Reihenfolge reihenfolge_ = Reihenfolge::A;
+    std::array<std::uint64_t, 4> massstab_{}; ///< the bits of y_min and y_max
+    std::int32_t massstabGrund_ = 0, massstabHoehe_ = 0;
+    bool massstabGueltig_ = false;
+    std::vector<std::array<std::uint64_t, 2>> werte_;
+    std::vector<std::int32_t> zeilen_;
+    std::vector<std::uint8_t> bekannt_;
+};
+
 /// y_min, y_max := smallest and largest of the first stufen_zahl[bsp_nr] levels.
 void StufenAuswerten();
 

@@ -3,6 +3,9 @@
 #include "core/signale/Eigene.h"
 
 #include <cmath>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace kivora::signale {
@@ -26,10 +29,25 @@ Extended tiefpass(std::int32_t k)
     return werte.at(static_cast<std::size_t>(k));
 }
 
+/// Whether `tab` already holds what a fill for example `nr` writes (for " Nr. 4": the
+/// formula `formel` in force); remembers that it will from now on. Every redraw asks for
+/// both tables, and a step of t asks for the ones it already has.
+bool schonGefuellt(const Stichprobentabelle& tab, std::int32_t nr, const std::string& formel)
+{
+    static std::map<const Stichprobentabelle*, std::pair<std::int32_t, std::string>> gefuellt;
+    const auto [it, neu] = gefuellt.try_emplace(&tab, nr, formel);
+    if (!neu && it->second.first == nr && it->second.second == formel)
+        return true;
+    it->second = {nr, formel};
+    return false;
+}
+
 } // namespace
 
 void EiaBerechnen(std::int32_t nr, Stichprobentabelle& tab)
 {
+    if (schonGefuellt(tab, nr, nr == 4 ? eigene_formel[feld_g] : std::string()))
+        return;
     if (nr == 4) {
         for (int k = -5000; k <= 5000; ++k)
             tab[k] = eigenerWert(feld_g, k);
@@ -65,6 +83,8 @@ void EiaBerechnen(std::int32_t nr, Stichprobentabelle& tab)
 
 void EingangBerechnen(std::int32_t nr, Stichprobentabelle& tab)
 {
+    if (schonGefuellt(tab, nr, nr == 4 ? eigene_formel[feld_e] : std::string()))
+        return;
     if (nr == 4) {
         for (int k = -5000; k <= 5000; ++k)
             tab[k] = eigenerWert(feld_e, k);

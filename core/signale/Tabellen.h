@@ -20,6 +20,9 @@ inline constexpr Extended t_max = 5.0L;
 extern Stichprobentabelle g_tab; ///< unit impulse response g(t), 1/s
 extern Stichprobentabelle e_tab; ///< input signal e(t), V
 
+// The tables are written by the two fills alone: a fill that would write what the table
+// already holds (the same example, for " Nr. 4" the same formula in force) leaves it as it is.
+
 /// Fills `tab` with g(t) of example `nr` (4: the formula in force); any other number leaves it all zero.
 void EiaBerechnen(std::int32_t nr, Stichprobentabelle& tab);
 /// Fills `tab` with e(t) of example `nr` (4: the formula in force); any other number leaves it all zero.

@@ -72,6 +72,36 @@ INSTANTIATE_TEST_SUITE_P(
         YFall{"e3_fuenf", 170, 0, 5, Reihenfolge::A, 5, 40}, YFall{"p2_minus4", 445, -4, 4, Reihenfolge::A, -4, 510}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Geometrie, KeptRowsFollowTheScaleTheOrderAndTheValue)
+{
+    // A row kept for an index is the row of that index's value under the scale in force:
+    // another value, another level range, baseline, height or order computes it anew.
+    zustandZuruecksetzen();
+    Zeilenspeicher zeilen(-10, 10);
+    const auto massstab = [](int g, long double unten, long double oben) {
+        grundlinie = g;
+        hoehe = 130;
+        y_min = unten;
+        y_max = oben;
+    };
+    massstab(105, -2, 2);
+    zeilen.massstabPruefen(Reihenfolge::A);
+    EXPECT_EQ(zeilen.zeile(3, 1), 73);
+    EXPECT_EQ(zeilen.zeile(3, 1), 73);
+    EXPECT_EQ(zeilen.zeile(3, -1), 137) << "another value at the same index";
+    massstab(170, 0, 5);
+    zeilen.massstabPruefen(Reihenfolge::A);
+    EXPECT_EQ(zeilen.zeile(3, 5), 40);
+    EXPECT_EQ(zeilen.zeile(4, 1), YAusWertBerechnen(1, Reihenfolge::A)) << "another level range";
+    massstab(297, -1, 2);
+    zeilen.massstabPruefen(Reihenfolge::B);
+    EXPECT_EQ(zeilen.zeile(4, 1), 254) << "another baseline and order";
+    hoehe = 65;
+    zeilen.massstabPruefen(Reihenfolge::B);
+    EXPECT_EQ(zeilen.zeile(4, 1), YAusWertBerechnen(1, Reihenfolge::B)) << "another height";
+    EXPECT_EQ(zeilen.zeile(40, 1), YAusWertBerechnen(1, Reihenfolge::B)) << "an index outside the store";
+}
+
 TEST(Geometrie, StufenAuswertenFindsTheRange)
 {
     zustandZuruecksetzen();

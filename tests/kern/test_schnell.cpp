@@ -107,6 +107,56 @@ TEST(Schnell, KeptBackgroundGivesThePixelsOfAFullRedraw)
     }
 }
 
+TEST(Schnell, TheChangedRectanglesHoldEveryChangedPixel)
+{
+    // A screen that copies only the rectangles the sink reports after each redraw shows
+    // the buffer's picture at every step: through layers kept, put back and dropped, and
+    // through changes of example, fold and colours. A run of steps of t reports a small part.
+    const LocaleScope locale(".");
+    const Schritt schritte[] = {
+        {{3, 'e', -250}, false}, {{3, 'e', -249}, false}, {{3, 'e', -248}, false}, {{3, 'e', 125}, false},
+        {{1, 'e', 250}, false},  {{1, 'g', 0}, true},     {{1, 'g', 1}, true},     {{1, 'g', 2}, true},
+        {{2, 'g', -100}, false}, {{0, 'n', 0}, false},    {{3, 'n', 0}, false},    {{3, 'g', 200}, false},
+        {{3, 'g', 201}, false},  {{3, 'g', 202}, false},
+    };
+    for (const int faktor : {1, 2}) {
+        canvas::Pixelpuffer puffer(630, 710, faktor, canvas::Pixelformat::RGBA8);
+        canvas::PufferSenke senke(puffer);
+        canvas::Pixelpuffer schirm(630, 710, faktor, canvas::Pixelformat::RGBA8);
+        schirm.fuellen(basis::clRed); // whatever the screen held before
+        canvas::Canvas c;
+        c.binden(&senke);
+        c.Font.Name = "Courier New";
+        c.Font.Height = -13;
+        const int b = puffer.geraeteBreite();
+        for (std::size_t n = 0; n < std::size(schritte); ++n) {
+            const Schritt& s = schritte[n];
+            zeichnen(c, s);
+            long long flaeche = 0;
+            for (const basis::Rechteck& r : senke.geaenderteAbholen()) {
+                ASSERT_TRUE(r.links >= 0 && r.oben >= 0 && r.breite > 0 && r.hoehe > 0 && r.links + r.breite <= b
+                            && r.oben + r.hoehe <= puffer.geraeteHoehe());
+                for (int y = r.oben; y < r.oben + r.hoehe; ++y)
+                    std::copy(puffer.zeile(y) + r.links, puffer.zeile(y) + r.links + r.breite, schirm.zeile(y) + r.links);
+                flaeche += static_cast<long long>(r.breite) * r.hoehe;
+            }
+            EXPECT_TRUE(gleich(puffer, schirm)) << "ratio " << faktor << ", " << ::testing::PrintToString(s.lage)
+                                                << (s.dunkel ? ", dark" : "");
+            // The first step after another state keeps a new layer (the outline's pen is the
+            // one the state's redraw left); the steps after it put that layer back.
+            const auto schrittNach = [&](std::size_t m) {
+                return m > 0 && schritte[m - 1].lage.bsp == schritte[m].lage.bsp
+                       && schritte[m - 1].lage.klapp == schritte[m].lage.klapp && schritte[m - 1].dunkel == schritte[m].dunkel
+                       && std::abs(schritte[m - 1].lage.zeit - schritte[m].lage.zeit) == 1;
+            };
+            if (schrittNach(n) && schrittNach(n - 1))
+                EXPECT_LT(flaeche, static_cast<long long>(b) * puffer.geraeteHoehe() / 4)
+                    << "a step of t at " << ::testing::PrintToString(s.lage);
+        }
+        c.binden(nullptr);
+    }
+}
+
 TEST(Schnell, ALayerComesBackForTheSameStartOnly)
 {
     // A layer drawn in red with a 3-px pen over a white buffer: asked again with the same

@@ -85,13 +85,19 @@ async function schritte(browser, adresse, faktor, { geraet = null, drossel = 1 }
     await page.evaluate(() => {
       window.kivoraSchritte = [];
       window.kivoraKopieren = [];
-      window.addEventListener('input', (e) => window.kivoraSchritte.push(performance.now() - e.timeStamp));
-      // The share of copying the picture into the canvas.
+      // The share of copying the picture into the canvas: the step's calls (one per
+      // changed rectangle) summed.
+      let kopie = 0;
+      window.addEventListener('input', (e) => {
+        window.kivoraSchritte.push(performance.now() - e.timeStamp);
+        window.kivoraKopieren.push(kopie);
+        kopie = 0;
+      });
       const kopieren = CanvasRenderingContext2D.prototype.putImageData;
       CanvasRenderingContext2D.prototype.putImageData = function (...a) {
         const anfang = performance.now();
         kopieren.apply(this, a);
-        window.kivoraKopieren.push(performance.now() - anfang);
+        kopie += performance.now() - anfang;
       };
     });
     const cdp = await page.createCDPSession();
