@@ -522,13 +522,20 @@ function daumenMitte({ breite, daumen }) {
 }
 
 let reglerAnteil = '';
+let fuellenBald = 0;
 
+// The track's filled part follows the thumb at the next frame, the first time it can be
+// seen: a run of steps between two frames writes its style once, outside the steps.
 function reglerFuellen() {
-  if (regler.hidden) return;
-  const anteil = `${daumenMitte(reglerMasse())}px`;
-  if (anteil === reglerAnteil) return;
-  reglerAnteil = anteil;
-  regler.style.setProperty('--anteil', anteil);
+  if (fuellenBald) return;
+  fuellenBald = requestAnimationFrame(() => {
+    fuellenBald = 0;
+    if (regler.hidden) return;
+    const anteil = `${daumenMitte(reglerMasse())}px`;
+    if (anteil === reglerAnteil) return;
+    reglerAnteil = anteil;
+    regler.style.setProperty('--anteil', anteil);
+  });
 }
 
 function zeitGeaendert() {

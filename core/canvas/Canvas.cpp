@@ -99,6 +99,10 @@ void Canvas::LineTo(int x, int y)
 {
     if (aufzeichnung_)
         aufzeichnung_->hinzufuegen({Operation::LineTo, x, y, 0, 0, Pen, Brush, Font, {}});
+    // A thin pen's line leaves out its end point, so a line to where the pen stands paints
+    // nothing: a curve's samples that stay in their pixel cost no more than this.
+    else if (x == pos_.x && y == pos_.y && Pen.Width <= 1)
+        return;
     rasterisierer_.linie(pos_, {x, y}, Pen, Brush);
     pos_ = {x, y};
 }

@@ -323,11 +323,11 @@ std::vector<Rechteck> PufferSenke::geaenderteAbholen()
     // A redraw's changes are mostly strokes that move sideways by a pixel: their runs
     // repeat from row to row and grow one rectangle downward.
     constexpr long aufschlag = 32;
-    struct Lauf {
-        int x0, x1, y0, y1; ///< cells, inclusive
-        long flaeche() const { return static_cast<long>(x1 - x0 + 1) * (y1 - y0 + 1); }
-    };
-    std::vector<Lauf> offen, weiter, fertig;
+    std::vector<Lauf>& offen = laeufe_[0];
+    std::vector<Lauf>& weiter = laeufe_[1];
+    std::vector<Lauf>& fertig = laeufe_[2];
+    offen.clear();
+    fertig.clear();
     for (int zy = 0; zy < zellenY_; ++zy) {
         std::uint8_t* reihe = zellenGeaendert_.data() + static_cast<std::size_t>(zy * zellenX_);
         weiter.clear();

@@ -143,6 +143,12 @@ private:
     std::vector<std::uint8_t> zellenGeschrieben_;
     std::vector<std::uint8_t> zellenGeaendert_;
     bool allesGeaendert_ = true; ///< the buffer's first contents came from elsewhere
+    /// Runs of changed cells grown into rectangles, kept between calls for their storage.
+    struct Lauf {
+        int x0, x1, y0, y1; ///< cells, inclusive
+        long flaeche() const { return static_cast<long>(x1 - x0 + 1) * (y1 - y0 + 1); }
+    };
+    std::vector<Lauf> laeufe_[3];
 };
 
 } // namespace kivora::canvas
