@@ -219,10 +219,11 @@ void PufferSenke::markieren(int x0, int y0, int x1, int y1)
     const int zx1 = std::min(zellenX_ - 1, x1 / zelle), zy1 = std::min(zellenY_ - 1, y1 / zelle);
     for (int zy = zy0; zy <= zy1; ++zy) {
         const std::size_t reihe = static_cast<std::size_t>(zy * zellenX_);
-        for (int zx = zx0; zx <= zx1; ++zx) {
-            zellenGeschrieben_[reihe + static_cast<std::size_t>(zx)] = 1;
-            zellenGeaendert_[reihe + static_cast<std::size_t>(zx)] = 1;
-        }
+        std::fill(zellenGeschrieben_.begin() + static_cast<std::ptrdiff_t>(reihe) + zx0,
+                  zellenGeschrieben_.begin() + static_cast<std::ptrdiff_t>(reihe) + zx1 + 1, std::uint8_t{1});
+        if (!allesGeaendert_)
+            std::fill(zellenGeaendert_.begin() + static_cast<std::ptrdiff_t>(reihe) + zx0,
+                      zellenGeaendert_.begin() + static_cast<std::ptrdiff_t>(reihe) + zx1 + 1, std::uint8_t{1});
     }
 }
 
@@ -298,10 +299,12 @@ void PufferSenke::schichtGleich()
 {
     // Putting the layer back changed the cells written since it was last the buffer's
     // (and no other pixel); keeping it changed none, and its cells were counted as written.
-    for (std::size_t i = 0; i < zellenGeschrieben_.size(); ++i) {
-        zellenGeaendert_[i] |= zellenGeschrieben_[i];
-        zellenGeschrieben_[i] = 0;
-    }
+    // While everything counts as changed (until a front-end first fetches the changes; a
+    // front-end that copies the whole buffer never does), no cell is counted.
+    if (!allesGeaendert_)
+        for (std::size_t i = 0; i < zellenGeschrieben_.size(); ++i)
+            zellenGeaendert_[i] |= zellenGeschrieben_[i];
+    std::fill(zellenGeschrieben_.begin(), zellenGeschrieben_.end(), std::uint8_t{0});
 }
 
 std::vector<Rechteck> PufferSenke::geaenderteAbholen()

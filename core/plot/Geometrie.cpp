@@ -150,6 +150,9 @@ void Zeilenspeicher::massstabPruefen(Reihenfolge reihenfolge)
 
 std::int32_t Zeilenspeicher::zeile(std::int32_t i, Extended v)
 {
+    // The 80-bit hardware computes a row faster than the store compares (see YAusWert).
+    if constexpr (std::numeric_limits<Extended>::digits <= 64)
+        return YAusWert(v, reihenfolge_);
     const std::size_t stelle = static_cast<std::size_t>(i - von_);
     if (stelle >= werte_.size())
         return YAusWert(v, reihenfolge_);

@@ -53,7 +53,9 @@ std::int32_t YAusWertBerechnen(Extended v, Reihenfolge reihenfolge);
 /// force, kept per sample index together with the bits of the value they were computed
 /// for. A redraw of the next step asks for mostly the same value at the same index (the
 /// folded curve moves, the table stays; a product changes only where a signal's edge
-/// passes), and comparing the bits costs less than computing the row or hashing the value.
+/// passes), and comparing the bits costs less than computing the row or hashing the value
+/// where the extended real is computed in software (WebAssembly); the 80-bit hardware
+/// computes each row anew.
 class Zeilenspeicher {
 public:
     /// Sample indices `von`..`bis`.
