@@ -567,12 +567,14 @@ void Hauptfenster::formelfehlerSetzen(int feld, const std::string& text)
         return;
     zeile->setText(qText(text));
     // The error is the field's description while it stands, so that a screen reader
-    // tells it with the field; the change is announced on the error line.
+    // tells it with the field.
     const fenster::Steuerelement& aufbau = fenster::steuerelement("E_" + name);
     eingabe->setAccessibleDescription(qText(text.empty() ? aufbau.zugangsbeschreibung : text));
     zeile->setAccessibleDescription(qText(text));
     QAccessibleEvent ereignis(zeile, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&ereignis);
+    // A screen reader hears a new error as an announcement.
+    zugang_->neuGezeichnet();
 }
 
 void Hauptfenster::beschreibungGeaendert()

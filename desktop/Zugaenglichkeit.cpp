@@ -359,10 +359,7 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
             melden();
     });
     sprechwecker_.setSingleShot(true);
-    QObject::connect(&sprechwecker_, &QTimer::timeout, &sprechwecker_, [this] {
-        if (sprechtakt_.faellig(uhr_.elapsed()))
-            sprechen();
-    });
+    QObject::connect(&sprechwecker_, &QTimer::timeout, &sprechwecker_, [this] { sprechen(); });
     // Starting and stopping change no picture; they are told all the same.
     QObject::connect(form.B_abspielen, &QPushButton::toggled, &sprechwecker_, [this] { neuGezeichnet(); });
 }
@@ -389,17 +386,8 @@ void Zugaenglichkeit::neuGezeichnet()
     const std::int64_t jetzt = uhr_.elapsed();
     if (const std::optional<int> warten = takt_.geaendert(jetzt))
         wecker_.start(*warten);
-    // The long pause only between steps of playing: its start and stop are told at
-    // the short pace, as a key's change is.
-    const bool schritt = form_.Form.spielt() && gesagt_.spielt;
-    const int abstand = schritt ? fenster::Ansagetakt::spielabstand_ms : fenster::Ansagetakt::abstand_ms;
-    if (const std::optional<int> warten = sprechtakt_.geaendert(jetzt, abstand))
+    if (const std::optional<int> warten = sprecher_.geaendert(form_.Form, jetzt))
         sprechwecker_.start(*warten);
-    else if (!schritt && sprechwecker_.isActive()) {
-        const auto rest = abstand - (jetzt - gesprochen_um_);
-        if (rest < sprechwecker_.remainingTime())
-            sprechwecker_.start(static_cast<int>(std::max<std::int64_t>(rest, 0)));
-    }
 }
 
 QString Zugaenglichkeit::bildbeschreibung() const
@@ -409,10 +397,7 @@ QString Zugaenglichkeit::bildbeschreibung() const
 
 void Zugaenglichkeit::sprechen()
 {
-    gesprochen_um_ = uhr_.elapsed();
-    const fenster::Ansagestand jetzt = fenster::aktuellerAnsagestand(form_.Form);
-    const std::string text = fenster::Ansage(gesagt_, jetzt, basis::dezimaltrenner);
-    gesagt_ = jetzt;
+    const std::string text = sprecher_.faellig(form_.Form, uhr_.elapsed(), basis::dezimaltrenner);
     if (text.empty() || !ansager_ || !QAccessible::isActive())
         return;
     // A notification is spoken as it appears: hidden and shown again with the new text.

@@ -69,10 +69,8 @@ private:
     QString gemeldetes_bild_;
     int gemeldete_position_ = 0;
     QPointer<QWidget> ansager_; ///< the notification: invisible, shown anew for each announcement
-    fenster::Ansagetakt sprechtakt_; ///< its pace: longer while t plays
-    QTimer sprechwecker_;
-    std::int64_t gesprochen_um_ = -1'000'000; ///< the pace's clock at the last announcement
-    fenster::Ansagestand gesagt_;     ///< the state the last announcement told
+    fenster::Sprecher sprecher_; ///< what to announce, and when
+    QTimer sprechwecker_;        ///< the wait the announcements' pace asks for
     QString ansage_;
 };
 

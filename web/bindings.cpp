@@ -10,7 +10,7 @@
 #include "core/basis/Umbruch.h"
 #include "core/basis/Zahlenformat.h"
 #include "core/canvas/Pixelpuffer.h"
-#include "core/fenster/Ansagetakt.h"
+#include "core/fenster/Ansage.h"
 #include "core/fenster/Aufbau.h"
 #include "core/fenster/Behandler.h"
 #include "core/fenster/Beispielfeld.h"
@@ -256,7 +256,7 @@ public:
     }
 
     fenster::TForm1 form{*this};
-    fenster::Ansagetakt ansagetakt;
+    fenster::Sprecher sprecher;
     std::unique_ptr<canvas::Pixelpuffer> puffer;
     std::unique_ptr<canvas::PufferSenke> senke;
     /// The changed rectangles handed to the page, x, y, width, height each.
@@ -521,20 +521,22 @@ val beispielBearbeitet(const std::string& text, int cursor, bool eingefuegt)
     return feldstand(f);
 }
 
-/// The picture's words changed at `jetzt` (milliseconds): the wait in milliseconds after
-/// which the page calls `ansageFaellig` (0: at once), or null while a wait runs.
+/// The window's state changed at `jetzt` (milliseconds): the wait in milliseconds after
+/// which the page calls `ansageFaellig` (0: at once), replacing a wait it runs, or null:
+/// the running wait stays.
 val ansageGeaendert(double jetzt)
 {
     if (!seite)
         return val::null();
-    const std::optional<int> warten = seite->ansagetakt.geaendert(static_cast<std::int64_t>(jetzt));
+    const std::optional<int> warten = seite->sprecher.geaendert(seite->form, static_cast<std::int64_t>(jetzt));
     return warten ? val(*warten) : val::null();
 }
 
-/// The wait has ended at `jetzt`: true when the page announces the current result now.
-bool ansageFaellig(double jetzt)
+/// The wait has ended at `jetzt`: what the page announces now (empty: nothing).
+std::string ansageFaellig(double jetzt)
 {
-    return seite && seite->ansagetakt.faellig(static_cast<std::int64_t>(jetzt));
+    return seite ? seite->sprecher.faellig(seite->form, static_cast<std::int64_t>(jetzt), basis::dezimaltrenner)
+                 : std::string();
 }
 
 // Predict, then check.

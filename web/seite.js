@@ -622,25 +622,40 @@ regler.addEventListener('keydown', (e) => {
 
 let bildNameGezeigt = null;
 
-function ansageZeigen() {
+// The core says what changed since its last announcement, at its pace; the canvas's name
+// follows at the same pace.
+function ansageZeigen(text) {
   const worte = rufen('beschreibung');
-  if (!worte) return;
-  const { bild, ergebnis } = worte;
-  if (bild !== bildNameGezeigt) {
-    bildNameGezeigt = bild;
-    leinwand.setAttribute('aria-label', bild);
+  if (worte && worte.bild !== bildNameGezeigt) {
+    bildNameGezeigt = worte.bild;
+    leinwand.setAttribute('aria-label', worte.bild);
   }
-  if (ansage.textContent !== ergebnis) ansage.textContent = ergebnis;
+  if (text) ansage.textContent = text;
+}
+
+let ansageUhr = 0;
+function ansageFaellig() {
+  ansageUhr = 0;
+  ansageZeigen(rufen('ansageFaellig', performance.now()));
+}
+
+// Once the core's call has returned, when its state is whole.
+let ansageAusstehend = false;
+function ansageBald() {
+  if (ansageAusstehend) return;
+  ansageAusstehend = true;
+  queueMicrotask(() => {
+    ansageAusstehend = false;
+    ansagen();
+  });
 }
 
 function ansagen() {
   const warten = rufen('ansageGeaendert', performance.now());
-  if (warten == null) return; // a wait runs; it announces the latest result
-  const faellig = () => {
-    if (rufen('ansageFaellig', performance.now())) ansageZeigen();
-  };
-  if (warten === 0) faellig();
-  else setTimeout(faellig, warten);
+  if (warten == null) return; // the running wait announces the latest state
+  clearTimeout(ansageUhr);
+  if (warten === 0) ansageFaellig();
+  else ansageUhr = setTimeout(ansageFaellig, warten);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -950,6 +965,8 @@ const empfang = {
     knopfAbspielen.title = name;
     knopfAbspielen.setAttribute('aria-pressed', String(spielt));
     knopfAbspielen.hidden = !sichtbar;
+    // Starting and stopping change no picture; they are told all the same.
+    ansageBald();
   },
   vorhersage(form) {
     vorhersageZeigen(form);
@@ -964,6 +981,7 @@ const empfang = {
   formelfehler(feld, text) {
     fehlerzeilen[feld].textContent = text;
     formelfelder[feld].setAttribute('aria-invalid', String(text !== ''));
+    ansageBald(); // a refused formula is told with its field
   },
   taktSetzen(an) {
     taktAn = an;
@@ -997,6 +1015,10 @@ regler.addEventListener('keydown', (e) => {
   if (e.key !== ' ' || e.ctrlKey || e.altKey || e.metaKey) return;
   e.preventDefault();
   rufen('abspielenGewaehlt');
+  // The browser tells a screen reader every value of the focused track bar, fifty a second
+  // while t plays, each cutting the last one off. On the play button, now "Anhalten", the
+  // student hears the announcements at their pace and stops t with Space as before.
+  if (!knopfAbspielen.hidden && knopfAbspielen.getAttribute('aria-pressed') === 'true') knopfAbspielen.focus();
 });
 regler.addEventListener('pointerdown', () => rufen('zeitGewaehlt', Number(regler.value)));
 

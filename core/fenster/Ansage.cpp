@@ -5,6 +5,9 @@
 #include "core/plot/Beschreibung.h"
 #include "core/plot/Neuzeichnen.h"
 #include "core/plot/Zustand.h"
+#include "core/signale/Eigene.h"
+
+#include <algorithm>
 
 namespace kivora::fenster {
 
@@ -18,6 +21,10 @@ Ansagestand aktuellerAnsagestand(const TForm1& form)
     if (plot::ergebnis_wert)
         s.a = static_cast<long double>(*plot::ergebnis_wert);
     s.spielt = form.spielt();
+    if (s.beispiel == 4) {
+        s.formeln = signale::eigene_formel;
+        s.fehler = signale::eigene_fehler;
+    }
     return s;
 }
 
@@ -33,7 +40,10 @@ std::string Ansage(const Ansagestand& vorher, const Ansagestand& jetzt, std::str
         return std::string(gefaltet == 'e' ? "das Eingangs-Signal e(t)" : "die Einheits-Impuls-Antwort g(t)");
     };
 
-    if (jetzt.beispiel != vorher.beispiel && jetzt.beispiel >= 1)
+    if (jetzt.beispiel != vorher.beispiel && jetzt.beispiel == 4)
+        satz("Beispiel Nr. 4 gewählt: eigene Signale. An der Stelle des Textfelds stehen die Eingabefelder "
+             + steuerelement("E_e").zugangsname + " und " + steuerelement("E_g").zugangsname + ".");
+    else if (jetzt.beispiel != vorher.beispiel && jetzt.beispiel >= 1)
         satz("Beispiel Nr. " + std::to_string(jetzt.beispiel) + " gewählt. Seine Erklärung steht im Textfeld "
              + steuerelement("M_bsp").zugangsname + ".");
     if (jetzt.gefaltet != vorher.gefaltet && jetzt.gefaltet != 0) {
@@ -50,12 +60,50 @@ std::string Ansage(const Ansagestand& vorher, const Ansagestand& jetzt, std::str
         satz(jetzt.spielt ? "t läuft, der Knopf heißt jetzt " + anhaltenName + "."
                           : "Angehalten, der Knopf heißt jetzt " + abspielenName + ".");
 
-    // a(t) depends on the example, the folding and t; the start of playing has not
-    // moved t yet, its stop tells where t stands.
+    // A refused formula: its field and what is wrong; the picture stays as it was.
+    for (std::size_t f = 0; f < jetzt.fehler.size(); ++f)
+        if (jetzt.beispiel == 4 && !jetzt.fehler[f].empty() && jetzt.fehler[f] != vorher.fehler[f])
+            satz(steuerelement(f == 0 ? "E_e" : "E_g").zugangsname + ": " + jetzt.fehler[f]
+                 + (jetzt.fehler[f].ends_with('.') ? "" : "."));
+
+    // a(t) depends on the example, the folding, the formulas of " Nr. 4" and t; the start
+    // of playing has not moved t yet, its stop tells where t stands.
     const bool zeit = jetzt.position != vorher.position || jetzt.beispiel != vorher.beispiel
-        || jetzt.gefaltet != vorher.gefaltet || (vorher.spielt && !jetzt.spielt);
+        || jetzt.gefaltet != vorher.gefaltet || jetzt.formeln != vorher.formeln || (vorher.spielt && !jetzt.spielt);
     if (zeit && jetzt.gefaltet != 0)
         satz(plot::Zeitansage(jetzt.position, jetzt.a, dezimaltrenner) + ".");
+    return text;
+}
+
+std::optional<int> Sprecher::geaendert(const TForm1& form, std::int64_t jetzt)
+{
+    // The long pause only between steps of playing: its start and stop are told at the
+    // short pace, as a key's change is, and cut a long wait short.
+    const bool schritt = form.spielt() && gesagt_.spielt;
+    const int abstand = schritt ? Ansagetakt::spielabstand_ms : Ansagetakt::abstand_ms;
+    if (const std::optional<int> warten = takt_.geaendert(jetzt, abstand)) {
+        faelligUm_ = jetzt + *warten;
+        return warten;
+    }
+    if (!schritt && faelligUm_) {
+        const std::int64_t rest = std::max<std::int64_t>(abstand - (jetzt - gesagtUm_), 0);
+        if (jetzt + rest < *faelligUm_) {
+            faelligUm_ = jetzt + rest;
+            return static_cast<int>(rest);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Sprecher::faellig(const TForm1& form, std::int64_t jetzt, std::string_view dezimaltrenner)
+{
+    faelligUm_.reset();
+    if (!takt_.faellig(jetzt))
+        return {};
+    gesagtUm_ = jetzt;
+    const Ansagestand stand = aktuellerAnsagestand(form);
+    std::string text = Ansage(gesagt_, stand, dezimaltrenner);
+    gesagt_ = stand;
     return text;
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 // What a screen reader is told after the window's state changed, for both front-ends:
-// the example chosen and where its explanation stands, the folded signal and that the
-// track bar has appeared, the colour set after the switch, playing started or stopped
-// with the play button's new name, and the time with a(t). German, UTF-8, numbers with
-// the user's decimal separator; the front-end decides when (at the pace of
-// `Ansagetakt`) and how it reaches the screen reader.
+// the example chosen and where its explanation (or the own pair's editor) stands, the
+// folded signal and that the track bar has appeared, the colour set after the switch,
+// playing started or stopped with the play button's new name, a formula refused with
+// its error, and the time with a(t). German, UTF-8, numbers with the user's decimal
+// separator. `Sprecher` decides when, at the pace of `Ansagetakt`; the front-end only
+// keeps its timer and hands the text to the screen reader.
 
+#include "core/fenster/Ansagetakt.h"
+
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +25,8 @@ struct Ansagestand {
     std::int32_t position = 0;       ///< the track bar, t in 1/50 s
     std::optional<long double> a;    ///< a(t) in volts as diagram 4 prints it; empty: none
     bool spielt = false;             ///< t plays
+    std::array<std::string, 2> formeln; ///< " Nr. 4": the formulas in force, e and g
+    std::array<std::string, 2> fehler;  ///< " Nr. 4": the fields' error lines
     bool operator==(const Ansagestand&) const = default;
 };
 
@@ -31,9 +37,31 @@ class TForm1;
 Ansagestand aktuellerAnsagestand(const TForm1& form);
 
 /// What is said after the change from `vorher` to `jetzt`, sentences in this order:
-/// the example, the folding, the colours, playing, then the time with a(t) where t
-/// or what a(t) depends on changed, playing stopped, and a signal is folded. Empty
-/// when nothing that is told changed.
+/// the example, the folding, the colours, playing, a field's new error, then the time
+/// with a(t) where t or what a(t) depends on (the example, the folding, a formula in
+/// force) changed or playing stopped, and a signal is folded. Empty when nothing that
+/// is told changed.
 std::string Ansage(const Ansagestand& vorher, const Ansagestand& jetzt, std::string_view dezimaltrenner);
+
+/// The announcements of one window: what changed since the last one, at the pace of
+/// `Ansagetakt`, with its long pause between the steps of playing. The front-end calls
+/// `geaendert` after each change of the window's state (a redraw, a field's error line,
+/// playing started or stopped) and keeps one timer; when that runs out it calls
+/// `faellig` and hands a text that is not empty to the screen reader.
+class Sprecher {
+public:
+    /// The state changed at `jetzt` (milliseconds, the front-end's clock). Returns the
+    /// wait after which to call `faellig`, for the front-end's timer to start with (a wait
+    /// it runs is replaced), or nothing: the running wait stays.
+    std::optional<int> geaendert(const TForm1& form, std::int64_t jetzt);
+    /// The wait has ended at `jetzt`: what to say now; empty when nothing is to be said.
+    std::string faellig(const TForm1& form, std::int64_t jetzt, std::string_view dezimaltrenner);
+
+private:
+    Ansagetakt takt_;
+    Ansagestand gesagt_;                    ///< the state the last announcement told
+    std::int64_t gesagtUm_ = -1'000'000;    ///< the clock at the last announcement
+    std::optional<std::int64_t> faelligUm_; ///< where the running wait ends
+};
 
 } // namespace kivora::fenster

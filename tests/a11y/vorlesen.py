@@ -272,6 +272,19 @@ def pfad(orca):
         if os.listdir(fahrt.ordner):
             raise Fehlschlag(f"Escape saved: {os.listdir(fahrt.ordner)}")
 
+        # The own pair: where its fields are, and a refused formula with its field and error
+        fahrt.taste("shift+Tab", re.compile(r"Zeit t Schieber"))
+        fahrt.taste("shift+Tab", re.compile(r"Text zum Beispiel"))
+        fahrt.taste("shift+Tab", re.compile(r".*Radioknopf"))
+        fahrt.taste("shift+Tab", "Beispiel Bearbeitbares Auswahlfeld.")
+        fahrt.taste("ctrl+a space N r period space 4 Return",
+                    re.compile(re.escape(NOTIZ + "Beispiel Nr. 4 gewählt: eigene Signale. An der Stelle des "
+                                         "Textfelds stehen die Eingabefelder e(t) und g(t). t = ")))
+        fahrt.taste("Tab", re.compile(r".*Radioknopf"))
+        fahrt.taste("Tab", re.compile(r"e\(t\) "))
+        fahrt.taste("ctrl+a s i n n parenleft t parenright",
+                    NOTIZ + 'e(t): Unbekannter Name "sinn" an Stelle 1.')
+
         alles = orca.gesagt()
         zahlen = [t for t in alles if ZAHL.match(t)]
         if zahlen:

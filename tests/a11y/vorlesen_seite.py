@@ -81,11 +81,13 @@ def ruhe(orca, sekunden=1.5, hoechstens=ANTWORT_S):
 
 
 ZEIT = re.compile(r"t = (-?\d+,\d\d) s$")
-ERGEBNIS = re.compile(r"a\(t = (-?\d+,\d\d)s \) = -?\d+,\d\dV$")
+HALT = re.compile(r"Angehalten, der Knopf heißt jetzt Abspielen\. t = (-?\d+,\d\d) s, a\(t\) = -?\d+,\d\d V\.$")
+GEWAEHLT = "Beispiel Nr. {} gewählt. Seine Erklärung steht im Textfeld Text zum Beispiel."
 
 
-def ergebnis(t):
-    return re.compile(re.escape(f"a(t = {t}s ) = ") + r"-?\d+,\d\dV$")
+def zeitansage(t):
+    """The live region after a step of t: the time with a(t), both with their units."""
+    return re.compile(re.escape(f"t = {t} s, a(t) = ") + r"-?\d+,\d\d V\.$")
 
 
 def pfad(orca, seite):
@@ -93,36 +95,51 @@ def pfad(orca, seite):
     seite.fokus()
     seite.hoeren("load", "Programm beenden Druckknopf.", sekunden=START_S)
 
-    # The box by its name and role; an example typed, then one from the list with its item
+    # The box by its name and role; an example typed, then one from the list with its
+    # item: each choice told, and where its explanation is
     seite.taste("Tab", "Beispiel Bearbeitbares Auswahlfeld.")
-    seite.taste("space N r period space 3 Return", "Enter ")
+    seite.taste("space N r period space 3 Return", GEWAEHLT.format(3))
     seite.taste("alt+Down", "Liste mit 4 Einträgen", "Nr. 3.")
     seite.taste("Up", "Nr. 2.")
-    seite.taste("Return", "Beispiel Bearbeitbares Auswahlfeld.", " Nr. 2.")
+    seite.taste("Return", "Beispiel Bearbeitbares Auswahlfeld.", " Nr. 2.", GEWAEHLT.format(2))
 
-    # The folded signal by arrows, in focus mode as a student would: chosen, with a(t)
+    # The folded signal by arrows, in focus mode as a student would: chosen, the track bar
+    # there, and a(t)
     seite.taste("Tab", "nicht ausgewählt Radioknopf", "Stöbern-Modus")
     seite.taste("Insert+a", "Fokus-Modus")
-    seite.taste("Down", "ausgewählt Radioknopf", ergebnis("-2,00"))
+    seite.taste("Down", "ausgewählt Radioknopf", "Gefaltet wird die Einheits-Impuls-Antwort g(t). "
+                "Der Zeitregler Zeit t ist jetzt da. t = -2,00 s, a(t) = 0,00 V.")
 
-    # t by arrows, Page Up and End: the time and a(t) with their units, German decimals
+    # t by arrows, Page Up and End: the time and a(t) with their units, German decimals.
+    # (The focus moved while the announcement still came in is at times not spoken: the
+    # test lets Orca finish first, as a listening student would.)
+    ruhe(orca, 1.0)
     seite.taste("Tab", re.compile(r"Text zum Beispiel nur lesbar Eingabefeld"))
     seite.taste("Tab", "Zeit t Horizontaler Schieberegler t = -2,00 s.")
-    seite.taste("Right", "t = -1,98 s", ergebnis("-1,98"))
-    seite.taste("Prior", "t = -1,94 s", ergebnis("-1,94"))
-    seite.taste("End", "t = 5,00 s", ergebnis("5,00"))
+    seite.taste("Right", "t = -1,98 s", zeitansage("-1,98"))
+    seite.taste("Prior", "t = -1,94 s", zeitansage("-1,94"))
+    seite.taste("End", "t = 5,00 s", zeitansage("5,00"))
 
-    # Playing and stopping: the last result told is where t stopped
-    seite.taste("space", ZEIT)
-    time.sleep(2)
-    seite.taste("space", "Leerzeichen ")
+    # Playing and stopping: both told by the button's new name (Space on the track bar
+    # takes the focus there), the steps at the long pause, and where t stopped
+    orca.markieren()
+    beginn = orca.stelle
+    seite.taste("space", re.compile(re.escape("t läuft, der Knopf heißt jetzt Anhalten.")),
+                re.compile(r"Anhalten Auslöseknopf"))
+    time.sleep(4)
+    seite.taste("space", HALT)
     ruhe(orca)
-    nachher = orca.gesagt(orca.stelle)
-    zeiten = [m.group(1) for m in map(ZEIT.match, nachher) if m]
-    ergebnisse = [m.group(1) for m in map(ERGEBNIS.match, nachher) if m]
-    if not ergebnisse or (zeiten and zeiten[-1] != ergebnisse[-1]):
-        raise Fehlschlag(f"the stop's state not told last: {nachher!r}")
-    seite.taste("Tab", "Abspielen Auslöseknopf nicht gedrückt.")
+    gespielt = orca.gesagt(beginn)
+    zeiten = [t for t in gespielt if ZEIT.match(t)]
+    if zeiten:
+        raise Fehlschlag(f"the track bar's values spoken while t played: {zeiten[:5]!r}")
+    schritte = [t for t in gespielt if re.match(r"t = -?\d+,\d\d s, a\(t\)", t)]
+    if len(schritte) > 2:  # 4 s of playing at a pause of 3 s
+        raise Fehlschlag(f"steps told while t played: {schritte!r}")
+
+    # The colours after Ctrl+I, and back
+    seite.taste("ctrl+i", "Dunkle Farben: schwarzer Hintergrund, e gelb, g türkis, Produkt silbern, a(t) magenta.")
+    seite.taste("ctrl+i", "Helle Farben: weißer Hintergrund, e rot, g türkis, Produkt grün, a(t) violett.")
 
     zahlen = [t for t in orca.gesagt() if ZAHL.match(t)]
     if zahlen:

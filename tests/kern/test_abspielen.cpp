@@ -3,6 +3,7 @@
 // input that stops it first — the same in every front-end and in both builds.
 
 #include "core/basis/Laufzeitfehler.h"
+#include "core/fenster/Ansage.h"
 #include "core/fenster/Ansagetakt.h"
 #include "core/fenster/Aufbau.h"
 #include "core/plot/Zustand.h"
@@ -224,9 +225,10 @@ TEST(Abspielen, APauseIsNotCountedWhenPlayingGoesOn)
 
 TEST(Abspielen, AnnouncementsKeepTheirPaceAndTheStateWherePlayingStopsIsAnnounced)
 {
-    // A front-end's loop on one fake clock in whole milliseconds: a tick every 16 ms,
-    // every change of the picture the window is told of through the pace of
-    // announcements, and its timer.
+    // A front-end's loop on one fake clock in whole milliseconds: a tick every 16 ms, every
+    // change of the picture and of playing told to the announcements, and their timer.
+    // Playing is told at once, its steps at the long pause, its stop at the short one with
+    // where t stands.
     const LocaleScope komma(",");
     const struct {
         const char* name;
@@ -234,26 +236,29 @@ TEST(Abspielen, AnnouncementsKeepTheirPaceAndTheStateWherePlayingStopsIsAnnounce
         std::optional<int> anhaltenNach; ///< the button pressed again then; else played to the end
         const char* zuletzt;
     } faelle[] = {
-        {"played to the end", 200, std::nullopt, "t = 5,00 s"},
-        {"stopped by the button", 0, 1010, "t = 1,00 s"},
+        {"played to the end", 0, std::nullopt, "Angehalten, der Knopf heißt jetzt Abspielen. t = 5,00 s, a(t) = "},
+        {"stopped by the button", 0, 4010, "Angehalten, der Knopf heißt jetzt Abspielen. t = 4,00 s, a(t) = "},
     };
     for (const auto& f : faelle) {
         Programm p;
         bereit(p, f.von);
-        fenster::Ansagetakt pause;
+        fenster::Sprecher sprecher;
+        sprecher.geaendert(p.form, -1000); // the state before playing has been told
+        sprecher.faellig(p.form, -1000, ",");
         std::optional<int> faellig;
         std::vector<std::pair<int, std::string>> ansagen;
         int gesehen = p.port.beschreibungen;
+        bool spielte = p.form.spielt();
         int gestoppt = -1;
         const auto timer = [&](int t) {
             if (faellig && *faellig == t) {
                 faellig.reset();
-                if (pause.faellig(t))
-                    ansagen.emplace_back(t, p.port.zeittext);
+                if (std::string text = sprecher.faellig(p.form, t, ","); !text.empty())
+                    ansagen.emplace_back(t, std::move(text));
             }
         };
         p.form.abspielenGewaehlt();
-        for (int t = 0; t <= 3000; ++t) {
+        for (int t = 0; t <= 6000; ++t) {
             timer(t);
             if (f.anhaltenNach == t)
                 p.form.abspielenGewaehlt();
@@ -261,18 +266,23 @@ TEST(Abspielen, AnnouncementsKeepTheirPaceAndTheStateWherePlayingStopsIsAnnounce
                 p.form.takt(beginn + t);
             if (gestoppt < 0 && !p.form.spielt())
                 gestoppt = t;
-            if (p.port.beschreibungen != gesehen) {
+            if (p.port.beschreibungen != gesehen || p.form.spielt() != spielte) {
                 gesehen = p.port.beschreibungen;
-                if (const std::optional<int> warten = pause.geaendert(t))
+                spielte = p.form.spielt();
+                if (const std::optional<int> warten = sprecher.geaendert(p.form, t))
                     faellig = t + *warten;
                 timer(t);
             }
         }
         ASSERT_GE(gestoppt, 0) << f.name;
         ASSERT_GE(ansagen.size(), 3u) << f.name;
-        for (std::size_t i = 1; i < ansagen.size(); ++i)
-            EXPECT_GE(ansagen[i].first - ansagen[i - 1].first, fenster::Ansagetakt::abstand_ms) << f.name;
-        EXPECT_EQ(ansagen.back().second, f.zuletzt) << f.name;
+        EXPECT_EQ(ansagen.front().first, 0) << f.name;
+        EXPECT_EQ(ansagen.front().second, "t läuft, der Knopf heißt jetzt Anhalten.") << f.name;
+        for (std::size_t i = 1; i + 1 < ansagen.size(); ++i)
+            EXPECT_GE(ansagen[i].first - ansagen[i - 1].first, fenster::Ansagetakt::spielabstand_ms)
+                << f.name << ": " << ansagen[i].second;
+        EXPECT_GE(ansagen.back().first - ansagen[ansagen.size() - 2].first, fenster::Ansagetakt::abstand_ms) << f.name;
+        EXPECT_TRUE(ansagen.back().second.starts_with(f.zuletzt)) << f.name << ": " << ansagen.back().second;
         EXPECT_LE(ansagen.back().first, gestoppt + fenster::Ansagetakt::abstand_ms) << f.name;
     }
 }

@@ -129,6 +129,15 @@ TEST(Ansage, TellsWhatChangedAndTheTimeWhereADiagramFourValueDependsOnIt)
     const Ansagestand g2_gespielt{2, 'g', false, 30, 1.25L, true};
     const Ansagestand g2_gestoppt{2, 'g', false, 31, 1.3L, false};
     const std::string erklaerung = " gewählt. Seine Erklärung steht im Textfeld Text zum Beispiel.";
+    const auto eigenesPaar = [](const std::string& g, const std::string& fehler, long double a) {
+        Ansagestand s{4, 'g', false, -100, a, false};
+        s.formeln = {"rect(t)", g};
+        s.fehler = {"", fehler};
+        return s;
+    };
+    const Ansagestand eigene = eigenesPaar("eps(t)", "", 1.0L);
+    const Ansagestand eigeneFehler = eigenesPaar("eps(t)", "Unbekannter Name \"sinn\" an Stelle 5", 1.0L);
+    const Ansagestand eigeneNeu = eigenesPaar("0.5 * eps(t)", "", 0.5L);
     const struct {
         const char* name;
         Ansagestand vorher, jetzt;
@@ -149,6 +158,13 @@ TEST(Ansage, TellsWhatChangedAndTheTimeWhereADiagramFourValueDependsOnIt)
          "Angehalten, der Knopf heißt jetzt Abspielen. t = 0,62 s, a(t) = 1,30 V."},
         {"the box names no example any more", beispiel2, leer, ""},
         {"nothing changed", g2, g2, ""},
+        {"the own pair: where its fields stand", g2, eigene,
+         "Beispiel Nr. 4 gewählt: eigene Signale. An der Stelle des Textfelds stehen die Eingabefelder e(t) und g(t). "
+         "t = -2,00 s, a(t) = 1,00 V."},
+        {"a formula refused: its field and error, the picture stays", eigene, eigeneFehler,
+         "g(t): Unbekannter Name \"sinn\" an Stelle 5."},
+        {"the same error again: nothing", eigeneFehler, eigeneFehler, ""},
+        {"a formula in force: the new a(t)", eigeneFehler, eigeneNeu, "t = -2,00 s, a(t) = 0,50 V."},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(fenster::Ansage(f.vorher, f.jetzt, ","), f.text) << f.name;

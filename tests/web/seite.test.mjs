@@ -409,8 +409,10 @@ test('own signals: " Nr. 4" shows the editor; typing draws, a bad formula shows 
 
     // A bad formula: its line says what and where, the picture stays, the other field too.
     await formelTippen(page, 'g(t)', '3 * sinn(t)');
-    const zeile = await page.$eval('#L_fehler_g', (z) => [z.textContent, z.getAttribute('aria-live')]);
-    assert.deepEqual(zeile, ['Unbekannter Name "sinn" an Stelle 5', 'polite']);
+    assert.equal(await page.$eval('#L_fehler_g', (z) => z.textContent), 'Unbekannter Name "sinn" an Stelle 5');
+    // The announcement names the field.
+    await page.waitForFunction(() => document.querySelector('#ansage[role="status"]').textContent
+      === 'g(t): Unbekannter Name "sinn" an Stelle 5.', { timeout: 2000 });
     assert.equal(await feldG.evaluate((f) => f.getAttribute('aria-invalid')), 'true');
     assert.equal(ersterUnterschied(await leinwandPixel(page), gut), null, 'the last good picture stays');
     assert.equal(await feldE.evaluate((f) => f.value), 'rect(t)');
@@ -733,9 +735,10 @@ test('every control has a role and a name; the live region tells the result afte
     for (let i = 0; i < 125; ++i) await page.keyboard.press('ArrowLeft');
     assert.equal(await regler.evaluate((r) => r.getAttribute('aria-valuetext')), 't = 2,50 s');
 
-    // The live region announces once t has come to rest; the canvas's name follows at its pace.
-    await page.waitForFunction(() => document.querySelector('#ansage[role="status"]').textContent === 'a(t = 2,50s ) = 13,77V',
-      { timeout: 2000 });
+    // The live region announces once t has come to rest, the time with a(t) and their units;
+    // the canvas's name follows at its pace.
+    await page.waitForFunction(() => document.querySelector('#ansage[role="status"]').textContent
+      .endsWith('t = 2,50 s, a(t) = 13,77 V.'), { timeout: 2000 });
     baum = await page.accessibility.snapshot();
     const bild = finde('image');
     assert.match(bild.name, /Beispiel/);
@@ -796,14 +799,16 @@ test('the play button by role and name and by keyboard: t runs in real time, the
     await warten(200);
     assert.equal(await position(), gespielt, 't stays where playing stopped');
     const t = (gespielt / 50).toFixed(2).replace('.', ',');
-    await page.waitForFunction((t) => window.ansagen.at(-1)?.[1].startsWith(`a(t = ${t}s )`), { timeout: 1000 }, t);
+    const halt = `Angehalten, der Knopf heißt jetzt Abspielen. t = ${t} s, a(t) = `;
+    await page.waitForFunction((halt) => window.ansagen.at(-1)?.[1].startsWith(halt), { timeout: 1000 }, halt);
     const ansagen = await page.evaluate(() => window.ansagen);
-    // The core keeps 300 ms between announcements on the clock it is given; the observer
-    // sees each write when its callback runs, which a busy frame may delay by some ms.
-    for (let i = 1; i < ansagen.length; ++i) {
-      assert.ok(ansagen[i][0] - ansagen[i - 1][0] >= 280, `announcements ${i - 1} and ${i}: ${ansagen[i][0] - ansagen[i - 1][0]} ms apart`);
-    }
-    assert.ok(ansagen.length >= 3, `${ansagen.length} announcements in a second of playing`);
+    // The start at once; while t plays a step at most every 3 s, time for a screen reader
+    // to finish it (none within a second); the stop at the short pace of 300 ms with where
+    // t stands. The observer sees each write when its callback runs, which a busy frame
+    // may delay by some ms.
+    assert.deepEqual(ansagen.map(([, text]) => text.slice(0, 12)), ['t läuft, der', 'Angehalten, '],
+      JSON.stringify(ansagen));
+    assert.ok(ansagen[1][0] - ansagen[0][0] >= 280, `${ansagen[1][0] - ansagen[0][0]} ms apart`);
 
     // Played to the end it stops with the thumb there; pressed again it starts from −5 s.
     await zeitSetzen(page, 240);
