@@ -147,6 +147,26 @@ describe('the canvas holds the renderer\'s picture', () => {
 
 // --- a user's path -------------------------------------------------------------------------
 
+test('a run of steps copies only what changed, and the canvas holds the renderer\'s picture at ratio 3', async () => {
+  const { page, pannen } = await seiteOeffnen(browser, adresse, { faktor: 3 });
+  try {
+    await beispielWaehlen(page, 3);
+    await faltungWaehlen(page, 'e');
+    const regler = await page.waitForSelector('aria/Zeit t[role="slider"]', { visible: true });
+    await regler.focus();
+    await page.keyboard.press('Home');
+    for (let i = 0; i < 30; ++i) await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('PageUp');
+    assert.equal(await regler.evaluate((r) => r.value), '-218');
+    assert.equal(ersterUnterschied(await leinwandPixel(page),
+      await rendererBild(RENDERER, { beispiel: 3, klappen: 'e', position: -218, faktor: 3 })), null);
+    await keinePannen(pannen);
+  } finally {
+    await page.close();
+  }
+});
+
+
 test('a user chooses example 2, folds g and moves t with the arrow keys', async () => {
   const { page, pannen } = await seiteOeffnen(browser, adresse);
   try {
