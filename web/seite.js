@@ -684,6 +684,9 @@ function dialogZeigen(anfrage) {
     return;
   }
   dialogOffen = anfrage;
+  // The modal dialog makes the rest of the page inert; when it closes, a screen reader
+  // would hear the live region's last announcement again as new.
+  ansage.textContent = '';
   element('dialog_titel').textContent = anfrage.titel;
   element('dialog_text').textContent = anfrage.text.replace(/\r/g, '\n');
   element('dialog_symbol').className = `dialog-symbol ${anfrage.typ}`;

@@ -141,6 +141,17 @@ def pfad(orca, seite):
     seite.taste("ctrl+i", "Dunkle Farben: schwarzer Hintergrund, e gelb, g türkis, Produkt silbern, a(t) magenta.")
     seite.taste("ctrl+i", "Helle Farben: weißer Hintergrund, e rot, g türkis, Produkt grün, a(t) violett.")
 
+    # Ctrl+S asks; Escape saves nothing and gives the focus back
+    seite.taste("ctrl+s", re.compile(re.escape("Bestätigen Dialog Möchten Sie die aktuelle Bildschirm- Anzeige "
+                                               "wirklich als BITMAP- DATEI abspeichern ?")), "Ja Druckknopf.")
+    orca.markieren()
+    geschlossen = orca.stelle
+    seite.taste("Escape", "Escape ")
+    seite.taste("shift+Tab", re.compile(r"Zeit t Horizontaler Schieberegler"))
+    wiederholt = [t for t in orca.gesagt(geschlossen) if t.startswith("Helle Farben")]
+    if wiederholt:
+        raise Fehlschlag(f"the last announcement said again after the dialog: {wiederholt!r}")
+
     zahlen = [t for t in orca.gesagt() if ZAHL.match(t)]
     if zahlen:
         raise Fehlschlag(f"bare numbers spoken: {zahlen!r}")
