@@ -1,5 +1,7 @@
 #include "desktop/Bildschirm.h"
 
+#include "core/fenster/Aufbau.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,7 +18,7 @@ QSize Bildschirmgroesse()
     if (vorgegeben)
         return *vorgegeben;
     const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().size() : QSize(1024, 768);
+    return s ? s->geometry().size() : QSize(fenster::fensterbreite, fenster::fensterhoehe);
 }
 
 void bildschirmgroesseVorgeben(std::optional<QSize> groesse)

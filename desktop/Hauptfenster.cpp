@@ -156,10 +156,10 @@ QWidget* Hauptfenster::steuerelementAnlegen(const fenster::Steuerelement& s, QWi
     case Art::Zeitregler: {
         auto* r = new QSlider(Qt::Horizontal, eltern);
         r->setGeometry(lage);
-        r->setRange(-250, 250);
+        r->setRange(fenster::zeitbereich.anfang, fenster::zeitbereich.ende);
         r->setValue(Form.TB_zeit.Position);
-        r->setSingleStep(1);
-        r->setPageStep(2);
+        r->setSingleStep(fenster::zeitbereich.zeilenschritt);
+        r->setPageStep(fenster::zeitbereich.seitenschritt);
         r->setTickPosition(QSlider::NoTicks);
         r->setCursor(Qt::SizeHorCursor);
         return r;
@@ -422,7 +422,7 @@ fenster::Groesse Hauptfenster::bildschirmgroesse() const
 
 void Hauptfenster::fenstergroesseSetzen(fenster::Groesse)
 {
-    // The outer 1024 × 768 of the classic frame leave this client area.
+    // The classic frame's outer size (`fenster::fensterbreite` × `fensterhoehe`) leaves this client area.
     setFixedSize(clientGroesse);
 }
 

@@ -1,5 +1,6 @@
 #include "desktop/Startoptionen.h"
 
+#include "core/fenster/Aufbau.h"
 #include "desktop/Hauptfenster.h"
 
 #include <QPushButton>
@@ -20,7 +21,7 @@ void startoptionenAnmelden(QCommandLineParser& p)
                  QStringLiteral("FORMULA")});
     p.addOption({QStringLiteral("fold"), QStringLiteral("Signal chosen as the folded one."), QStringLiteral("none|e|g")});
     p.addOption({QStringLiteral("position"), QStringLiteral("Track-bar position, the time t in 1/50 s."),
-                 QStringLiteral("-250..250")});
+                 QStringLiteral("%1..%2").arg(fenster::zeitbereich.anfang).arg(fenster::zeitbereich.ende)});
     p.addOption({QStringLiteral("dark"), QStringLiteral("Switch to the dark colours once after start-up, before the choices.")});
     p.addOption({QStringLiteral("predict"),
                  QStringLiteral("Turn the prediction on after the colours: diagram 4 hides a(t) until it is checked.")});

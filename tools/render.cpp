@@ -3,6 +3,7 @@
 // makes them (example, folded signal, time) and writes what the window then shows.
 
 #include "core/canvas/Aufzeichnung.h"
+#include "core/fenster/Aufbau.h"
 #include "core/fenster/Bmp.h"
 #include "core/fenster/Startzustand.h"
 #include "desktop/Dialoge.h"
@@ -64,14 +65,18 @@ Auftrag auswerten(const QStringList& argumente)
         "The actions run in this order: choose the example, choose the folded signal, move the track bar."));
     p.addHelpOption();
     desktop::startoptionenAnmelden(p);
-    p.addOption({QStringLiteral("picture"), QStringLiteral("Write only the drawing area (x 0..629, y 0..709).")});
+    p.addOption({QStringLiteral("picture"), QStringLiteral("Write only the drawing area (x 0..%1, y 0..%2).")
+                                                .arg(fenster::zeichenflaeche.breite - 1)
+                                                .arg(fenster::zeichenflaeche.hoehe - 1)});
     p.addOption({QStringLiteral("scale"), QStringLiteral("Device pixel ratio of the picture: 1, 1.5, 2 or 3."),
                  QStringLiteral("S"), QStringLiteral("1")});
     p.addOption({QStringLiteral("sweep"),
-                 QStringLiteral("Write one picture per track-bar position from -250 to 250 in steps of STEP: "
+                 QStringLiteral("Write one picture per track-bar position from %1 to %2 in steps of STEP: "
                                 "numbered files FILE-0001.png, FILE-0002.png, ..., or with a .gif output one "
                                 "animated GIF of the drawing area that loops, each frame shown for STEP x 20 ms "
-                                "(real time)."),
+                                "(real time).")
+                     .arg(fenster::zeitbereich.anfang)
+                     .arg(fenster::zeitbereich.ende),
                  QStringLiteral("STEP")});
     p.addOption({QStringLiteral("trace"),
                  QStringLiteral("Also write the canvas operations of the last redraw, one per line."),
@@ -192,7 +197,8 @@ int ausfuehren(const QStringList& argumente)
 
     // Every output is resolved and checked before anything is drawn or written.
     const bool film = auftrag.format == QLatin1String("gif");
-    const int bilder = auftrag.schrittweite > 0 ? 500 / auftrag.schrittweite + 1 : 1;
+    const int bilder =
+        auftrag.schrittweite > 0 ? (fenster::zeitbereich.ende - fenster::zeitbereich.anfang) / auftrag.schrittweite + 1 : 1;
     QStringList pfade;
     if (auftrag.schrittweite > 0 && !film) {
         werkzeuge::alteBilderPruefen(auftrag.ausgabe, bilder);
@@ -262,7 +268,7 @@ int ausfuehren(const QStringList& argumente)
         // The palette comes before the first frame: a first pass collects the colours of
         // every frame, a second encodes them (each picture is drawn again exactly).
         werkzeuge::Farbsammlung farben;
-        for (int pos = -250; pos <= 250; pos += auftrag.schrittweite) {
+        for (int pos = fenster::zeitbereich.anfang; pos <= fenster::zeitbereich.ende; pos += auftrag.schrittweite) {
             bedienung.zeitWaehlen(pos);
             if (!farben.sammeln(aufnehmen()))
                 abbrechen(QStringLiteral("the picture at position %1 has more than 256 colours, more than a GIF holds "
@@ -271,14 +277,14 @@ int ausfuehren(const QStringList& argumente)
         }
         // GIF delays count hundredths of a second; a step of one position is 20 ms.
         werkzeuge::GifFilm gif(aufnehmen().size(), farben.farben(), std::max(2, 2 * auftrag.schrittweite));
-        for (int pos = -250; pos <= 250; pos += auftrag.schrittweite) {
+        for (int pos = fenster::zeitbereich.anfang; pos <= fenster::zeitbereich.ende; pos += auftrag.schrittweite) {
             bedienung.zeitWaehlen(pos);
             gif.bild(aufnehmen());
         }
         ausgaben.schreiben(auftrag.ausgabe, gif.fertig());
     } else if (auftrag.schrittweite > 0) {
         int nummer = 1;
-        for (int pos = -250; pos <= 250; pos += auftrag.schrittweite, ++nummer) {
+        for (int pos = fenster::zeitbereich.anfang; pos <= fenster::zeitbereich.ende; pos += auftrag.schrittweite, ++nummer) {
             bedienung.zeitWaehlen(pos);
             ausgeben(pfade[nummer - 1]);
         }

@@ -1,8 +1,8 @@
 // The page's side of the core: the port that tells the page what to show (as calls of
 // the page's receiver, one method per message) and the functions the page calls for the
 // user's actions; both are named in the bridge's table (web/Bruecke.h). One window per
-// page; the picture is the drawing area (630 × 710 logical pixels) in a buffer of RGBA
-// bytes at the canvas's pixel ratio, which the page copies into its canvas.
+// page; the picture is the drawing area (`fenster::zeichenflaeche`, logical pixels) in a
+// buffer of RGBA bytes at the canvas's pixel ratio, which the page copies into its canvas.
 
 #include "web/Bruecke.h"
 
@@ -139,7 +139,8 @@ public:
     {
         form.Canvas.binden(nullptr);
         senke.reset();
-        puffer = std::make_unique<canvas::Pixelpuffer>(630, 710, faktor, canvas::Pixelformat::RGBA8);
+        puffer = std::make_unique<canvas::Pixelpuffer>(fenster::zeichenflaeche.breite, fenster::zeichenflaeche.hoehe, faktor,
+                                                        canvas::Pixelformat::RGBA8);
         puffer->fuellen(plot::farbe_hintergrund);
         senke = std::make_unique<canvas::PufferSenke>(*puffer);
         form.Canvas.binden(senke.get());
@@ -156,7 +157,7 @@ public:
     }
 
     // The port. The page is as large as its window allows: no screen is too small.
-    fenster::Groesse bildschirmgroesse() const override { return {1024, 768}; }
+    fenster::Groesse bildschirmgroesse() const override { return {fenster::fensterbreite, fenster::fensterhoehe}; }
     void fenstergroesseSetzen(fenster::Groesse) override {}
     void fensterpositionSetzen(fenster::Punkt) override {}
     void fensterfarbeSetzen(const basis::TColor& f) override
@@ -461,7 +462,8 @@ std::string adresse()
 }
 
 /// The window's description: { anwendungsname, listenknopfName, clientflaeche,
-/// zeichenflaeche, steuerelemente: [...] }, rectangles as { links, oben, breite, hoehe }
+/// zeichenflaeche, zeitbereich: { anfang, ende, zeilenschritt, seitenschritt },
+/// steuerelemente: [...] }, rectangles as { links, oben, breite, hoehe }
 /// relative to the parent, each control as its entry in core/fenster/Aufbau.h.
 val aufbau()
 {
@@ -470,6 +472,12 @@ val aufbau()
     a.set("listenknopfName", fenster::listenknopfName);
     a.set("clientflaeche", rechteck(fenster::clientflaeche));
     a.set("zeichenflaeche", rechteck(fenster::zeichenflaeche));
+    val bereich = val::object();
+    bereich.set("anfang", fenster::zeitbereich.anfang);
+    bereich.set("ende", fenster::zeitbereich.ende);
+    bereich.set("zeilenschritt", fenster::zeitbereich.zeilenschritt);
+    bereich.set("seitenschritt", fenster::zeitbereich.seitenschritt);
+    a.set("zeitbereich", bereich);
     val liste = val::array();
     for (const fenster::Steuerelement& s : fenster::Fensteraufbau()) {
         val e = val::object();

@@ -12,9 +12,10 @@
 // from a buffer of k × k device pixels per CSS pixel that the core draws,
 // k = min(3, ⌈displayed scale × devicePixelRatio⌉).
 
-const ZEIT_MIN = -250;
-const ZEIT_MAX = 250;
-const ZEIT_SEITE = 2; // page step of the track bar
+// The track bar's range and page step, from the window's description.
+let ZEIT_MIN = 0;
+let ZEIT_MAX = 0;
+let ZEIT_SEITE = 0;
 // Below this scale the window's 13-px text would be smaller than about 10 px: the compact
 // arrangement takes over. On a touch screen a finger needs more: its thumb, radio circles
 // and text would be too small below 0.9, and the compact arrangement is made for fingers.
@@ -289,6 +290,10 @@ function buehneAufbauen(aufbau) {
   BUEHNE_HOEHE = aufbau.clientflaeche.hoehe;
   BILD_BREITE = aufbau.zeichenflaeche.breite;
   BILD_HOEHE = aufbau.zeichenflaeche.hoehe;
+  ({ anfang: ZEIT_MIN, ende: ZEIT_MAX, seitenschritt: ZEIT_SEITE } = aufbau.zeitbereich);
+  regler.min = String(ZEIT_MIN);
+  regler.max = String(ZEIT_MAX);
+  regler.step = String(aufbau.zeitbereich.zeilenschritt);
   buehne.style.setProperty('--buehne-breite', `${BUEHNE_BREITE}px`);
   buehne.style.setProperty('--buehne-hoehe', `${BUEHNE_HOEHE}px`);
   buehne.setAttribute('aria-label', aufbau.anwendungsname);

@@ -7,6 +7,8 @@
 // The window's behaviour (core/fenster/TForm1.h) sets each position through the track
 // bar's change handler and stops at the end.
 
+#include "core/fenster/Aufbau.h"
+
 #include <optional>
 
 namespace kivora::fenster {
@@ -16,7 +18,7 @@ public:
     /// Wall-clock milliseconds per track-bar position.
     static constexpr double schritt_ms = 20.0;
     /// The track bar's range.
-    static constexpr int anfang = -250, ende = 250;
+    static constexpr int anfang = zeitbereich.anfang, ende = zeitbereich.ende;
 
     bool spielt() const { return spielt_; }
     /// Playing from the position of the next tick on.

@@ -79,8 +79,16 @@ struct Steuerelement {
     char taste = 0;
 };
 
+/// The window's outer size, with its classic frame.
+inline constexpr int fensterbreite = 1024, fensterhoehe = 768;
 /// Client area of the 1024 × 768 window with its classic frame.
 inline constexpr basis::Rechteck clientflaeche{0, 0, 1018, 740};
+/// The track bar of t: its first and last position (t in 1/50 s) and its line and page
+/// steps (an arrow key, Page Up or Page Down).
+struct Reglerbereich {
+    int anfang, ende, zeilenschritt, seitenschritt;
+};
+inline constexpr Reglerbereich zeitbereich{-250, 250, 1, 2};
 /// The part of the client area that the diagrams use.
 inline constexpr basis::Rechteck zeichenflaeche{0, 0, 630, 710};
 /// The window's place and outer size in the stored layout, before start-up gives it its

@@ -141,9 +141,10 @@ Startzustand optionenLesen(const Optionswerte& werte)
             throw Optionsfehler{"--fold must be none, e or g, not '" + f + "'"};
     }
     if (werte.position) {
-        z.position = ganzzahlLesen(*werte.position, -250, 250);
+        z.position = ganzzahlLesen(*werte.position, zeitbereich.anfang, zeitbereich.ende);
         if (!z.position)
-            throw Optionsfehler{"--position must be a whole number from -250 to 250, not '" + *werte.position + "'"};
+            throw Optionsfehler{"--position must be a whole number from " + std::to_string(zeitbereich.anfang) + " to "
+                                + std::to_string(zeitbereich.ende) + ", not '" + *werte.position + "'"};
     }
     for (const auto& [option, wert, ziel] : {std::tuple{"--e", &werte.e, &z.e}, std::tuple{"--g", &werte.g, &z.g}}) {
         if (!*wert)
@@ -248,9 +249,7 @@ std::optional<int> zeitLesen(std::string_view text)
     }
     for (std::size_t i = 0; i < 2; ++i)
         n = n * 10 + (i < bruch.size() ? bruch[i] - '0' : 0);
-    std::int64_t position = (n + 1) / 2;
-    if (position > 250)
-        position = 250;
+    const std::int64_t position = std::min<std::int64_t>((n + 1) / 2, negativ ? -zeitbereich.anfang : zeitbereich.ende);
     return static_cast<int>(negativ ? -position : position);
 }
 

@@ -147,8 +147,8 @@ void TForm1::schriftenSetzenUndZeigen()
 
 void TForm1::formcreate()
 {
-    port_.fenstergroesseSetzen({1024, 768});
-    port_.fensterpositionSetzen(zentriert(port_.bildschirmgroesse(), {1024, 768}));
+    port_.fenstergroesseSetzen({fensterbreite, fensterhoehe});
+    port_.fensterpositionSetzen(zentriert(port_.bildschirmgroesse(), {fensterbreite, fensterhoehe}));
     plot::tau_zeichen = 't';
     plot::farbenStartwerte();
     plot::dunkel = false;
@@ -172,7 +172,7 @@ void TForm1::formcreate()
     // The notice waits for its answer; start-up goes on once it is closed, however
     // late that is.
     const Groesse bildschirm = port_.bildschirmgroesse();
-    if (bildschirm.breite < 1024 || bildschirm.hoehe < 768) {
+    if (bildschirm.breite < fensterbreite || bildschirm.hoehe < fensterhoehe) {
         MessageDlg(Bildschirmhinweis, DialogArt::Information, {Knopf::OK}, Knopf::OK,
                    [this](Knopf) { formcreateFortsetzen(); });
         return;
