@@ -10,11 +10,8 @@ scripts/install-deps.sh
 scripts/build.sh build
 build/kivora2-bench "$@"
 
-export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-if [ ! -f build-wasm/CMakeCache.txt ]; then
-    emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="/usr/bin/node;--no-experimental-fetch" > /dev/null
-fi
+source scripts/emscripten.sh
+emscripten_konfigurieren build-wasm
 cmake --build build-wasm --target kivora2-kern-bench --parallel
 nativ=$(build/kivora2-kern-bench | tail -n 1 | awk '{print $3}')
 wasm=$(node --no-experimental-fetch build-wasm/kivora2-kern-bench.js | tail -n 1 | awk '{print $3}')

@@ -7,11 +7,9 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 # The core in WebAssembly first: its page module also serves the browser test of the
-# native suite. emcc's JavaScript optimizer needs Debian's acorn, which this machine's
-# node does not find by itself; Node 20 refuses the emulator option emcmake would set.
-export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="/usr/bin/node;--no-experimental-fetch" > /dev/null
+# native suite.
+source scripts/emscripten.sh
+emscripten_konfigurieren build-wasm
 cmake --build build-wasm --parallel
 export KIVORA_WEB_BUILD=$PWD/build-wasm
 

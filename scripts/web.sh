@@ -22,18 +22,12 @@ esac
 scripts/install-deps.sh emscripten node-acorn cmake ninja-build fonts-liberation2 chromium \
     fonttools python3-brotli imagemagick
 
-# emcc's JavaScript optimizer needs Debian's acorn, which this machine's node does not
-# find by itself.
-export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 # KIVORA_WEB_BUILD names another emscripten build folder to take the module from (the
 # test command's build-wasm/, so that the core is compiled once); the site always goes
 # to build-web/site/.
+source scripts/emscripten.sh
 bau=${KIVORA_WEB_BUILD:-build-web}
-if [ ! -f "$bau/CMakeCache.txt" ]; then
-    emcmake cmake -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="/usr/bin/node;--no-experimental-fetch" \
-        -DKIVORA_TESTS=OFF -DKIVORA_BENCH=OFF > /dev/null
-fi
+emscripten_konfigurieren "$bau" -DKIVORA_TESTS=OFF -DKIVORA_BENCH=OFF
 nice cmake --build "$bau" --target kivora2-web --parallel 2
 
 # The site: nothing but files (the page, the core, the font subsets, the manifest and
