@@ -1,6 +1,7 @@
 #include "desktop/Dateien.h"
 
 #include "core/basis/Laufzeitfehler.h"
+#include "desktop/Umwandlung.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,7 @@ namespace {
 
 std::string vollerPfad(const std::string& pfad)
 {
-    return QDir::cleanPath(QFileInfo(QString::fromStdString(pfad)).absoluteFilePath()).toStdString();
+    return QDir::cleanPath(QFileInfo(qText(pfad)).absoluteFilePath()).toStdString();
 }
 
 std::string grund(int fehler)
@@ -46,7 +47,7 @@ struct Deskriptor {
 bool namensbelegt(const std::string& pfad)
 {
     struct stat info {};
-    const QByteArray name = QFile::encodeName(QString::fromStdString(pfad));
+    const QByteArray name = QFile::encodeName(qText(pfad));
     if (::lstat(name.constData(), &info) == 0)
         return true;
     const int fehler = errno;
@@ -57,7 +58,7 @@ bool namensbelegt(const std::string& pfad)
 
 void exklusivSchreiben(const std::string& pfad, const std::vector<std::uint8_t>& daten)
 {
-    const QByteArray name = QFile::encodeName(QString::fromStdString(pfad));
+    const QByteArray name = QFile::encodeName(qText(pfad));
     Deskriptor d{::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644)};
     if (d.fd < 0)
         nichtErstellbar(pfad, errno);

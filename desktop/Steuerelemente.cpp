@@ -2,6 +2,7 @@
 
 #include "core/basis/Umbruch.h"
 #include "core/fenster/Beispielfeld.h"
+#include "desktop/Umwandlung.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -252,7 +253,7 @@ QStringList KlassikLabel::zeilen() const
                  return static_cast<double>(fm.horizontalAdvance(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()))));
              },
              width()))
-        zeilen << QString::fromStdString(z);
+        zeilen << qText(z);
     return zeilen;
 }
 
@@ -299,8 +300,12 @@ void KlassikMemo::Add(const QString& zeile)
 
 void KlassikMemo::Zeilen(const QStringList& zeilen)
 {
+    // Each edit in the example box sets the lines again; the same lines change nothing, and
+    // sent again they would flood a screen reader with the whole text each time (Orca then
+    // drops the announcements that matter).
     zeilen_ = zeilen;
-    anzeigen();
+    if (toPlainText() != zeilen_.join(QLatin1Char('\n')))
+        anzeigen();
 }
 
 void KlassikMemo::changeEvent(QEvent* e)
@@ -354,7 +359,7 @@ KlassikComboBox::KlassikComboBox(QWidget* parent, QRect lage, const std::vector<
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     for (const std::string& e : eintraege_)
-        addItem(QString::fromStdString(e));
+        addItem(qText(e));
     setItemIndex(-1);
     // `activated` and `textEdited` come only from the user, one per action; the
     // index and text changes that a pick also causes are not listened to.
@@ -442,7 +447,7 @@ void KlassikComboBox::setItemIndex(int i)
     const fenster::Feldstand f = fenster::feldMitEintrag(eintraege_, i);
     index_ = f.itemIndex;
     setCurrentIndex(f.itemIndex);
-    const QString text = QString::fromStdString(f.text);
+    const QString text = qText(f.text);
     setEditText(text);
     lineEdit()->setCursorPosition(stelleVon(text, f.ende));
     standMerken();
@@ -466,7 +471,7 @@ void KlassikComboBox::bearbeitet(const QString& text, int cursor, bool eingefueg
     {
         const QSignalBlocker sperre(this);
         QLineEdit* feld = lineEdit();
-        const QString neu = QString::fromStdString(f.text);
+        const QString neu = qText(f.text);
         // The list follows the item, so that Down goes on from it; it shows the
         // item's text, which the field then replaces by the core's.
         if (f.itemIndex >= 0 && currentIndex() != f.itemIndex)

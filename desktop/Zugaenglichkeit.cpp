@@ -4,6 +4,7 @@
 #include "core/fenster/Aufbau.h"
 #include "core/plot/Beschreibung.h"
 #include "desktop/Hauptfenster.h"
+#include "desktop/Umwandlung.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -66,7 +67,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Description)
-            return QString::fromStdString(plot::Zeittext(regler()->value(), basis::dezimaltrenner));
+            return qText(plot::Zeittext(regler()->value(), basis::dezimaltrenner));
         return QAccessibleWidget::text(t);
     }
     void* interface_cast(QAccessible::InterfaceType t) override
@@ -291,7 +292,7 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
     zugangErneuern(form.CB_bsp);
     for (const fenster::Steuerelement& s : fenster::Fensteraufbau())
         if (s.art == fenster::Art::Panel)
-            if (auto* w = form.findChild<QWidget*>(QString::fromStdString(s.name)))
+            if (auto* w = form.findChild<QWidget*>(qText(s.name)))
                 panels_.emplace_back(w);
     for (const QPointer<QWidget>& p : panels_)
         zugangErneuern(p);
@@ -305,7 +306,7 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
     instanzen.push_back(this);
 
     for (const fenster::Steuerelement& s : fenster::Fensteraufbau()) {
-        auto* w = form.findChild<QWidget*>(QString::fromStdString(s.name));
+        auto* w = form.findChild<QWidget*>(qText(s.name));
         if (!w)
             continue;
         QList<QWidget*> benannt{w};
@@ -315,9 +316,9 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
             benannt << box->lineEdit();
         for (QWidget* b : benannt) {
             if (!s.zugangsname.empty())
-                b->setAccessibleName(QString::fromStdString(s.zugangsname));
+                b->setAccessibleName(qText(s.zugangsname));
             if (!s.zugangsbeschreibung.empty())
-                b->setAccessibleDescription(QString::fromStdString(s.zugangsbeschreibung));
+                b->setAccessibleDescription(qText(s.zugangsbeschreibung));
         }
     }
 
@@ -353,9 +354,9 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
     });
 
     uhr_.start();
-    wecker_.setSingleShot(true);
-    QObject::connect(&wecker_, &QTimer::timeout, &wecker_, [this] {
-        if (takt_.faellig(uhr_.elapsed()))
+    meldewecker_.setSingleShot(true);
+    QObject::connect(&meldewecker_, &QTimer::timeout, &meldewecker_, [this] {
+        if (meldetakt_.faellig(uhr_.elapsed()))
             melden();
     });
     sprechwecker_.setSingleShot(true);
@@ -384,15 +385,15 @@ bool Zugaenglichkeit::istPanel(const QObject* o) const
 void Zugaenglichkeit::neuGezeichnet()
 {
     const std::int64_t jetzt = uhr_.elapsed();
-    if (const std::optional<int> warten = takt_.geaendert(jetzt))
-        wecker_.start(*warten);
+    if (const std::optional<int> warten = meldetakt_.geaendert(jetzt))
+        meldewecker_.start(*warten);
     if (const std::optional<int> warten = sprecher_.geaendert(form_.Form, jetzt))
         sprechwecker_.start(*warten);
 }
 
 QString Zugaenglichkeit::bildbeschreibung() const
 {
-    return QString::fromStdString(form_.Form.beschreibung().bild);
+    return qText(form_.Form.beschreibung().bild);
 }
 
 void Zugaenglichkeit::sprechen()
@@ -402,7 +403,7 @@ void Zugaenglichkeit::sprechen()
         return;
     // A notification is spoken as it appears: hidden and shown again with the new text.
     ansager_->hide();
-    ansage_ = QString::fromStdString(text);
+    ansage_ = qText(text);
     ansager_->show();
 }
 

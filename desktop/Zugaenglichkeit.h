@@ -63,8 +63,8 @@ private:
     QPointer<QWidget> bild_;       ///< the form's stand-in for its drawing area
     std::vector<QPointer<QWidget>> panels_; ///< the window's panels, groups to assistive technology
     QPointer<QFocusFrame> rahmen_; ///< around the focused control where the style shows little
-    fenster::Ansagetakt takt_;
-    QTimer wecker_;     ///< the wait the pace asks for
+    fenster::Ansagetakt meldetakt_; ///< the pace of the value and description events
+    QTimer meldewecker_;     ///< the wait the pace asks for
     QElapsedTimer uhr_; ///< the pace's clock
     QString gemeldetes_bild_;
     int gemeldete_position_ = 0;

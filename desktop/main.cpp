@@ -2,6 +2,7 @@
 #include "desktop/Hauptfenster.h"
 #include "desktop/Schriftpruefung.h"
 #include "desktop/Startoptionen.h"
+#include "desktop/Umwandlung.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -55,7 +56,7 @@ std::optional<int> optionenLesen(const QStringList& argumente, kivora::fenster::
     try {
         wahl = kivora::desktop::startoptionenLesen(p);
     } catch (const kivora::fenster::Optionsfehler& f) {
-        fehlerZeile(QString::fromStdString(f.meldung));
+        fehlerZeile(kivora::desktop::qText(f.meldung));
         return 2;
     }
     return std::nullopt;
@@ -71,7 +72,7 @@ int main(int argc, char* argv[])
         try {
             kivora::fenster::argumentPruefen(argv[i]);
         } catch (const kivora::fenster::Optionsfehler& f) {
-            fehlerZeile(QString::fromStdString(f.meldung));
+            fehlerZeile(kivora::desktop::qText(f.meldung));
             return 2;
         }
     }

@@ -101,7 +101,7 @@ Auftrag auswerten(const QStringList& argumente)
     try {
         a.wahl = desktop::startoptionenLesen(p);
     } catch (const fenster::Optionsfehler& f) {
-        abbrechen(QString::fromStdString(f.meldung));
+        abbrechen(desktop::qText(f.meldung));
     }
     a.wahl.beispiel = a.wahl.beispiel.value_or(1);
     a.wahl.position = a.wahl.position.value_or(0);
@@ -222,7 +222,7 @@ int ausfuehren(const QStringList& argumente)
     static int fehler = 0;
     desktop::antworterSetzen([](const desktop::DialogAnfrage& d) {
         if (d.art == desktop::DialogArt::Fehler) {
-            QTextStream(stderr) << "kivora2-render: " << QString::fromStdString(d.text) << '\n';
+            QTextStream(stderr) << "kivora2-render: " << desktop::qText(d.text) << '\n';
             ++fehler;
         }
         return d.standard;

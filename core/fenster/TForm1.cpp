@@ -401,21 +401,7 @@ void TForm1::TB_zeit_change()
 void TForm1::B_invertClick()
 {
     anhalten();
-    using namespace basis;
-    struct Satz {
-        TColor e, g, produkt, a, raster, achse, hintergrund, text;
-    };
-    static constexpr Satz hell{clRed, clAqua, clGreen, clPurple, clSilver, clBlack, clWhite, clBlack};
-    static constexpr Satz dunkelSatz{clYellow, clAqua, clSilver, clFuchsia, clGray, clWhite, clBlack, clWhite};
-    const Satz& neu = plot::dunkel ? hell : dunkelSatz;
-    plot::farbe_e = neu.e;
-    plot::farbe_g = neu.g;
-    plot::farbe_produkt = neu.produkt;
-    plot::farbe_a = neu.a;
-    plot::farbe_raster = neu.raster;
-    plot::farbe_achse = neu.achse;
-    plot::farbe_hintergrund = neu.hintergrund;
-    plot::farbe_text = neu.text;
+    plot::farbenSetzen(plot::dunkel ? plot::helleFarben : plot::dunkleFarben);
     port_.radioFarbenSetzen(plot::farbe_hintergrund, plot::farbe_text);
     plot::dunkel = !plot::dunkel;
 

@@ -18,7 +18,7 @@
 
 #include "core/canvas/Aufzeichnung.h"
 #include "core/canvas/Canvas.h"
-#include "core/fenster/Abspielen.h"
+#include "core/fenster/Abspieler.h"
 #include "core/fenster/Port.h"
 #include "core/plot/Neuzeichnen.h"
 

@@ -16,29 +16,37 @@ std::int32_t zeit_pos = 0;
 bool dunkel = false;
 char tau_zeichen = 't';
 
-TColor farbe_e = clRed;
-TColor farbe_g = clBlue;
-TColor farbe_produkt = clGreen;
-TColor farbe_a = clPurple;
-TColor farbe_raster = clSilver;
-TColor farbe_achse = clGray;
-TColor farbe_hintergrund = clWhite;
-TColor farbe_text = clBlack;
+TColor farbe_e = startfarben.e;
+TColor farbe_g = startfarben.g;
+TColor farbe_produkt = startfarben.produkt;
+TColor farbe_a = startfarben.a;
+TColor farbe_raster = startfarben.raster;
+TColor farbe_achse = startfarben.achse;
+TColor farbe_hintergrund = startfarben.hintergrund;
+TColor farbe_text = startfarben.text;
 
 Faltung faltung()
 {
     return klapp_e ? Faltung::E : (klapp_g ? Faltung::G : Faltung::Keine);
 }
 
+void farbenSetzen(const Farbsatz& satz)
+{
+    farbe_e = satz.e;
+    farbe_g = satz.g;
+    farbe_produkt = satz.produkt;
+    farbe_a = satz.a;
+    farbe_raster = satz.raster;
+    farbe_achse = satz.achse;
+    farbe_hintergrund = satz.hintergrund;
+    farbe_text = satz.text;
+}
+
 void farbenStartwerte()
 {
-    farbe_e = clRed;
-    farbe_g = clBlue;
-    farbe_produkt = clGreen;
-    farbe_a = clPurple;
-    farbe_achse = clGray;
-    farbe_hintergrund = clWhite;
-    farbe_text = clBlack;
+    const TColor raster = farbe_raster;
+    farbenSetzen(startfarben);
+    farbe_raster = raster;
 }
 
 void zustandZuruecksetzen()
@@ -49,8 +57,7 @@ void zustandZuruecksetzen()
     zeit_pos = 0;
     dunkel = false;
     tau_zeichen = 't';
-    farbenStartwerte();
-    farbe_raster = clSilver;
+    farbenSetzen(startfarben);
     geometrieZuruecksetzen();
     vorhersageZuruecksetzen();
     signale::eigeneZuruecksetzen();

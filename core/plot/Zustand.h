@@ -38,7 +38,25 @@ extern TColor farbe_achse;       ///< axes, arrowheads, level and whole-second l
 extern TColor farbe_hintergrund; ///< background
 extern TColor farbe_text;        ///< canvas font and start pen
 
-/// The colour roles' start values (the grid keeps its initial value, which is the same).
+/// The eight colour roles together.
+struct Farbsatz {
+    TColor e, g, produkt, a, raster, achse, hintergrund, text;
+};
+/// The colours at start, and the light and the dark set that the colour switch
+/// alternates: the light set is not the start's (its g is aqua, its axes black).
+inline constexpr Farbsatz startfarben{basis::clRed,    basis::clBlue,   basis::clGreen,
+                                      basis::clPurple, basis::clSilver, basis::clGray,
+                                      basis::clWhite,  basis::clBlack};
+inline constexpr Farbsatz helleFarben{basis::clRed,    basis::clAqua,   basis::clGreen,
+                                      basis::clPurple, basis::clSilver, basis::clBlack,
+                                      basis::clWhite,  basis::clBlack};
+inline constexpr Farbsatz dunkleFarben{basis::clYellow,  basis::clAqua, basis::clSilver,
+                                       basis::clFuchsia, basis::clGray, basis::clWhite,
+                                       basis::clBlack,   basis::clWhite};
+
+/// Every colour role from `satz`.
+void farbenSetzen(const Farbsatz& satz);
+/// The colour roles' start values (the grid keeps its colour, which at start is the same).
 void farbenStartwerte();
 
 /// Back to the values the program starts with, for tests.

@@ -147,11 +147,11 @@ class Tastatur:
         # Without a window manager the window becomes active when it gets the input focus.
         xdotool("windowfocus", "--sync", self.fenster)
 
-    def taste(self, tasten, *soll, sekunden=ANTWORT_S):
-        """Presses keys (xdotool names, blank-separated) and waits until Orca has said
-        each of `soll` since; returns what it said."""
+    def taste(self, tasten, *soll, sekunden=ANTWORT_S, abstand_ms=None):
+        """Presses keys (xdotool names, blank-separated, `abstand_ms` apart) and waits
+        until Orca has said each of `soll` since; returns what it said."""
         self.orca.markieren()
-        xdotool("key", "--delay", str(self.tastenabstand_ms), *tasten.split())
+        xdotool("key", "--delay", str(abstand_ms or self.tastenabstand_ms), *tasten.split())
         return self.hoeren(tasten, *soll, sekunden=sekunden)
 
     def hoeren(self, wozu, *soll, sekunden=ANTWORT_S):
@@ -178,6 +178,9 @@ class Fahrt(Tastatur):
     def beenden(self):
         beenden(self.prozess)
 
+
+# Typing into the example box: slow enough for Orca's event queue (see the path).
+TIPPABSTAND_MS = 250
 
 NOTIZ = "Benachrichtigung "
 ZAHL = re.compile(r"-?\d+\.\d+$")  # a value as Orca speaks a bare value event
@@ -206,7 +209,9 @@ def pfad(orca):
         # An example by typing, then one from the list: the choice and where its text is
         gewaehlt = "{}Beispiel Nr. {} gewählt. Seine Erklärung steht im Textfeld Text zum Beispiel."
         fahrt.taste("Tab", "Beispiel Bearbeitbares Auswahlfeld.")
-        fahrt.taste("space N r period space 3 Return", gewaehlt.format(NOTIZ, 3))
+        # (Each key in the box sends Orca about ten events; at ten keys a second its queue
+        # can pass 50 events, and then Orca drops notifications. A student types slower.)
+        fahrt.taste("space N r period space 3 Return", gewaehlt.format(NOTIZ, 3), abstand_ms=TIPPABSTAND_MS)
         fahrt.taste("alt+Down", "Liste mit 4 Einträgen.", re.compile(r" Nr\. 3\b"))
         fahrt.taste("Up", re.compile(r" Nr\. 2\b"))
         fahrt.taste("Return", gewaehlt.format(NOTIZ, 2))
@@ -279,7 +284,8 @@ def pfad(orca):
         fahrt.taste("shift+Tab", "Beispiel Bearbeitbares Auswahlfeld.")
         fahrt.taste("ctrl+a space N r period space 4 Return",
                     re.compile(re.escape(NOTIZ + "Beispiel Nr. 4 gewählt: eigene Signale. An der Stelle des "
-                                         "Textfelds stehen die Eingabefelder e(t) und g(t). t = ")))
+                                         "Textfelds stehen die Eingabefelder e(t) und g(t). t = ")),
+                    abstand_ms=TIPPABSTAND_MS)
         fahrt.taste("Tab", re.compile(r".*Radioknopf"))
         fahrt.taste("Tab", re.compile(r"e\(t\) "))
         fahrt.taste("ctrl+a s i n n parenleft t parenright",

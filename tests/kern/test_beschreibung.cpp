@@ -118,19 +118,30 @@ TEST(Beschreibung, TimeWithTheResultAsAStepOfTIsAnnounced)
 TEST(Ansage, TellsWhatChangedAndTheTimeWhereADiagramFourValueDependsOnIt)
 {
     using fenster::Ansagestand;
+    const auto stand = [](int beispiel, char gefaltet, bool dunkel, int position, std::optional<long double> a,
+                          bool spielt) {
+        Ansagestand s;
+        s.beispiel = beispiel;
+        s.gefaltet = gefaltet;
+        s.dunkel = dunkel;
+        s.position = position;
+        s.a = a;
+        s.spielt = spielt;
+        return s;
+    };
     const Ansagestand leer{};
-    const Ansagestand beispiel2{2, 0, false, -100, std::nullopt, false};
-    const Ansagestand g2{2, 'g', false, -100, 0.0L, false};
-    const Ansagestand g2_schritt{2, 'g', false, -99, 0.02L, false};
-    const Ansagestand e2{2, 'e', false, -100, 0.0L, false};
-    const Ansagestand g3{3, 'g', false, -100, 0.0L, false};
-    const Ansagestand g2_dunkel{2, 'g', true, -100, 0.0L, false};
-    const Ansagestand g2_spielt{2, 'g', false, -100, 0.0L, true};
-    const Ansagestand g2_gespielt{2, 'g', false, 30, 1.25L, true};
-    const Ansagestand g2_gestoppt{2, 'g', false, 31, 1.3L, false};
+    const Ansagestand beispiel2 = stand(2, 0, false, -100, std::nullopt, false);
+    const Ansagestand g2 = stand(2, 'g', false, -100, 0.0L, false);
+    const Ansagestand g2_schritt = stand(2, 'g', false, -99, 0.02L, false);
+    const Ansagestand e2 = stand(2, 'e', false, -100, 0.0L, false);
+    const Ansagestand g3 = stand(3, 'g', false, -100, 0.0L, false);
+    const Ansagestand g2_dunkel = stand(2, 'g', true, -100, 0.0L, false);
+    const Ansagestand g2_spielt = stand(2, 'g', false, -100, 0.0L, true);
+    const Ansagestand g2_gespielt = stand(2, 'g', false, 30, 1.25L, true);
+    const Ansagestand g2_gestoppt = stand(2, 'g', false, 31, 1.3L, false);
     const std::string erklaerung = " gewählt. Seine Erklärung steht im Textfeld Text zum Beispiel.";
-    const auto eigenesPaar = [](const std::string& g, const std::string& fehler, long double a) {
-        Ansagestand s{4, 'g', false, -100, a, false};
+    const auto eigenesPaar = [&stand](const std::string& g, const std::string& fehler, long double a) {
+        Ansagestand s = stand(4, 'g', false, -100, a, false);
         s.formeln = {"rect(t)", g};
         s.fehler = {"", fehler};
         return s;

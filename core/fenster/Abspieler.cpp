@@ -1,4 +1,4 @@
-#include "core/fenster/Abspielen.h"
+#include "core/fenster/Abspieler.h"
 
 #include <algorithm>
 #include <cmath>
