@@ -295,7 +295,9 @@ def pfad(orca):
         zahlen = [t for t in alles if ZAHL.match(t)]
         if zahlen:
             raise Fehlschlag(f"bare numbers spoken: {zahlen!r}")
-        stumm = [z for z in orca.zeilen() if "lacks state active" in z]
+        # An unnamed container that Orca takes for an inactive window silences what is in
+        # it; the window itself is rightly inactive while the save dialog is up.
+        stumm = [z for z in orca.zeilen() if re.search(r"\[[a-z ]+ \| \] lacks state active", z)]
         if stumm:
             raise Fehlschlag(f"Orca dropped events: {stumm[0]}")
     finally:
