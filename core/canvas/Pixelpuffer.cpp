@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 namespace kivora::canvas {
 
@@ -41,6 +43,33 @@ void Pixelpuffer::fuellen(const TColor& c)
 }
 
 // ---------------------------------------------------------------------------
+
+namespace {
+
+/// The next run of set cells in `reihe` (n cells) from `zx` on, gaps of up to `luecke`
+/// unset cells bridged: its first and last set cell, with `zx` left after it; nothing
+/// when no cell is set from `zx` on.
+std::optional<std::pair<int, int>> naechsterLauf(const std::uint8_t* reihe, int n, int& zx, int luecke)
+{
+    while (zx < n && !reihe[zx])
+        ++zx;
+    if (zx >= n)
+        return std::nullopt;
+    const int anfang = zx;
+    int ende = zx;
+    for (int frei = 0; zx < n && frei <= luecke; ++zx) {
+        if (reihe[zx]) {
+            ende = zx;
+            frei = 0;
+        } else {
+            ++frei;
+        }
+    }
+    zx = ende + 1;
+    return std::pair{anfang, ende};
+}
+
+} // namespace
 
 void PufferSenke::fuellen(const Rechteck& q, const TColor& farbe)
 {
@@ -255,19 +284,9 @@ bool PufferSenke::schichtZeigen(const std::string& schluessel)
                 std::memcpy(puffer_.daten() + von, schicht_.data() + von, (bis - von) * sizeof(std::uint32_t));
                 continue;
             }
-            for (int zx = 0; zx < zellenX_;) {
-                if (!reihe[zx]) {
-                    ++zx;
-                    continue;
-                }
-                const int anfang = zx;
-                int ende = zx;
-                while (zx < zellenX_ && (reihe[zx] || (zx + 1 < zellenX_ && reihe[zx + 1])
-                                         || (zx + 2 < zellenX_ && reihe[zx + 2]))) {
-                    if (reihe[zx])
-                        ende = zx;
-                    ++zx;
-                }
+            int zx = 0;
+            while (const auto lauf = naechsterLauf(reihe, zellenX_, zx, 2)) {
+                const auto [anfang, ende] = *lauf;
                 const int x0 = anfang * seite, x1 = std::min(b, (ende + 1) * seite);
                 for (int y = y0; y < y1; ++y) {
                     const std::size_t stelle = static_cast<std::size_t>(y) * static_cast<std::size_t>(b)
@@ -334,18 +353,9 @@ std::vector<Rechteck> PufferSenke::geaenderteAbholen()
     for (int zy = 0; zy < zellenY_; ++zy) {
         std::uint8_t* reihe = zellenGeaendert_.data() + static_cast<std::size_t>(zy * zellenX_);
         weiter.clear();
-        for (int zx = 0; zx < zellenX_;) {
-            if (!reihe[zx]) {
-                ++zx;
-                continue;
-            }
-            const int anfang = zx;
-            int ende = zx;
-            while (zx < zellenX_ && (reihe[zx] || (zx + 1 < zellenX_ && reihe[zx + 1]))) {
-                if (reihe[zx])
-                    ende = zx;
-                ++zx;
-            }
+        int zx = 0;
+        while (const auto lauf = naechsterLauf(reihe, zellenX_, zx, 1)) {
+            const auto [anfang, ende] = *lauf;
             const Lauf neu{anfang, ende, zy, zy};
             auto bester = offen.end();
             for (auto it = offen.begin(); it != offen.end(); ++it) {

@@ -127,7 +127,9 @@ std::int32_t YAusWert(Extended v, Reihenfolge reihenfolge)
 
 Zeilenspeicher::Zeilenspeicher(std::int32_t von, std::int32_t bis)
     : von_(von),
-      werte_(static_cast<std::size_t>(std::max(0, bis - von + 1))),
+      // The 80-bit hardware computes a row faster than the store compares (see YAusWert):
+      // there the store holds nothing, and every row is computed.
+      werte_(std::numeric_limits<Extended>::digits > 64 ? static_cast<std::size_t>(std::max(0, bis - von + 1)) : 0),
       zeilen_(werte_.size()),
       bekannt_(werte_.size())
 {
@@ -150,9 +152,6 @@ void Zeilenspeicher::massstabPruefen(Reihenfolge reihenfolge)
 
 std::int32_t Zeilenspeicher::zeile(std::int32_t i, Extended v)
 {
-    // The 80-bit hardware computes a row faster than the store compares (see YAusWert).
-    if constexpr (std::numeric_limits<Extended>::digits <= 64)
-        return YAusWert(v, reihenfolge_);
     const std::size_t stelle = static_cast<std::size_t>(i - von_);
     if (stelle >= werte_.size())
         return YAusWert(v, reihenfolge_);
