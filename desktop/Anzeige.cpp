@@ -24,12 +24,14 @@ std::string umgebung(const char* name)
     return wert ? wert : "";
 }
 
-bool xAnzeige(const std::string& name)
+/// An open connection to the X display, or null.
+xcb_connection_t* xAnzeige(const std::string& name)
 {
     xcb_connection_t* verbindung = xcb_connect(name.empty() ? nullptr : name.c_str(), nullptr);
-    const bool gut = xcb_connection_has_error(verbindung) == 0;
+    if (xcb_connection_has_error(verbindung) == 0)
+        return verbindung;
     xcb_disconnect(verbindung); // also frees a connection in the error state
-    return gut;
+    return nullptr;
 }
 
 bool waylandAnzeige()
@@ -71,7 +73,17 @@ std::vector<std::string> teilen(const std::string& text, char trenner)
 
 } // namespace
 
-bool anzeigeVorhanden(int argc, const char* const argv[])
+Anzeigepruefung::Anzeigepruefung(bool vorhanden, xcb_connection_t* x)
+    : vorhanden_(vorhanden), x_(x)
+{
+}
+
+void Anzeigepruefung::XTrennen::operator()(xcb_connection_t* x) const
+{
+    xcb_disconnect(x);
+}
+
+Anzeigepruefung anzeigeVorhanden(int argc, const char* const argv[])
 {
     std::string plattform = umgebung("QT_QPA_PLATFORM");
     std::string xName = umgebung("DISPLAY");
@@ -95,16 +107,16 @@ bool anzeigeVorhanden(int argc, const char* const argv[])
         if (basis.empty())
             continue;
         if (basis == "xcb") {
-            if (xAnzeige(xName))
-                return true;
+            if (xcb_connection_t* x = xAnzeige(xName))
+                return {true, x};
         } else if (basis.starts_with("wayland")) {
             if (waylandAnzeige())
-                return true;
+                return {true, nullptr};
         } else {
-            return true;
+            return {true, nullptr};
         }
     }
-    return false;
+    return {};
 }
 
 } // namespace kivora::desktop

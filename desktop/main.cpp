@@ -80,7 +80,8 @@ int main(int argc, char* argv[])
     kivora::fenster::Startzustand wahl;
     // Decided before the toolkit starts: without a display it would abort. The help and
     // a bad option are still answered as anywhere, from the arguments as given.
-    if (!kivora::desktop::anzeigeVorhanden(argc, argv)) {
+    kivora::desktop::Anzeigepruefung anzeige = kivora::desktop::anzeigeVorhanden(argc, argv);
+    if (!anzeige) {
         const QCoreApplication kern(argc, argv);
         if (const auto code = optionenLesen(QCoreApplication::arguments(), wahl, true))
             return *code;
@@ -88,6 +89,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     QApplication application(argc, argv);
+    anzeige.freigeben();
     QApplication::setApplicationName(QStringLiteral("KIVORA_2"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kivora2.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("kivora2"));

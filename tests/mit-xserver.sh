@@ -2,7 +2,11 @@
 # Runs a command on a virtual X server of its own (Xvfb, 1280 × 1024 × 24) and stops the
 # server before it returns; the command's exit code is this script's. The server picks a
 # free display itself and names it once it accepts clients, so runs side by side (ctest
-# --parallel, other builds on the machine) never race for a display number.
+# --parallel, other builds on the machine) never race for a display number. By default
+# Xvfb resets whenever its last client leaves and refuses connections while it does: a
+# check (xdpyinfo here, the accessibility bus launcher, the program's own) followed by
+# the next client lost that race a few times in a hundred on a loaded machine, so this
+# server never resets.
 # Usage: tests/mit-xserver.sh COMMAND [ARGUMENT …]
 set -euo pipefail
 
@@ -21,7 +25,7 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$ordner/display" 2> "$ordner/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3> "$ordner/display" 2> "$ordner/xvfb.log" &
 xvfb=$!
 for _ in $(seq 100); do
     [ -s "$ordner/display" ] && break

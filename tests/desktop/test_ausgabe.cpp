@@ -437,7 +437,7 @@ TEST(Anzeige, ThePlatformTheToolkitWouldTryMustBeReachable)
         u.setzen("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit.path()).constData());
         std::vector<const char*> argv{"kivora2"};
         argv.insert(argv.end(), f.argumente.begin(), f.argumente.end());
-        EXPECT_EQ(desktop::anzeigeVorhanden(static_cast<int>(argv.size()), argv.data()), f.erwartet) << f.was;
+        EXPECT_EQ(static_cast<bool>(desktop::anzeigeVorhanden(static_cast<int>(argv.size()), argv.data())), f.erwartet) << f.was;
     }
 }
 
