@@ -11,6 +11,7 @@
 #include "desktop/Vorhersage.h"
 #include "desktop/Zugaenglichkeit.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QIcon>
 #include <QLabel>
@@ -54,11 +55,7 @@ Hauptfenster::Hauptfenster(QWidget* parent, qreal pixelverhaeltnis) : QWidget(pa
     connect(TB_zeit, &QSlider::valueChanged, this, [this](int wert) { Form.zeitGewaehlt(wert); });
     connect(B_invert, &QPushButton::clicked, this, [this] { Form.ausfuehren(&TForm1::B_invertClick); });
     connect(B_bmp, &QPushButton::clicked, this, [this] { Form.ausfuehren(&TForm1::B_bmpClick); });
-    // The two buttons stay hidden; the keys reach their handlers.
-    auto* speichern = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
-    connect(speichern, &QShortcut::activated, this, [this] { Form.ausfuehren(&TForm1::B_bmpClick); });
-    auto* invertieren = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
-    connect(invertieren, &QShortcut::activated, this, [this] { Form.ausfuehren(&TForm1::B_invertClick); });
+    tastenBinden();
 
     Form.starten();
     if (QWindow* fenster = windowHandle())
@@ -223,6 +220,25 @@ void Hauptfenster::tabfolgeSetzen()
         setTabOrder(folge[i - 1], folge[i]);
 }
 
+void Hauptfenster::tastenBinden()
+{
+    // Each key works its control as a click would, hidden or not (the save and invert
+    // buttons stay hidden: only their keys reach them). A key of the whole window is
+    // named in its control's description, as the page names it.
+    for (const fenster::Tastenbefehl& b : fenster::Tastenbelegung()) {
+        auto* ziel = qobject_cast<QAbstractButton*>(steuerelement(b.ziel));
+        QWidget* ort = b.fokus.empty() ? this : steuerelement(b.fokus);
+        // A letter's and Space's key codes are their ASCII codes.
+        const QKeySequence folge(b.strg ? QKeyCombination(Qt::CTRL, static_cast<Qt::Key>(b.taste))
+                                        : QKeyCombination(static_cast<Qt::Key>(b.taste)));
+        auto* kurz = new QShortcut(folge, ort);
+        kurz->setContext(b.fokus.empty() ? Qt::WindowShortcut : Qt::WidgetShortcut);
+        connect(kurz, &QShortcut::activated, ziel, &QAbstractButton::click);
+        if (b.fokus.empty() && ziel->isVisibleTo(this))
+            ziel->setAccessibleDescription(folge.toString(QKeySequence::NativeText));
+    }
+}
+
 QWidget* Hauptfenster::steuerelement(const std::string& name) const
 {
     return findChild<QWidget*>(qText(name));
@@ -230,11 +246,11 @@ QWidget* Hauptfenster::steuerelement(const std::string& name) const
 
 namespace {
 
-/// The play button's icon: a triangle pointing right while stopped (the button's off
-/// state), two bars while playing (on), for screens at 1, 2 and 3 device pixels a pixel.
+/// The play button's icon as the window's description draws it, at 1, 2 and 3 device
+/// pixels a pixel: the off state stopped, the on state playing.
 QIcon abspielSymbol()
 {
-    constexpr int seite = 16;
+    constexpr int seite = fenster::symbolseite;
     QIcon symbol;
     for (const int faktor : {1, 2, 3})
         for (const bool spielt : {false, true}) {
@@ -245,11 +261,11 @@ QIcon abspielSymbol()
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(Qt::black));
-            if (spielt) {
-                p.drawRect(QRectF(3, 2, 4, 12));
-                p.drawRect(QRectF(9, 2, 4, 12));
-            } else {
-                p.drawPolygon(QPolygonF({QPointF(4, 1.5), QPointF(14, 8), QPointF(4, 14.5)}));
+            for (const fenster::Vieleck& v : fenster::abspielsymbol(spielt)) {
+                QPolygonF vieleck;
+                for (const auto& [x, y] : v)
+                    vieleck << QPointF(x, y);
+                p.drawPolygon(vieleck);
             }
             p.end();
             symbol.addPixmap(bild, QIcon::Normal, spielt ? QIcon::On : QIcon::Off);
@@ -267,7 +283,7 @@ void Hauptfenster::abspielknopfAnlegen()
     B_abspielen->setGeometry(qRechteck(aufbau.lage));
     B_abspielen->setCheckable(true);
     B_abspielen->setIcon(abspielSymbol());
-    B_abspielen->setIconSize(QSize(16, 16));
+    B_abspielen->setIconSize(QSize(fenster::symbolseite, fenster::symbolseite));
     B_abspielen->setAccessibleName(qText(aufbau.zugangsname));
     B_abspielen->setToolTip(qText(aufbau.zugangsname));
     B_abspielen->setAutoDefault(true); // Enter presses it, as Space does
@@ -277,11 +293,8 @@ void Hauptfenster::abspielknopfAnlegen()
         Form.abspielenGewaehlt();
         B_abspielen->setChecked(Form.spielt());
     });
-    // Space on the track bar toggles playing too; a press on it stops playing as any
-    // input to it does, before the thumb follows the mouse.
-    auto* leertaste = new QShortcut(QKeySequence(Qt::Key_Space), TB_zeit);
-    leertaste->setContext(Qt::WidgetShortcut);
-    connect(leertaste, &QShortcut::activated, this, [this] { Form.abspielenGewaehlt(); });
+    // A press on the track bar stops playing as any input to it does, before the thumb
+    // follows the mouse (Space on it plays and stops: tastenBinden).
     connect(TB_zeit, &QSlider::sliderPressed, this, [this] { Form.zeitGewaehlt(TB_zeit->value()); });
 
     abspieltakt_ = new QTimer(this);

@@ -131,6 +131,7 @@ private:
     QWidget* steuerelementAnlegen(const fenster::Steuerelement& s, QWidget* eltern);
     /// The focus order of the description, over the controls that exist.
     void tabfolgeSetzen();
+    void tastenBinden();
     /// The widget of the description's entry `name`; nullptr where none was made.
     QWidget* steuerelement(const std::string& name) const;
     QWidget* element(fenster::Element e) const;

@@ -50,9 +50,6 @@ Vorhersageansicht::Vorhersageansicht(Hauptfenster& fenster) : fenster_(fenster)
         umschalter_->setChecked(plot::vorhersage_an);
     };
     QObject::connect(umschalter_, &QPushButton::clicked, umschalter_, umschalten);
-    auto* taste = new QShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(schalter.taste)), &fenster);
-    QObject::connect(taste, &QShortcut::activated, umschalter_, umschalten);
-    umschalter_->setAccessibleDescription(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(schalter.taste)).toString(QKeySequence::NativeText));
     QObject::connect(pruefen_, &QPushButton::clicked, pruefen_, [this] {
         // The verdict is said as the description of the focused button.
         pruefen_->setFocus();

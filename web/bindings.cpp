@@ -463,8 +463,10 @@ std::string adresse()
 
 /// The window's description: { anwendungsname, listenknopfName, clientflaeche,
 /// zeichenflaeche, zeitbereich: { anfang, ende, zeilenschritt, seitenschritt },
-/// steuerelemente: [...] }, rectangles as { links, oben, breite, hoehe }
-/// relative to the parent, each control as its entry in core/fenster/Aufbau.h.
+/// steuerelemente: [...], tasten: [{ taste, strg, fokus, ziel }], abspielsymbol: { seite,
+/// spielen, anhalten }, vorhersage }, rectangles as { links, oben, breite, hoehe }
+/// relative to the parent, each control as its entry in core/fenster/Aufbau.h, each of the
+/// icon's polygons as its points' coordinates x0, y0, x1, y1, ….
 val aufbau()
 {
     val a = val::object();
@@ -495,10 +497,35 @@ val aufbau()
         e.set("umbruch", s.umbruch);
         e.set("zugangsname", s.zugangsname);
         e.set("zugangsbeschreibung", s.zugangsbeschreibung);
-        e.set("taste", s.taste ? std::string(1, s.taste) : std::string());
+        e.set("bezug", s.bezug);
         liste.call<void>("push", e);
     }
     a.set("steuerelemente", liste);
+    val tasten = val::array();
+    for (const fenster::Tastenbefehl& b : fenster::Tastenbelegung()) {
+        val t = val::object();
+        t.set("taste", std::string(1, b.taste));
+        t.set("strg", b.strg);
+        t.set("fokus", b.fokus);
+        t.set("ziel", b.ziel);
+        tasten.call<void>("push", t);
+    }
+    a.set("tasten", tasten);
+    val symbol = val::object();
+    for (const bool spielt : {false, true}) {
+        val vielecke = val::array();
+        for (const fenster::Vieleck& v : fenster::abspielsymbol(spielt)) {
+            val punkte = val::array();
+            for (const auto& [x, y] : v) {
+                punkte.call<void>("push", x);
+                punkte.call<void>("push", y);
+            }
+            vielecke.call<void>("push", punkte);
+        }
+        symbol.set(spielt ? "anhalten" : "spielen", vielecke);
+    }
+    symbol.set("seite", fenster::symbolseite);
+    a.set("abspielsymbol", symbol);
     val vorhersage = val::object();
     vorhersage.set("panel", fenster::vorhersagePanel);
     vorhersage.set("felder", zeichenketten({fenster::vorhersageFelder.begin(), fenster::vorhersageFelder.end()}));

@@ -111,7 +111,9 @@ std::vector<Steuerelement> aufbauen()
         s.sichtbar = false;
     }
     const auto formelfeld = [&neu](const std::string& feld, const std::string& beschriftung, int oben, int tab) {
-        neu("L_" + feld, Label, "P_eigene", {8, oben + 4, 70, 16}).text = beschriftung;
+        Steuerelement& l = neu("L_" + feld, Label, "P_eigene", {8, oben + 4, 70, 16});
+        l.text = beschriftung;
+        l.bezug = "E_" + feld;
         Steuerelement& s = neu("E_" + feld, Formelfeld, "P_eigene", {80, oben, 285, 24});
         s.schrift = Schriftrolle::Fenster;
         s.tabfolge = tab;
@@ -119,6 +121,7 @@ std::vector<Steuerelement> aufbauen()
         s.zugangsbeschreibung = EigeneHilfe;
         Steuerelement& f = neu("L_fehler_" + feld, Fehlerzeile, "P_eigene", {80, oben + 26, 285, 34});
         f.zugangsname = "Fehler in " + feld + "(t)";
+        f.bezug = "E_" + feld;
     };
     formelfeld("e", EigeneBeschriftungE, 8, 6);
     formelfeld("g", EigeneBeschriftungG, 76, 7);
@@ -200,12 +203,14 @@ std::vector<Steuerelement> aufbauen()
     for (std::size_t k = 0; k < vorhersageFelder.size(); ++k) {
         const int oben = 48 + 44 * static_cast<int>(k);
         const std::string endung = vorhersageFelder[k].substr(2);
-        neu("L_" + endung, Label, vorhersagePanel, {10, oben + 4, 170, 16}).text = Vorhersagebeschriftungen[k];
+        Steuerelement& l = neu("L_" + endung, Label, vorhersagePanel, {10, oben + 4, 170, 16});
+        l.text = Vorhersagebeschriftungen[k];
+        l.bezug = vorhersageFelder[k];
         Steuerelement& feld = neu(vorhersageFelder[k], Eingabefeld, vorhersagePanel, {185, oben, 110, 22});
         feld.tabfolge = 11 + static_cast<int>(k);
         feld.zugangsname = Vorhersagefragen[k];
         feld.zugangsbeschreibung = Vorhersagehilfen[k];
-        neu(vorhersageFehler[k], Meldung, vorhersagePanel, {10, oben + 24, 353, 16});
+        neu(vorhersageFehler[k], Meldung, vorhersagePanel, {10, oben + 24, 353, 16}).bezug = vorhersageFelder[k];
     }
     {
         Steuerelement& s = neu("B_pruefen", Knopf, vorhersagePanel, {185, 226, 110, 25});
@@ -218,7 +223,6 @@ std::vector<Steuerelement> aufbauen()
         s.text = VorhersageText;
         s.zugangsname = VorhersageText;
         s.tabfolge = 10;
-        s.taste = 'P';
     }
     // The compact arrangement: the picture, the track bar right under it, then the
     // controls in the order a user works through them, the buttons last.
@@ -232,6 +236,26 @@ std::vector<Steuerelement> aufbauen()
 }
 
 } // namespace
+
+const std::vector<Tastenbefehl>& Tastenbelegung()
+{
+    // Saving and inverting have no visible button on the window: their keys reach them.
+    // Space on the track bar plays and stops, as the button beside it does.
+    static const std::vector<Tastenbefehl> tasten{
+        {'S', true, "", "B_bmp"},
+        {'I', true, "", "B_invert"},
+        {'P', true, "", "B_vorhersage"},
+        {' ', false, "TB_zeit", "B_abspielen"},
+    };
+    return tasten;
+}
+
+const std::vector<Vieleck>& abspielsymbol(bool spielt)
+{
+    static const std::vector<Vieleck> spielen{{{{4, 1.5}, {14, 8}, {4, 14.5}}}};
+    static const std::vector<Vieleck> anhalten{{{{3, 2}, {7, 2}, {7, 14}, {3, 14}}}, {{{9, 2}, {13, 2}, {13, 14}, {9, 14}}}};
+    return spielt ? anhalten : spielen;
+}
 
 const std::vector<Steuerelement>& Fensteraufbau()
 {

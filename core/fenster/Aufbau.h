@@ -74,10 +74,25 @@ struct Steuerelement {
     /// description (empty: none).
     std::string zugangsname;
     std::string zugangsbeschreibung;
-    /// The letter that, with Ctrl (Cmd on macOS), works the control from anywhere in the
-    /// window; 0: none.
-    char taste = 0;
+    /// The control this one belongs to: for a label the field it names (a click on it
+    /// focuses the field), for an error line the field it describes; empty: none.
+    std::string bezug;
 };
+
+/// A key and the control it works as a click would: with Ctrl (Cmd on macOS) from anywhere
+/// in the window, or alone while the control `fokus` has the focus.
+struct Tastenbefehl {
+    char taste;        ///< an upper-case letter, or ' ' for Space
+    bool strg;         ///< with Ctrl (Cmd on macOS)
+    std::string fokus; ///< the control that must have the focus; empty: anywhere in the window
+    std::string ziel;  ///< the control the key works
+};
+
+/// A closed polygon in the play button's icon, in units of a square 16 wide and high
+/// (x to the right, y down), filled in the caption's colour.
+using Vieleck = std::vector<std::array<double, 2>>;
+/// The side of the play button's icon, in logical pixels.
+inline constexpr int symbolseite = 16;
 
 /// The window's outer size, with its classic frame.
 inline constexpr int fensterbreite = 1024, fensterhoehe = 768;
@@ -112,6 +127,12 @@ inline const std::array<std::string, 1> vorhersageVerdeckt{"Panel2"};
 /// The play button's accessible name while stopped and while playing.
 inline const std::string abspielenName = "Abspielen";
 inline const std::string anhaltenName = "Anhalten";
+
+/// The keys of the window, each with the control it works.
+const std::vector<Tastenbefehl>& Tastenbelegung();
+/// The play button's icon: a triangle pointing right while stopped, two bars while
+/// playing.
+const std::vector<Vieleck>& abspielsymbol(bool spielt);
 
 /// Every control, in creation order.
 const std::vector<Steuerelement>& Fensteraufbau();

@@ -52,6 +52,41 @@ TEST(Fensteraufbau, TheTrackBarSpansTheTimeAxisAndThePlayButtonItsPanelsFreeEnd)
     EXPECT_LE(knopf.links + knopf.breite, 626);
 }
 
+TEST(Fensteraufbau, EveryKeyWorksAButtonAndEveryReferenceNamesAField)
+{
+    using enum fenster::Art;
+    std::set<std::pair<char, std::string>> belegt;
+    for (const fenster::Tastenbefehl& t : fenster::Tastenbelegung()) {
+        const fenster::Art ziel = steuerelement(t.ziel).art;
+        EXPECT_TRUE(ziel == Knopf || ziel == Umschalter || ziel == Abspielknopf) << t.ziel;
+        if (!t.fokus.empty())
+            EXPECT_GE(steuerelement(t.fokus).tabfolge, 0) << t.fokus << " never has the focus";
+        // Ctrl+letter anywhere: a letter once; a key alone only on a control of its own.
+        EXPECT_EQ(t.strg, t.fokus.empty()) << t.ziel;
+        EXPECT_TRUE(belegt.insert({t.taste, t.fokus}).second) << t.taste << " twice";
+    }
+    for (const fenster::Steuerelement& s : Fensteraufbau()) {
+        if (s.bezug.empty())
+            continue;
+        const fenster::Art feld = steuerelement(s.bezug).art;
+        EXPECT_TRUE(feld == Formelfeld || feld == Eingabefeld) << s.name << " refers to " << s.bezug;
+        EXPECT_EQ(s.eltern, steuerelement(s.bezug).eltern) << s.name;
+    }
+}
+
+TEST(Fensteraufbau, ThePlayIconStaysInsideItsSquare)
+{
+    for (const bool spielt : {false, true}) {
+        EXPECT_FALSE(fenster::abspielsymbol(spielt).empty());
+        for (const fenster::Vieleck& v : fenster::abspielsymbol(spielt)) {
+            EXPECT_GE(v.size(), 3u);
+            for (const auto& [x, y] : v) {
+                EXPECT_TRUE(x >= 0 && x <= fenster::symbolseite && y >= 0 && y <= fenster::symbolseite) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(Fensteraufbau, FocusGoesFromTheQuitButtonThroughTheControlsToThePlayButtonAndThePrediction)
 {
     EXPECT_EQ(fenster::tabreihenfolge(),
