@@ -8,6 +8,7 @@
 // redraws, timed apart: the ratio of a state compares a redraw with clears measured in
 // the same moments. Of several repetitions, the fastest of each is taken.
 
+#include "core/fenster/Aufbau.h"
 #include "desktop/Dialoge.h"
 #include "desktop/Hauptfenster.h"
 
@@ -25,7 +26,8 @@ using namespace kivora;
 
 namespace {
 
-const int positionen[] = {-250, -100, 0, 125, 250};
+// The track bar at both ends, at 0 and between.
+const int positionen[] = {fenster::zeitbereich.anfang, -100, 0, 125, fenster::zeitbereich.ende};
 
 std::map<qreal, std::unique_ptr<desktop::Hauptfenster>>& fensterListe()
 {

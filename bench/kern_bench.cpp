@@ -10,6 +10,7 @@
 // a(t), redraw) for a short pair and for the widest one (both non-zero from −5 s on).
 
 #include "core/canvas/Pixelpuffer.h"
+#include "core/fenster/Aufbau.h"
 #include "core/fenster/TForm1.h"
 #include "core/plot/Zustand.h"
 
@@ -63,12 +64,12 @@ using Uhr = std::chrono::steady_clock;
 
 int main()
 {
-    const int positionen[] = {-250, -100, 0, 125, 250};
+    const int positionen[] = {fenster::zeitbereich.anfang, -100, 0, 125, fenster::zeitbereich.ende};
     double schlimmste = 0;
     for (const int faktor : {1, 2}) {
         plot::zustandZuruecksetzen();
         StillesFenster port;
-        canvas::Pixelpuffer puffer(1018, 740, faktor, canvas::Pixelformat::XRGB32);
+        canvas::Pixelpuffer puffer(fenster::clientflaeche.breite, fenster::clientflaeche.hoehe, faktor, canvas::Pixelformat::XRGB32);
         canvas::PufferSenke senke(puffer);
         fenster::TForm1 form(port);
         form.Canvas.binden(&senke);

@@ -1,5 +1,7 @@
 #include "desktop/Schriftpruefung.h"
 
+#include "core/fenster/Aufbau.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -16,7 +18,7 @@ bool vorhanden(const QString& familie)
     if (!QFontDatabase::families().contains(familie, Qt::CaseInsensitive))
         return false;
     QFont f(familie);
-    f.setPixelSize(13);
+    f.setPixelSize(fenster::schriftgroesse);
     return QFontInfo(f).family().compare(familie, Qt::CaseInsensitive) == 0;
 }
 

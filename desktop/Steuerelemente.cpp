@@ -1,6 +1,7 @@
 #include "desktop/Steuerelemente.h"
 
 #include "core/basis/Umbruch.h"
+#include "core/fenster/Aufbau.h"
 #include "core/fenster/Beispielfeld.h"
 #include "desktop/Umwandlung.h"
 
@@ -23,10 +24,7 @@
 
 namespace kivora::desktop {
 
-// The classic standard font is a bitmap face whose glyphs are smaller than its 15-px
-// cell suggests; the substitute face at this pixel size breaks the labels' lines
-// where their runs of spaces put the breaks.
-constexpr int standardPixel = 13;
+constexpr int standardPixel = fenster::schriftgroesse;
 
 void schriftenEinrichten()
 {

@@ -462,7 +462,7 @@ std::string adresse()
 }
 
 /// The window's description: { anwendungsname, listenknopfName, clientflaeche,
-/// zeichenflaeche, zeitbereich: { anfang, ende, zeilenschritt, seitenschritt },
+/// zeichenflaeche, schriftgroesse, zeilenhoehe (px), zeitbereich: { anfang, ende, zeilenschritt, seitenschritt },
 /// steuerelemente: [...], tasten: [{ taste, strg, fokus, ziel }], abspielsymbol: { seite,
 /// spielen, anhalten }, vorhersage }, rectangles as { links, oben, breite, hoehe }
 /// relative to the parent, each control as its entry in core/fenster/Aufbau.h, each of the
@@ -474,6 +474,8 @@ val aufbau()
     a.set("listenknopfName", fenster::listenknopfName);
     a.set("clientflaeche", rechteck(fenster::clientflaeche));
     a.set("zeichenflaeche", rechteck(fenster::zeichenflaeche));
+    a.set("schriftgroesse", fenster::schriftgroesse);
+    a.set("zeilenhoehe", fenster::zeilenhoehe);
     val bereich = val::object();
     bereich.set("anfang", fenster::zeitbereich.anfang);
     bereich.set("ende", fenster::zeitbereich.ende);

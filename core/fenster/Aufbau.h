@@ -39,10 +39,16 @@ enum class Art {
     Fehlerzeile,    ///< a label whose text the behaviour sets; announced when it changes
 };
 
-/// The face a control's text is drawn in.
+/// The controls' text size in logical pixels, in either face, and the height of one line
+/// of a label. The classic dialog face is a bitmap face whose glyphs are smaller than its
+/// 15-px cell suggests; its substitute at 13 px breaks the labels' lines where their runs
+/// of spaces put the breaks.
+inline constexpr int schriftgroesse = 13, zeilenhoehe = 15;
+
+/// The face a control's text is drawn in, at `schriftgroesse`.
 enum class Schriftrolle {
-    Standard, ///< the classic dialog face: Liberation Sans, 13 px
-    Fenster,  ///< the window font after start-up: Liberation Mono ("Courier New"), 13 px
+    Standard, ///< the classic dialog face: Liberation Sans
+    Fenster,  ///< the window font after start-up: Liberation Mono ("Courier New")
     Keine,    ///< the control shows no text
 };
 

@@ -168,6 +168,9 @@ function elementFuer(s) {
 
 function buehneErzeugen() {
   buehne.setAttribute('aria-label', aufbau.anwendungsname);
+  // The controls' text size and a label's line, for style.css.
+  document.documentElement.style.setProperty('--groesse', `${aufbau.schriftgroesse}px`);
+  document.documentElement.style.setProperty('--zeile', `${aufbau.zeilenhoehe}px`);
   buehne.style.setProperty('--buehne-breite', `${aufbau.clientflaeche.breite}px`);
   buehne.style.setProperty('--buehne-hoehe', `${aufbau.clientflaeche.hoehe}px`);
   for (const s of aufbau.steuerelemente) {
@@ -212,7 +215,7 @@ const reihenfolge = (() => {
 // Labels wrap their words the classic way (the core's rule), measured in their face.
 function labelsUmbrechen() {
   const messer = document.createElement('canvas').getContext('2d');
-  messer.font = '13px "Kivora Sans"';
+  messer.font = `${aufbau.schriftgroesse}px "Kivora Sans"`;
   const breiteVon = (text) => messer.measureText(text).width;
   for (const { el, text, breite } of umbrechenLabels) {
     const zeilen = rufen('umbrechen', text, breite, breiteVon) ?? [text];

@@ -24,8 +24,8 @@ const trenner = sprache.startsWith('de') ? ',' : '.';
 
 // The faces load beside the core; the labels wrap once they are there (start.js).
 const schriftenGeladen = Promise.all([
-  document.fonts.load('13px "Kivora Sans"'),
-  document.fonts.load('13px "Kivora Mono"'),
+  document.fonts.load('1em "Kivora Sans"'),
+  document.fonts.load('1em "Kivora Mono"'),
 ]).catch(() => {});
 const kern = await KivoraKern();
 const aufbau = kern.aufbau();
