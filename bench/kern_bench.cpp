@@ -35,15 +35,15 @@ public:
     void zeigen() override {}
     void schliessen() override {}
     void bildZeigen(bool) override {}
-    void knopfSetzen(fenster::Element, const std::string&, const fenster::Rechteck&) override {}
-    void lageSetzen(fenster::Element, const fenster::Rechteck&) override {}
+    void knopfSetzen(const std::string&, const std::string&, const fenster::Rechteck&) override {}
+    void lageSetzen(const std::string&, const fenster::Rechteck&) override {}
     void beispielSetzen(int) override {}
     void memoSetzen(const std::vector<std::string>&, bool) override {}
     void zeitreglerSetzen(int, bool) override {}
     void radioFarbenSetzen(const basis::TColor&, const basis::TColor&) override {}
     void abspielknopfSetzen(const std::string&, bool, bool) override {}
     void taktSetzen(bool) override {}
-    void fokusSetzen(fenster::Element) override {}
+    void fokusSetzen(const std::string&) override {}
     void beschreibungGeaendert() override {}
     void vorhersageSetzen(const fenster::Vorhersageform&) override {}
     void dialog(const fenster::DialogAnfrage& a, std::function<void(fenster::Knopf)> weiter) override

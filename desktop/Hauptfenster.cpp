@@ -34,7 +34,6 @@
 
 namespace kivora::desktop {
 
-using fenster::Element;
 using fenster::TForm1;
 
 Hauptfenster::Hauptfenster(QWidget* parent, qreal pixelverhaeltnis) : QWidget(parent), Form(*this)
@@ -306,20 +305,6 @@ void Hauptfenster::abspielknopfAnlegen()
     uhr_.start();
 }
 
-QWidget* Hauptfenster::element(Element e) const
-{
-    switch (e) {
-    case Element::B_beenden: return B_beenden;
-    case Element::B_invert: return B_invert;
-    case Element::B_bmp: return B_bmp;
-    case Element::CB_bsp: return CB_bsp;
-    case Element::RG_klapp: return RG_klapp;
-    case Element::M_bsp: return M_bsp;
-    case Element::TB_zeit: return TB_zeit;
-    }
-    return nullptr;
-}
-
 // ---------------------------------------------------------------------------
 // The surface
 
@@ -493,17 +478,17 @@ void Hauptfenster::bildZeigen(bool sofort)
         update();
 }
 
-void Hauptfenster::knopfSetzen(Element knopf, const std::string& text, const fenster::Rechteck& lage)
+void Hauptfenster::knopfSetzen(const std::string& knopf, const std::string& text, const fenster::Rechteck& lage)
 {
-    if (auto* b = qobject_cast<QPushButton*>(element(knopf))) {
+    if (auto* b = qobject_cast<QPushButton*>(steuerelement(knopf))) {
         b->setText(qText(text));
         b->setGeometry(qRechteck(lage));
     }
 }
 
-void Hauptfenster::lageSetzen(Element e, const fenster::Rechteck& lage)
+void Hauptfenster::lageSetzen(const std::string& name, const fenster::Rechteck& lage)
 {
-    element(e)->setGeometry(qRechteck(lage));
+    steuerelement(name)->setGeometry(qRechteck(lage));
 }
 
 void Hauptfenster::beispielSetzen(int itemIndex)
@@ -554,9 +539,9 @@ void Hauptfenster::radioFarbenSetzen(const basis::TColor& hintergrund, const bas
     RG_klapp->farbenSetzen(qFarbe(hintergrund), qFarbe(text));
 }
 
-void Hauptfenster::fokusSetzen(Element e)
+void Hauptfenster::fokusSetzen(const std::string& name)
 {
-    element(e)->setFocus();
+    steuerelement(name)->setFocus();
 }
 
 void Hauptfenster::eigeneZeigen(bool sichtbar, bool memoSichtbar)

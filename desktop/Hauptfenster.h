@@ -101,15 +101,15 @@ private:
     void zeigen() override;
     void schliessen() override;
     void bildZeigen(bool sofort) override;
-    void knopfSetzen(fenster::Element knopf, const std::string& text, const fenster::Rechteck& lage) override;
-    void lageSetzen(fenster::Element element, const fenster::Rechteck& lage) override;
+    void knopfSetzen(const std::string& knopf, const std::string& text, const fenster::Rechteck& lage) override;
+    void lageSetzen(const std::string& name, const fenster::Rechteck& lage) override;
     void beispielSetzen(int itemIndex) override;
     void memoSetzen(const std::vector<std::string>& zeilen, bool nurLesen) override;
     void zeitreglerSetzen(int position, bool sichtbar) override;
     void radioFarbenSetzen(const basis::TColor& hintergrund, const basis::TColor& text) override;
     void abspielknopfSetzen(const std::string& name, bool spielt, bool sichtbar) override;
     void taktSetzen(bool an) override;
-    void fokusSetzen(fenster::Element element) override;
+    void fokusSetzen(const std::string& name) override;
     void beschreibungGeaendert() override;
     void vorhersageSetzen(const fenster::Vorhersageform& form) override;
     void eigeneZeigen(bool sichtbar, bool memoSichtbar) override;
@@ -134,7 +134,6 @@ private:
     void tastenBinden();
     /// The widget of the description's entry `name`; nullptr where none was made.
     QWidget* steuerelement(const std::string& name) const;
-    QWidget* element(fenster::Element e) const;
     /// A surface of the client area at `dpr`, bound to the canvas.
     void flaecheAnlegen(qreal dpr);
     /// The surface as an image for painting (shares the pixels; valid until the next

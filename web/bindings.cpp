@@ -34,7 +34,6 @@ namespace {
 
 using namespace kivora;
 using emscripten::val;
-using fenster::Element;
 using fenster::Knopf;
 
 val zeichenketten(const std::vector<std::string>& liste)
@@ -94,20 +93,6 @@ const char* schriftName(fenster::Schriftrolle r)
     case fenster::Schriftrolle::Standard: return "Standard";
     case fenster::Schriftrolle::Fenster: return "Fenster";
     case fenster::Schriftrolle::Keine: return "Keine";
-    }
-    return "";
-}
-
-const char* elementName(Element e)
-{
-    switch (e) {
-    case Element::B_beenden: return "B_beenden";
-    case Element::B_invert: return "B_invert";
-    case Element::B_bmp: return "B_bmp";
-    case Element::CB_bsp: return "CB_bsp";
-    case Element::RG_klapp: return "RG_klapp";
-    case Element::M_bsp: return "M_bsp";
-    case Element::TB_zeit: return "TB_zeit";
     }
     return "";
 }
@@ -174,8 +159,8 @@ public:
     void zeigen() override {}
     void schliessen() override { seite_.schliessen(); }
     void bildZeigen(bool) override { seite_.bild(); }
-    void knopfSetzen(Element, const std::string&, const fenster::Rechteck&) override {}
-    void lageSetzen(Element, const fenster::Rechteck&) override {}
+    void knopfSetzen(const std::string&, const std::string&, const fenster::Rechteck&) override {}
+    void lageSetzen(const std::string&, const fenster::Rechteck&) override {}
     void beispielSetzen(int i) override
     {
         seite_.beispiel(feldstand(fenster::feldMitEintrag(fenster::Beispieleintraege, i)));
@@ -199,7 +184,7 @@ public:
     void eigeneZeigen(bool sichtbar, bool memoSichtbar) override { seite_.eigene(sichtbar, memoSichtbar); }
     void formelSetzen(int feld, const std::string& text) override { seite_.formel(feld, text); }
     void formelfehlerSetzen(int feld, const std::string& text) override { seite_.formelfehler(feld, text); }
-    void fokusSetzen(Element e) override { seite_.fokus(elementName(e)); }
+    void fokusSetzen(const std::string& name) override { seite_.fokus(name); }
     // The page asks for the words (`beschreibung`) when it shows them, once per change.
     void beschreibungGeaendert() override { seite_.beschreibungGeaendert(); }
     void vorhersageSetzen(const fenster::Vorhersageform& f) override

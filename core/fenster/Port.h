@@ -26,8 +26,6 @@ using basis::Punkt;
 using basis::Rechteck;
 using basis::TColor;
 
-/// The controls the behaviour speaks to by name.
-enum class Element { B_beenden, B_invert, B_bmp, CB_bsp, RG_klapp, M_bsp, TB_zeit };
 
 enum class DialogArt { Information, Bestaetigung, Warnung, Fehler };
 enum class Knopf { OK, Ja, Nein };
@@ -100,16 +98,16 @@ public:
     /// The canvas has drawn: show its surface (`sofort`: repaint before returning).
     virtual void bildZeigen(bool sofort) = 0;
 
-    // The controls.
-    virtual void knopfSetzen(Element knopf, const std::string& text, const Rechteck& lage) = 0;
-    virtual void lageSetzen(Element element, const Rechteck& lage) = 0;
+    // The controls, each by its name in the window's description (core/fenster/Aufbau.h).
+    virtual void knopfSetzen(const std::string& knopf, const std::string& text, const Rechteck& lage) = 0;
+    virtual void lageSetzen(const std::string& name, const Rechteck& lage) = 0;
     /// The example box's item from code (−1: none, the field empty); fires nothing.
     virtual void beispielSetzen(int itemIndex) = 0;
     virtual void memoSetzen(const std::vector<std::string>& zeilen, bool nurLesen) = 0;
     /// The track bar's position and visibility from code; fires nothing.
     virtual void zeitreglerSetzen(int position, bool sichtbar) = 0;
     virtual void radioFarbenSetzen(const TColor& hintergrund, const TColor& text) = 0;
-    virtual void fokusSetzen(Element element) = 0;
+    virtual void fokusSetzen(const std::string& name) = 0;
     /// The play button beside the track bar: its accessible name (`abspielenName`, or
     /// `anhaltenName` while playing; core/fenster/Aufbau.h), whether it shows playing (pressed), and whether it
     /// is visible (it is shown and hidden with the track bar).

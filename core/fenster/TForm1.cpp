@@ -160,9 +160,9 @@ void TForm1::formcreate()
     // The places and captions that start-up sets are those of the window's description.
     const Steuerelement& bmp = steuerelement("B_bmp");
     const Steuerelement& beenden = steuerelement("B_beenden");
-    port_.knopfSetzen(Element::B_bmp, bmp.text, bmp.lage);
-    port_.knopfSetzen(Element::B_beenden, beenden.text, beenden.lage);
-    port_.lageSetzen(Element::RG_klapp, steuerelement("RG_klapp").lage);
+    port_.knopfSetzen(bmp.name, bmp.text, bmp.lage);
+    port_.knopfSetzen(beenden.name, beenden.text, beenden.lage);
+    port_.lageSetzen("RG_klapp", steuerelement("RG_klapp").lage);
     CB_bsp.ItemIndex = -1;
     port_.beispielSetzen(-1);
     plot::klapp_e = false;
@@ -189,7 +189,7 @@ void TForm1::formcreateFortsetzen()
     // The stored position differs, so this raises the track bar's change event: a
     // nested redraw. It runs before the track bar is made visible.
     plot::zeit_pos = 0;
-    port_.lageSetzen(Element::TB_zeit, steuerelement("TB_zeit").lage);
+    port_.lageSetzen("TB_zeit", steuerelement("TB_zeit").lage);
     TB_zeit_PositionSetzen(plot::zeit_pos);
     if (!TB_zeit.Visible) {
         TB_zeit.Visible = true;
@@ -197,7 +197,7 @@ void TForm1::formcreateFortsetzen()
         abspielknopfZeigen();
     }
     schriftenSetzenUndZeigen();
-    port_.fokusSetzen(Element::B_beenden);
+    port_.fokusSetzen("B_beenden");
     bildNeuzeichnen();
 }
 

@@ -68,11 +68,11 @@ public:
         notiere("schliessen");
     }
     void bildZeigen(bool sofort) override { notiere(sofort ? "bild sofort" : "bild"); }
-    void knopfSetzen(fenster::Element, const std::string& text, const fenster::Rechteck& r) override
+    void knopfSetzen(const std::string&, const std::string& text, const fenster::Rechteck& r) override
     {
         notiere("knopf " + text + " " + zahlen({r.links, r.oben, r.breite, r.hoehe}));
     }
-    void lageSetzen(fenster::Element, const fenster::Rechteck& r) override
+    void lageSetzen(const std::string&, const fenster::Rechteck& r) override
     {
         notiere("lage " + zahlen({r.links, r.oben, r.breite, r.hoehe}));
     }
@@ -109,7 +109,7 @@ public:
     {
         notiere("radiofarben " + basis::farbText(h) + " " + basis::farbText(t));
     }
-    void fokusSetzen(fenster::Element) override { notiere("fokus"); }
+    void fokusSetzen(const std::string&) override { notiere("fokus"); }
     bool eigeneSichtbar = false, memoSichtbar = true;
     std::array<std::string, 2> formeln, formelfehler;
     void eigeneZeigen(bool sichtbar, bool memo) override
