@@ -46,7 +46,7 @@ public:
     void fokusSetzen(const std::string&) override {}
     void beschreibungGeaendert() override {}
     void vorhersageSetzen(const fenster::Vorhersageform&) override {}
-    void dialog(const fenster::DialogAnfrage& a, std::function<void(fenster::Knopf)> weiter) override
+    void dialog(const fenster::DialogAnfrage& a, std::function<void(fenster::Dialogknopf)> weiter) override
     {
         if (weiter)
             weiter(a.standard);
@@ -54,7 +54,7 @@ public:
     void mauszeigerSetzen(fenster::Mauszeiger) override {}
     fenster::Ablage ablage() const override { return fenster::Ablage::Verzeichnis; }
     bool namensbelegt(const std::string&) override { return true; }
-    fenster::Bild aufnahme() override { return {}; }
+    fenster::Aufnahme aufnahme() override { return {}; }
     void dateiSchreiben(const std::string&, const std::vector<std::uint8_t>&) override {}
 };
 

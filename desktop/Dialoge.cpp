@@ -28,13 +28,13 @@ QMessageBox::Icon symbolFuer(DialogArt art)
     return QMessageBox::NoIcon;
 }
 
-Knopf zeigen(const DialogAnfrage& anfrage)
+Dialogknopf zeigen(const DialogAnfrage& anfrage)
 {
     QMessageBox box(symbolFuer(anfrage.art), qText(anfrage.titel), qText(anfrage.text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     box.setTextFormat(Qt::PlainText);
-    std::map<QAbstractButton*, Knopf> zuordnung;
-    for (Knopf k : anfrage.knoepfe) {
-        QPushButton* b = box.addButton(qText(fenster::knopfText(k)), k == Knopf::Nein ? QMessageBox::NoRole : QMessageBox::YesRole);
+    std::map<QAbstractButton*, Dialogknopf> zuordnung;
+    for (Dialogknopf k : anfrage.knoepfe) {
+        QPushButton* b = box.addButton(qText(fenster::knopfText(k)), k == Dialogknopf::Nein ? QMessageBox::NoRole : QMessageBox::YesRole);
         zuordnung[b] = k;
         if (k == anfrage.standard)
             box.setDefaultButton(b);
@@ -53,7 +53,7 @@ void antworterSetzen(DialogAntworter a)
     antworter() = std::move(a);
 }
 
-Knopf MessageDlg(const DialogAnfrage& anfrage)
+Dialogknopf MessageDlg(const DialogAnfrage& anfrage)
 {
     if (antworter())
         return antworter()(anfrage);

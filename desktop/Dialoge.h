@@ -12,15 +12,15 @@ namespace kivora::desktop {
 
 using fenster::DialogAnfrage;
 using fenster::DialogArt;
-using fenster::Knopf;
+using fenster::Dialogknopf;
 
-using DialogAntworter = std::function<Knopf(const DialogAnfrage&)>;
+using DialogAntworter = std::function<Dialogknopf(const DialogAnfrage&)>;
 
 /// Installs an answerer in place of the modal boxes; an empty function restores them.
 void antworterSetzen(DialogAntworter antworter);
 
 /// Shows a modal message dialog and returns the button chosen. Closing the box
 /// without a button counts as Escape: the request's `escape`.
-Knopf MessageDlg(const DialogAnfrage& anfrage);
+Dialogknopf MessageDlg(const DialogAnfrage& anfrage);
 
 } // namespace kivora::desktop

@@ -586,9 +586,9 @@ void Hauptfenster::vorhersageSetzen(const fenster::Vorhersageform& form)
         vorhersage_->zeigen(form);
 }
 
-void Hauptfenster::dialog(const fenster::DialogAnfrage& anfrage, std::function<void(fenster::Knopf)> antwort)
+void Hauptfenster::dialog(const fenster::DialogAnfrage& anfrage, std::function<void(fenster::Dialogknopf)> antwort)
 {
-    const fenster::Knopf k = MessageDlg(anfrage);
+    const fenster::Dialogknopf k = MessageDlg(anfrage);
     if (antwort)
         antwort(k);
 }
@@ -603,7 +603,7 @@ bool Hauptfenster::namensbelegt(const std::string& name)
     return desktop::namensbelegt(name);
 }
 
-fenster::Bild Hauptfenster::aufnahme()
+fenster::Aufnahme Hauptfenster::aufnahme()
 {
     // What the client area shows, rendered from the window itself: wherever the
     // window stands and whatever covers it.

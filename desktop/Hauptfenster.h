@@ -115,11 +115,11 @@ private:
     void eigeneZeigen(bool sichtbar, bool memoSichtbar) override;
     void formelSetzen(int feld, const std::string& text) override;
     void formelfehlerSetzen(int feld, const std::string& text) override;
-    void dialog(const fenster::DialogAnfrage& anfrage, std::function<void(fenster::Knopf)> antwort) override;
+    void dialog(const fenster::DialogAnfrage& anfrage, std::function<void(fenster::Dialogknopf)> antwort) override;
     void mauszeigerSetzen(fenster::Mauszeiger zeiger) override;
     fenster::Ablage ablage() const override { return fenster::Ablage::Verzeichnis; }
     bool namensbelegt(const std::string& name) override;
-    fenster::Bild aufnahme() override;
+    fenster::Aufnahme aufnahme() override;
     void dateiSchreiben(const std::string& name, const std::vector<std::uint8_t>& daten) override;
 
     /// Every control of the window's description, except the play button.

@@ -36,10 +36,10 @@ inline QRect qRechteck(const basis::Rechteck& r)
 }
 
 /// An image as the capture's picture: RGB bytes, rows from the top, its resolution.
-inline fenster::Bild bildAus(const QImage& q)
+inline fenster::Aufnahme bildAus(const QImage& q)
 {
     const QImage bild = q.convertToFormat(QImage::Format_RGB32);
-    fenster::Bild b;
+    fenster::Aufnahme b;
     b.breite = bild.width();
     b.hoehe = bild.height();
     b.punkteProMeterX = bild.dotsPerMeterX();

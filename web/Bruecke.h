@@ -31,7 +31,7 @@ using emscripten::val;
     X(farben, void, (const std::string& fenster, const std::string& radioHintergrund,                  \
                      const std::string& radioText, const std::string& text),                           \
       (fenster, radioHintergrund, radioText, text))                                                    \
-    X(bild, void, (), ())                                                                              \
+    X(bildZeigen, void, (), ())                                                                        \
     X(beschreibungGeaendert, void, (), ())                                                             \
     X(dialog, void, (int id, const val& anfrage), (id, anfrage))                                       \
     X(belegt, bool, (const std::string& name), (name))                                                 \

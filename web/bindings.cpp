@@ -34,7 +34,7 @@ namespace {
 
 using namespace kivora;
 using emscripten::val;
-using fenster::Knopf;
+using fenster::Dialogknopf;
 
 val zeichenketten(const std::vector<std::string>& liste)
 {
@@ -108,9 +108,9 @@ const char* dialogTyp(fenster::DialogArt art)
     return "";
 }
 
-int knopfCode(Knopf k)
+int knopfCode(Dialogknopf k)
 {
-    return k == Knopf::OK ? 0 : (k == Knopf::Ja ? 1 : 2);
+    return k == Dialogknopf::OK ? 0 : (k == Dialogknopf::Ja ? 1 : 2);
 }
 
 class Seite final : public fenster::Fensterport {
@@ -138,7 +138,7 @@ public:
             return;
         auto weiter = std::move(it->second);
         offen_.erase(it);
-        weiter(code == 0 ? Knopf::OK : (code == 1 ? Knopf::Ja : Knopf::Nein));
+        weiter(code == 0 ? Dialogknopf::OK : (code == 1 ? Dialogknopf::Ja : Dialogknopf::Nein));
     }
 
     // The port. The page is as large as its window allows: no screen is too small.
@@ -158,7 +158,7 @@ public:
     }
     void zeigen() override {}
     void schliessen() override { seite_.schliessen(); }
-    void bildZeigen(bool) override { seite_.bild(); }
+    void bildZeigen(bool) override { seite_.bildZeigen(); }
     void knopfSetzen(const std::string&, const std::string&, const fenster::Rechteck&) override {}
     void lageSetzen(const std::string&, const fenster::Rechteck&) override {}
     void beispielSetzen(int i) override
@@ -197,12 +197,12 @@ public:
         form.set("ansagen", f.ansagen);
         seite_.vorhersage(form);
     }
-    void dialog(const fenster::DialogAnfrage& a, std::function<void(Knopf)> antwort) override
+    void dialog(const fenster::DialogAnfrage& a, std::function<void(Dialogknopf)> antwort) override
     {
         const int id = ++naechsteId_;
         offen_[id] = std::move(antwort);
         val knoepfe = val::array();
-        for (const Knopf k : a.knoepfe) {
+        for (const Dialogknopf k : a.knoepfe) {
             val knopf = val::object();
             knopf.set("code", knopfCode(k));
             knopf.set("text", fenster::knopfText(k));
@@ -220,9 +220,9 @@ public:
     void mauszeigerSetzen(fenster::Mauszeiger z) override { seite_.mauszeiger(z == fenster::Mauszeiger::Sanduhr); }
     fenster::Ablage ablage() const override { return fenster::Ablage::Download; }
     bool namensbelegt(const std::string& name) override { return seite_.belegt(name); }
-    fenster::Bild aufnahme() override
+    fenster::Aufnahme aufnahme() override
     {
-        fenster::Bild b;
+        fenster::Aufnahme b;
         b.breite = puffer->geraeteBreite();
         b.hoehe = puffer->geraeteHoehe();
         b.punkteProMeterX = b.punkteProMeterY = 3780 * puffer->faktor();
@@ -261,7 +261,7 @@ private:
     web::Empfaenger seite_;
     basis::TColor fensterfarbe_ = basis::clWhite, textfarbe_ = basis::clBlack;
     basis::TColor radioHintergrund_ = basis::clSkyBlue, radioText_ = basis::clBlack;
-    std::map<int, std::function<void(Knopf)>> offen_;
+    std::map<int, std::function<void(Dialogknopf)>> offen_;
     int naechsteId_ = 0;
 };
 

@@ -18,7 +18,7 @@ void wort32(std::vector<std::uint8_t>& d, std::uint32_t v)
 
 } // namespace
 
-std::vector<std::uint8_t> alsBmp(const Bild& bild)
+std::vector<std::uint8_t> alsBmp(const Aufnahme& bild)
 {
     constexpr std::uint32_t kopf = 14 + 40;
     const auto breite = static_cast<std::uint32_t>(bild.breite);

@@ -10,6 +10,6 @@
 
 namespace kivora::fenster {
 
-std::vector<std::uint8_t> alsBmp(const Bild& bild);
+std::vector<std::uint8_t> alsBmp(const Aufnahme& bild);
 
 } // namespace kivora::fenster

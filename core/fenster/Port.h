@@ -26,28 +26,28 @@ using basis::Punkt;
 using basis::Rechteck;
 using basis::TColor;
 
-
+/// A message dialog's kind (its symbol) and its buttons.
 enum class DialogArt { Information, Bestaetigung, Warnung, Fehler };
-enum class Knopf { OK, Ja, Nein };
+enum class Dialogknopf { OK, Ja, Nein };
 
 struct DialogAnfrage {
     DialogArt art;
     std::string titel; ///< caption as shown
     std::string text;  ///< exact text, lines joined by carriage returns
-    std::vector<Knopf> knoepfe;
-    Knopf standard;
+    std::vector<Dialogknopf> knoepfe;
+    Dialogknopf standard;
     /// The answer of Escape (and of closing the dialog): "Nein" where the dialog offers
     /// it, as a user expects of Escape, otherwise the default button.
-    Knopf escape = standard;
+    Dialogknopf escape = standard;
 };
 
 /// The answer Escape gives to a dialog with these buttons and that default.
-Knopf escapeKnopf(const std::vector<Knopf>& knoepfe, Knopf standard);
+Dialogknopf escapeKnopf(const std::vector<Dialogknopf>& knoepfe, Dialogknopf standard);
 
 /// The application's title, the caption of the default error report.
 inline const std::string anwendungsTitel = "KIVORA_2";
 /// "OK", "&Ja", "&Nein" ('&' marks the access key).
-std::string knopfText(Knopf k);
+std::string knopfText(Dialogknopf k);
 /// "Informationen", "Bestätigen", "Warnung", or the application's title.
 std::string titelFuer(DialogArt art);
 
@@ -64,7 +64,7 @@ struct Groesse {
 
 /// A picture for the capture: `breite` × `hoehe` pixels as R, G, B bytes, rows from the
 /// top; its resolution in pixels per metre.
-struct Bild {
+struct Aufnahme {
     int breite = 0, hoehe = 0;
     std::vector<std::uint8_t> rgb;
     int punkteProMeterX = 3780, punkteProMeterY = 3780; ///< 96 dpi
@@ -134,7 +134,7 @@ public:
     virtual void formelfehlerSetzen(int feld, const std::string& text) { (void)feld, (void)text; }
 
     // Dialogs and the pointer.
-    virtual void dialog(const DialogAnfrage& anfrage, std::function<void(Knopf)> antwort) = 0;
+    virtual void dialog(const DialogAnfrage& anfrage, std::function<void(Dialogknopf)> antwort) = 0;
     virtual void mauszeigerSetzen(Mauszeiger zeiger) = 0;
 
     // The capture's file.
@@ -143,7 +143,7 @@ public:
     /// searched), throws a run-time error naming the path and the system's reason.
     virtual bool namensbelegt(const std::string& name) = 0;
     /// What the capture saves: the desktop its whole client area, the page its picture.
-    virtual Bild aufnahme() = 0;
+    virtual Aufnahme aufnahme() = 0;
     /// Writes a new file of that name, never replacing one; throws a run-time error
     /// naming the path and the reason when it cannot.
     virtual void dateiSchreiben(const std::string& name, const std::vector<std::uint8_t>& daten) = 0;

@@ -20,12 +20,12 @@ namespace kivora::fenster {
 using namespace canvas;
 using basis::bereich;
 
-std::string knopfText(Knopf k)
+std::string knopfText(Dialogknopf k)
 {
     switch (k) {
-    case Knopf::OK: return "OK";
-    case Knopf::Ja: return "&Ja";
-    case Knopf::Nein: return "&Nein";
+    case Dialogknopf::OK: return "OK";
+    case Dialogknopf::Ja: return "&Ja";
+    case Dialogknopf::Nein: return "&Nein";
     }
     return {};
 }
@@ -41,9 +41,9 @@ std::string titelFuer(DialogArt art)
     return {};
 }
 
-Knopf escapeKnopf(const std::vector<Knopf>& knoepfe, Knopf standard)
+Dialogknopf escapeKnopf(const std::vector<Dialogknopf>& knoepfe, Dialogknopf standard)
 {
-    return std::find(knoepfe.begin(), knoepfe.end(), Knopf::Nein) != knoepfe.end() ? Knopf::Nein : standard;
+    return std::find(knoepfe.begin(), knoepfe.end(), Dialogknopf::Nein) != knoepfe.end() ? Dialogknopf::Nein : standard;
 }
 
 Punkt zentriert(Groesse bildschirm, Groesse fenster)
@@ -102,16 +102,16 @@ void TForm1::Fehlerbericht(const std::string& fehlertext)
 {
     // A tick must not raise the same report again while this one is shown.
     anhalten();
-    MessageDlg(fehlertext + ".", DialogArt::Fehler, {Knopf::OK}, Knopf::OK);
+    MessageDlg(fehlertext + ".", DialogArt::Fehler, {Dialogknopf::OK}, Dialogknopf::OK);
 }
 
-void TForm1::MessageDlg(const std::string& text, DialogArt art, std::vector<Knopf> knoepfe, Knopf standard,
-                        std::function<void(Knopf)> weiter)
+void TForm1::MessageDlg(const std::string& text, DialogArt art, std::vector<Dialogknopf> knoepfe, Dialogknopf standard,
+                        std::function<void(Dialogknopf)> weiter)
 {
-    const Knopf escape = escapeKnopf(knoepfe, standard);
+    const Dialogknopf escape = escapeKnopf(knoepfe, standard);
     const DialogAnfrage anfrage{art, titelFuer(art), text, std::move(knoepfe), standard, escape};
     ereignisAusloesen([&] {
-        port_.dialog(anfrage, [this, weiter = std::move(weiter)](Knopf k) {
+        port_.dialog(anfrage, [this, weiter = std::move(weiter)](Dialogknopf k) {
             if (weiter)
                 ausfuehren([&] { weiter(k); });
         });
@@ -173,8 +173,8 @@ void TForm1::formcreate()
     // late that is.
     const Groesse bildschirm = port_.bildschirmgroesse();
     if (bildschirm.breite < fensterbreite || bildschirm.hoehe < fensterhoehe) {
-        MessageDlg(Bildschirmhinweis, DialogArt::Information, {Knopf::OK}, Knopf::OK,
-                   [this](Knopf) { formcreateFortsetzen(); });
+        MessageDlg(Bildschirmhinweis, DialogArt::Information, {Dialogknopf::OK}, Dialogknopf::OK,
+                   [this](Dialogknopf) { formcreateFortsetzen(); });
         return;
     }
     formcreateFortsetzen();
@@ -483,8 +483,8 @@ void TForm1::B_bmpClick()
 void TForm1::BildSpeichern()
 {
     anhalten();
-    MessageDlg(Speicherfrage, DialogArt::Bestaetigung, {Knopf::Ja, Knopf::Nein}, Knopf::Ja, [this](Knopf k) {
-        if (k != Knopf::Nein)
+    MessageDlg(Speicherfrage, DialogArt::Bestaetigung, {Dialogknopf::Ja, Dialogknopf::Nein}, Dialogknopf::Ja, [this](Dialogknopf k) {
+        if (k != Dialogknopf::Nein)
             speichernNachFrage();
     });
 }
@@ -501,7 +501,7 @@ void TForm1::speichernNachFrage()
             dateiname = name;
     }
     if (dateiname.empty()) {
-        MessageDlg(KeineNummerFrei, DialogArt::Warnung, {Knopf::OK}, Knopf::OK);
+        MessageDlg(KeineNummerFrei, DialogArt::Warnung, {Dialogknopf::OK}, Dialogknopf::OK);
         return;
     }
 
@@ -517,7 +517,7 @@ void TForm1::speichernNachFrage()
         port_.dateiSchreiben(dateiname, alsBmp(port_.aufnahme()));
     }
     MessageDlg(port_.ablage() == Ablage::Download ? Downloadbericht(dateiname) : Speicherbericht(dateiname),
-               DialogArt::Bestaetigung, {Knopf::OK}, Knopf::OK);
+               DialogArt::Bestaetigung, {Dialogknopf::OK}, Dialogknopf::OK);
 }
 
 const Beschreibung& TForm1::beschreibung() const

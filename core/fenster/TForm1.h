@@ -160,11 +160,11 @@ public:
 
     /// Shows a message dialog; `weiter` runs as a handler with the button chosen, at
     /// once or when the answer comes.
-    void MessageDlg(const std::string& text, DialogArt art, std::vector<Knopf> knoepfe, Knopf standard,
-                    std::function<void(Knopf)> weiter = {});
+    void MessageDlg(const std::string& text, DialogArt art, std::vector<Dialogknopf> knoepfe, Dialogknopf standard,
+                    std::function<void(Dialogknopf)> weiter = {});
 
 private:
-    class Regler : public plot::Zeitregler {
+    class Regler : public plot::Reglersicht {
     public:
         explicit Regler(TForm1& f) : f_(f) {}
         int Position() const override { return f_.TB_zeit.Position; }

@@ -37,12 +37,12 @@ const Feld<Extended, -5, 5> eckwerte = [] {
 }();
 
 /// The time t in seconds from the track bar's position.
-Extended zeitAusRegler(const Zeitregler& regler)
+Extended zeitAusRegler(const Reglersicht& regler)
 {
     return static_cast<Extended>(regler.Position()) * 0.02L;
 }
 
-void Ergebnistext(Canvas& c, const Zeitregler& regler, Extended a)
+void Ergebnistext(Canvas& c, const Reglersicht& regler, Extended a)
 {
     ergebnis_wert = a;
     ergebnis_text = "a(t = " + format2f(zeitAusRegler(regler)) + "s ) = " + format2f(a) + "V";
@@ -79,7 +79,7 @@ Extended beispiel3(std::int32_t i)
     return gleitkommaPruefen(167.74L * std::exp(t));
 }
 
-void Beispiel1(Canvas& c, const Zeitregler& regler)
+void Beispiel1(Canvas& c, const Reglersicht& regler)
 {
     Extended a = zeitAusRegler(regler);
     if (!(a > 0.0L))
@@ -116,7 +116,7 @@ void Beispiel1(Canvas& c, const Zeitregler& regler)
     Ergebnistext(c, regler, a);
 }
 
-void Beispiel2(Canvas& c, const Zeitregler& regler)
+void Beispiel2(Canvas& c, const Reglersicht& regler)
 {
     grundlinie = 615;
     ZeichneAchseA(c, 615);
@@ -153,7 +153,7 @@ void Beispiel2(Canvas& c, const Zeitregler& regler)
     Ergebnistext(c, regler, beispiel2(zeit_pos));
 }
 
-void Beispiel3(Canvas& c, const Zeitregler& regler)
+void Beispiel3(Canvas& c, const Reglersicht& regler)
 {
     const Extended a = zeit_pos < 0 ? 0.0L : beispiel3(zeit_pos);
     c.Pen.Style = psSolid;
@@ -191,7 +191,7 @@ void Beispiel3(Canvas& c, const Zeitregler& regler)
 }
 
 /// The own pair: a(t) as computed once per formula change, levels from its values.
-void Beispiel4(Canvas& c, const Zeitregler& regler)
+void Beispiel4(Canvas& c, const Reglersicht& regler)
 {
     const auto b = signale::eigenerBereich(signale::Groesse::A);
     DatenStufenSetzen(680, b.min, b.max);
@@ -228,7 +228,7 @@ void ZeichneAchseA(Canvas& c, int g)
     c.TextOut(580, g - 9, "t");
 }
 
-void ZeichneA(Canvas& c, const Zeitregler& regler)
+void ZeichneA(Canvas& c, const Reglersicht& regler)
 {
     if (!klapp_g && !klapp_e)
         return;

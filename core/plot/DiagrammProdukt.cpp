@@ -52,7 +52,7 @@ void Produktname(Canvas& c, const std::string& text)
 
 } // namespace
 
-void ZeichneProdukt(Canvas& c, Zeitregler& regler)
+void ZeichneProdukt(Canvas& c, Reglersicht& regler)
 {
     // The track bar can be used exactly while a signal is folded.
     if (!klapp_g && !klapp_e) {

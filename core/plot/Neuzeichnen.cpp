@@ -10,7 +10,7 @@ namespace kivora::plot {
 using namespace basis;
 using namespace canvas;
 
-void Neuzeichnen(Canvas& c, Zeitregler& regler)
+void Neuzeichnen(Canvas& c, Reglersicht& regler)
 {
     ergebnis_text.clear();
     ergebnis_wert.reset();

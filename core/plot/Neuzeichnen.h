@@ -14,14 +14,14 @@ namespace kivora::plot {
 
 /// What the drawing needs of the time track bar: its position, and its visibility,
 /// which the product diagram owns (shown exactly while a signal is folded).
-class Zeitregler {
+class Reglersicht {
 public:
-    virtual ~Zeitregler() = default;
+    virtual ~Reglersicht() = default;
     virtual int Position() const = 0;
     virtual void sichtbarSetzen(bool sichtbar) = 0;
 };
 
-void Neuzeichnen(canvas::Canvas& c, Zeitregler& regler);
+void Neuzeichnen(canvas::Canvas& c, Reglersicht& regler);
 
 /// The value text that diagram 4 printed in the last redraw, UTF-8; empty when it
 /// printed none. Cleared at the start of each redraw.
@@ -38,9 +38,9 @@ void ZeichneE(canvas::Canvas& c, bool geklappt);
 /// Diagram 2, the impulse response g, folded when `geklappt`.
 void ZeichneG(canvas::Canvas& c, bool geklappt);
 /// Diagram 3, the product under the integral; shows or hides the track bar.
-void ZeichneProdukt(canvas::Canvas& c, Zeitregler& regler);
+void ZeichneProdukt(canvas::Canvas& c, Reglersicht& regler);
 /// Diagram 4, the convolution result up to the current time, with its value.
-void ZeichneA(canvas::Canvas& c, const Zeitregler& regler);
+void ZeichneA(canvas::Canvas& c, const Reglersicht& regler);
 /// Axes of diagram 4 with the Latin "t" at the time axis.
 void ZeichneAchseA(canvas::Canvas& c, int grundlinie);
 

@@ -18,11 +18,11 @@ namespace kivora::test {
 
 class Dialogprotokoll {
 public:
-    explicit Dialogprotokoll(desktop::Knopf antwort = desktop::Knopf::OK) : antwort(antwort)
+    explicit Dialogprotokoll(desktop::Dialogknopf antwort = desktop::Dialogknopf::OK) : antwort(antwort)
     {
         desktop::antworterSetzen([this](const desktop::DialogAnfrage& d) {
             anfragen.push_back(d);
-            for (desktop::Knopf k : d.knoepfe)
+            for (desktop::Dialogknopf k : d.knoepfe)
                 if (k == this->antwort)
                     return k;
             return d.standard;
@@ -42,7 +42,7 @@ public:
         return f;
     }
 
-    desktop::Knopf antwort;
+    desktop::Dialogknopf antwort;
     std::vector<desktop::DialogAnfrage> anfragen;
 };
 

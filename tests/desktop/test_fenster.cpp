@@ -91,7 +91,7 @@ TEST(Hauptfenster, SmallScreenShowsTheNoticeAndStartsAnyway)
         const auto& d = p.dialoge.anfragen[0];
         EXPECT_EQ(d.art, desktop::DialogArt::Information);
         EXPECT_EQ(d.titel, "Informationen");
-        EXPECT_EQ(d.knoepfe, std::vector<desktop::Knopf>{desktop::Knopf::OK});
+        EXPECT_EQ(d.knoepfe, std::vector<desktop::Dialogknopf>{desktop::Dialogknopf::OK});
         EXPECT_EQ(d.text, "Für den optimalen Betrieb des Programms  KIVORA_2\r"
                           "ist die folgende Eistellung für die Anzeige erforderlich:\r\r"
                           "  +  Minimalauflösung   1024 pixel * 768 pixel \r\r");

@@ -29,7 +29,7 @@
 using namespace kivora;
 using namespace kivora::test;
 using desktop::DialogArt;
-using desktop::Knopf;
+using desktop::Dialogknopf;
 using fenster::Speicherbericht;
 
 namespace {
@@ -76,10 +76,10 @@ TEST_F(Speichern, FirstCaptureGoesToNumberOneAtTheClientSize)
     EXPECT_EQ(frage.text, "Möchten Sie die aktuelle Bildschirm- Anzeige\r\r"
                           "  wirklich als  BITMAP- DATEI  abspeichern ?\r\r"
                           "  [ Dateigröße je nach Display ca. 3-10 MB ] \r\r");
-    EXPECT_EQ(frage.knoepfe, (std::vector<Knopf>{Knopf::Ja, Knopf::Nein}));
-    EXPECT_EQ(frage.standard, Knopf::Ja);
+    EXPECT_EQ(frage.knoepfe, (std::vector<Dialogknopf>{Dialogknopf::Ja, Dialogknopf::Nein}));
+    EXPECT_EQ(frage.standard, Dialogknopf::Ja);
     EXPECT_EQ(p.dialoge.anfragen[1].text, bericht(1));
-    EXPECT_EQ(p.dialoge.anfragen[1].knoepfe, std::vector<Knopf>{Knopf::OK});
+    EXPECT_EQ(p.dialoge.anfragen[1].knoepfe, std::vector<Dialogknopf>{Dialogknopf::OK});
 
     ASSERT_EQ(dateien(), QStringList{name(1)});
     const QImage bild(dir.filePath(name(1)));
@@ -148,7 +148,7 @@ TEST_F(Speichern, AllNinetyNineTakenWarnsAndWritesNothing)
 
 TEST_F(Speichern, AnsweringNoDoesNothing)
 {
-    p.dialoge.antwort = Knopf::Nein;
+    p.dialoge.antwort = Dialogknopf::Nein;
     p->ausfuehren(&fenster::TForm1::B_bmpClick);
     EXPECT_EQ(p.dialoge.anfragen.size(), 1u);
     EXPECT_TRUE(dateien().isEmpty());
@@ -289,13 +289,13 @@ TEST(Dialoge, EscapeGivesTheAnswerTheCoreNames)
         const char* name;
         DialogArt art;
         std::string text;
-        std::vector<Knopf> knoepfe;
-        Knopf standard;
-        Knopf erwartet;
+        std::vector<Dialogknopf> knoepfe;
+        Dialogknopf standard;
+        Dialogknopf erwartet;
     } faelle[] = {
-        {"the save question, default Ja", DialogArt::Bestaetigung, fenster::Speicherfrage, {Knopf::Ja, Knopf::Nein}, Knopf::Ja,
-         Knopf::Nein},
-        {"the report", DialogArt::Information, Speicherbericht("KIVORA_201.BMP"), {Knopf::OK}, Knopf::OK, Knopf::OK},
+        {"the save question, default Ja", DialogArt::Bestaetigung, fenster::Speicherfrage, {Dialogknopf::Ja, Dialogknopf::Nein}, Dialogknopf::Ja,
+         Dialogknopf::Nein},
+        {"the report", DialogArt::Information, Speicherbericht("KIVORA_201.BMP"), {Dialogknopf::OK}, Dialogknopf::OK, Dialogknopf::OK},
     };
     for (const auto& f : faelle) {
         const desktop::DialogAnfrage anfrage{f.art, fenster::titelFuer(f.art), f.text, f.knoepfe, f.standard,

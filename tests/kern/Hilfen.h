@@ -39,7 +39,7 @@ std::vector<Text> texte(const Aufzeichnung& a);
 /// The texts drawn in the rows `oben`..`unten` (cell top), in order.
 std::vector<Text> texteZwischen(const Aufzeichnung& a, int oben, int unten);
 
-class FalscherRegler : public plot::Zeitregler {
+class FalscherRegler : public plot::Reglersicht {
 public:
     int position = 0;
     bool sichtbar = true;

@@ -24,8 +24,8 @@ public:
     std::vector<std::string> protokoll;
     std::vector<fenster::DialogAnfrage> dialoge;
     /// The answer each dialog gets at once; none: the answer waits in `offen`.
-    std::optional<fenster::Knopf> antwort = fenster::Knopf::OK;
-    std::vector<std::function<void(fenster::Knopf)>> offen;
+    std::optional<fenster::Dialogknopf> antwort = fenster::Dialogknopf::OK;
+    std::vector<std::function<void(fenster::Dialogknopf)>> offen;
     // What the window shows.
     std::vector<std::string> memo{std::string()};
     bool memoNurLesen = false;
@@ -152,7 +152,7 @@ public:
         if (f.ansagen)
             ansagen.push_back(f.urteil);
     }
-    void dialog(const fenster::DialogAnfrage& a, std::function<void(fenster::Knopf)> weiter) override
+    void dialog(const fenster::DialogAnfrage& a, std::function<void(fenster::Dialogknopf)> weiter) override
     {
         dialoge.push_back(a);
         notiere("dialog " + a.titel);
@@ -170,9 +170,9 @@ public:
             throw basis::Laufzeitfehler(*pruefFehler);
         return vorhanden.count(name) > 0;
     }
-    fenster::Bild aufnahme() override
+    fenster::Aufnahme aufnahme() override
     {
-        fenster::Bild b;
+        fenster::Aufnahme b;
         b.breite = 2;
         b.hoehe = 1;
         b.rgb = {255, 0, 0, 0, 0, 255};

@@ -21,7 +21,7 @@
 
 using namespace kivora;
 using namespace kivora::test;
-using fenster::Knopf;
+using fenster::Dialogknopf;
 using fenster::TForm1;
 
 namespace {
@@ -304,7 +304,7 @@ TEST(Abspielen, AnyInputStopsItBeforeItsHandlerRuns)
         {"Ctrl+I", [](Programm& p) { p.form.ausfuehren(&TForm1::B_invertClick); }, 10},
         {"Ctrl+S, answered No",
          [](Programm& p) {
-             p.port.antwort = Knopf::Nein;
+             p.port.antwort = Dialogknopf::Nein;
              p.form.ausfuehren(&TForm1::B_bmpClick);
          },
          10},

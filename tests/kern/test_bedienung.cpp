@@ -16,7 +16,7 @@
 using namespace kivora;
 using namespace kivora::test;
 using fenster::DialogArt;
-using fenster::Knopf;
+using fenster::Dialogknopf;
 using fenster::TForm1;
 
 namespace {
@@ -86,7 +86,7 @@ TEST(Start, ASmallScreenNoticeHoldsStartUpUntilItIsAnswered)
     EXPECT_EQ(form.neuzeichnungen(), 0);
     EXPECT_FALSE(enthaelt(port.protokoll, "zeigen"));
 
-    port.offen.front()(Knopf::OK);
+    port.offen.front()(Dialogknopf::OK);
     EXPECT_EQ(form.neuzeichnungen(), 2);
     EXPECT_TRUE(enthaelt(port.protokoll, "zeigen"));
     EXPECT_EQ(port.zeitPosition, 0);
@@ -219,7 +219,7 @@ TEST(Fehler, ARangeErrorEndsTheRedrawKeepsWhatWasDrawnAndTheProgramGoesOn)
     p.form.ausfuehren(&TForm1::RG_klappClick);
     ASSERT_EQ(p.port.fehler(), std::vector<std::string>{"Fehler bei Bereichsprüfung."});
     EXPECT_EQ(p.port.dialoge.back().titel, "KIVORA_2");
-    EXPECT_EQ(p.port.dialoge.back().knoepfe, std::vector<Knopf>{Knopf::OK});
+    EXPECT_EQ(p.port.dialoge.back().knoepfe, std::vector<Dialogknopf>{Dialogknopf::OK});
     // The grid was drawn before the error; the e diagram's curve was not.
     EXPECT_EQ(p.puffer.farbe(300, 100), basis::clGray);
     EXPECT_NE(p.puffer.farbe(200, 40), basis::clRed);
@@ -238,8 +238,8 @@ TEST(Fehler, AnErrorInADialogsContinuationIsReportedOnceWhenEverTheAnswerComes)
             p.port.antwort.reset();
         bool danach = false;
         p.form.ausfuehren([&] {
-            p.form.MessageDlg("?", DialogArt::Bestaetigung, {Knopf::Ja, Knopf::Nein}, Knopf::Ja,
-                              [](Knopf) { throw basis::UeberlaufFehler(); });
+            p.form.MessageDlg("?", DialogArt::Bestaetigung, {Dialogknopf::Ja, Dialogknopf::Nein}, Dialogknopf::Ja,
+                              [](Dialogknopf) { throw basis::UeberlaufFehler(); });
             danach = true;
         });
         // Answered at once, the error ends the outer handler too; answered later, the
@@ -247,7 +247,7 @@ TEST(Fehler, AnErrorInADialogsContinuationIsReportedOnceWhenEverTheAnswerComes)
         EXPECT_EQ(danach, !sofort);
         if (!sofort) {
             EXPECT_TRUE(p.port.fehler().empty());
-            p.port.offen.front()(Knopf::Ja);
+            p.port.offen.front()(Dialogknopf::Ja);
         }
         EXPECT_EQ(p.port.fehler(), std::vector<std::string>{"Integerüberlauf."}) << (sofort ? "at once" : "later");
     }
@@ -289,17 +289,17 @@ protected:
 
 TEST_F(Speichern, AsksThenWritesTheLowestFreeNumberAndReports)
 {
-    p.port.antwort = Knopf::Ja;
+    p.port.antwort = Dialogknopf::Ja;
     p.port.vorhanden = {"KIVORA_201.BMP", "KIVORA_202.BMP", "KIVORA_204.BMP"};
     speichern();
     ASSERT_EQ(p.port.dialoge.size(), 2u);
     EXPECT_EQ(p.port.dialoge[0].titel, "Bestätigen");
     EXPECT_EQ(p.port.dialoge[0].text, fenster::Speicherfrage);
-    EXPECT_EQ(p.port.dialoge[0].knoepfe, (std::vector<Knopf>{Knopf::Ja, Knopf::Nein}));
-    EXPECT_EQ(p.port.dialoge[0].standard, Knopf::Ja);
+    EXPECT_EQ(p.port.dialoge[0].knoepfe, (std::vector<Dialogknopf>{Dialogknopf::Ja, Dialogknopf::Nein}));
+    EXPECT_EQ(p.port.dialoge[0].standard, Dialogknopf::Ja);
     // Escape declines the question on every front-end; the report is only acknowledged.
-    EXPECT_EQ(p.port.dialoge[0].escape, Knopf::Nein);
-    EXPECT_EQ(p.port.dialoge[1].escape, Knopf::OK);
+    EXPECT_EQ(p.port.dialoge[0].escape, Dialogknopf::Nein);
+    EXPECT_EQ(p.port.dialoge[1].escape, Dialogknopf::OK);
     ASSERT_EQ(p.port.geschrieben.count("KIVORA_203.BMP"), 1u);
     EXPECT_EQ(p.port.geschrieben["KIVORA_203.BMP"], fenster::alsBmp(p.port.aufnahme()));
     EXPECT_EQ(p.port.dialoge[1].text, fenster::Speicherbericht("KIVORA_203.BMP"));
@@ -308,7 +308,7 @@ TEST_F(Speichern, AsksThenWritesTheLowestFreeNumberAndReports)
 
 TEST_F(Speichern, AnsweringNoWritesNothing)
 {
-    p.port.antwort = Knopf::Nein;
+    p.port.antwort = Dialogknopf::Nein;
     speichern();
     EXPECT_TRUE(p.port.geschrieben.empty());
     EXPECT_EQ(p.port.dialoge.size(), 1u);
@@ -320,7 +320,7 @@ TEST_F(Speichern, ALaterAnswerWritesThenAndTheBrowserSaysItWasDownloaded)
     p.port.ablageArt = fenster::Ablage::Download;
     speichern();
     EXPECT_TRUE(p.port.geschrieben.empty());
-    p.port.offen.front()(Knopf::Ja);
+    p.port.offen.front()(Dialogknopf::Ja);
     EXPECT_EQ(p.port.geschrieben.count("KIVORA_201.BMP"), 1u);
     ASSERT_EQ(p.port.dialoge.size(), 2u);
     EXPECT_EQ(p.port.dialoge[1].text, fenster::Downloadbericht("KIVORA_201.BMP"));
@@ -330,7 +330,7 @@ TEST_F(Speichern, AllNinetyNineTakenWarnsAndWritesNothing)
 {
     for (int n = 1; n <= 99; ++n)
         p.port.vorhanden.insert("KIVORA_2" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".BMP");
-    p.port.antwort = Knopf::Ja;
+    p.port.antwort = Dialogknopf::Ja;
     speichern();
     ASSERT_EQ(p.port.dialoge.size(), 2u);
     EXPECT_EQ(p.port.dialoge[1].art, DialogArt::Warnung);
@@ -340,7 +340,7 @@ TEST_F(Speichern, AllNinetyNineTakenWarnsAndWritesNothing)
 
 TEST_F(Speichern, ANameThatCannotBeCheckedIsReportedAsSuchNotAsAllNumbersTaken)
 {
-    p.port.antwort = Knopf::Ja;
+    p.port.antwort = Dialogknopf::Ja;
     p.port.pruefFehler = "Datei \"/x/KIVORA_201.BMP\" kann nicht geprüft werden. Permission denied";
     speichern();
     EXPECT_EQ(p.port.fehler(), std::vector<std::string>{*p.port.pruefFehler + "."});
@@ -351,7 +351,7 @@ TEST_F(Speichern, ANameThatCannotBeCheckedIsReportedAsSuchNotAsAllNumbersTaken)
 
 TEST_F(Speichern, AFailedWriteIsReportedAndThePointerComesBack)
 {
-    p.port.antwort = Knopf::Ja;
+    p.port.antwort = Dialogknopf::Ja;
     p.port.schreibFehler = "Datei \"/x/KIVORA_201.BMP\" kann nicht erstellt werden. No space left on device";
     speichern();
     EXPECT_EQ(p.port.fehler(), std::vector<std::string>{*p.port.schreibFehler + "."});
@@ -361,7 +361,7 @@ TEST_F(Speichern, AFailedWriteIsReportedAndThePointerComesBack)
 
 TEST(Bmp, TwentyFourBitRowsFromTheBottomPaddedToFourBytes)
 {
-    fenster::Bild b;
+    fenster::Aufnahme b;
     b.breite = 3;
     b.hoehe = 2;
     b.rgb = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};

@@ -32,7 +32,7 @@ function worteZeigen() {
 }
 
 const empfang = {
-  bild() {
+  bildZeigen() {
     bildZeichnen();
   },
   beschreibungGeaendert() {
