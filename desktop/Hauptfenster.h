@@ -10,6 +10,7 @@
 #include "core/canvas/Pixelpuffer.h"
 #include "core/fenster/Aufbau.h"
 #include "core/fenster/TForm1.h"
+#include "desktop/Kombifeld.h"
 #include "desktop/Steuerelemente.h"
 
 #include <QElapsedTimer>
