@@ -45,7 +45,6 @@ void farbeSetzen(QWidget* w, const QColor& farbe)
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
-
 } // namespace
 
 // ---------------------------------------------------------------------------

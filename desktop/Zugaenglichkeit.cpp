@@ -2,7 +2,6 @@
 
 #include "core/basis/Zahlenformat.h"
 #include "core/fenster/Aufbau.h"
-#include "core/plot/Beschreibung.h"
 #include "desktop/Hauptfenster.h"
 #include "desktop/Kombifeld.h"
 #include "desktop/Steuerelemente.h"
@@ -30,6 +29,7 @@ namespace {
 /// Every live instance; the interface factory and the event filter look here.
 std::vector<const Zugaenglichkeit*> instanzen;
 QAccessible::UpdateHandler vorheriger_handler = nullptr;
+
 const Zugaenglichkeit* instanzMitBild(const QObject* o)
 {
     for (const Zugaenglichkeit* z : instanzen)
