@@ -1,6 +1,7 @@
 #include "desktop/Flaeche.h"
 
 #include "core/canvas/Canvas.h"
+#include "core/canvas/Pixelpuffer.h"
 #include "core/plot/Zustand.h"
 #include "desktop/MalerSenke.h"
 #include "desktop/Umwandlung.h"

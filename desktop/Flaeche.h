@@ -7,8 +7,6 @@
 // given another ratio it keeps the picture, scaled, until the next redraw. Sizes are
 // logical pixels of the client area.
 
-#include "core/canvas/Pixelpuffer.h"
-
 #include <QImage>
 #include <QPainter>
 #include <QSize>
@@ -17,6 +15,8 @@
 
 namespace kivora::canvas {
 class Canvas;
+class Pixelpuffer;
+class PufferSenke;
 }
 
 namespace kivora::desktop {

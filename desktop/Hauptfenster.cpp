@@ -61,6 +61,8 @@ Hauptfenster::Hauptfenster(QWidget* parent, qreal pixelverhaeltnis) : QWidget(pa
 
 Hauptfenster::~Hauptfenster()
 {
+    // The canvas lets go of the surface (flushing into it) before anything else of the
+    // window goes.
     flaeche_.reset();
     zugang_.reset();
 }
