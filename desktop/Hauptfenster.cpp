@@ -6,7 +6,7 @@
 #include "desktop/Bildschirm.h"
 #include "desktop/Dateien.h"
 #include "desktop/Dialoge.h"
-#include "desktop/MalerSenke.h"
+#include "desktop/Flaeche.h"
 #include "desktop/Umwandlung.h"
 #include "desktop/Vorhersage.h"
 #include "desktop/Zugaenglichkeit.h"
@@ -14,12 +14,11 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QIcon>
-#include <QLabel>
-#include <QLineEdit>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
 #include <QPushButton>
@@ -30,8 +29,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <cmath>
-
 namespace kivora::desktop {
 
 using fenster::TForm1;
@@ -41,7 +38,8 @@ Hauptfenster::Hauptfenster(QWidget* parent, qreal pixelverhaeltnis) : QWidget(pa
     schriftenEinrichten();
     // Numbers follow the user's locale, as the classic formatter does.
     basis::dezimaltrenner = stdText(QLocale().decimalPoint());
-    flaecheAnlegen(pixelverhaeltnis > 0 ? pixelverhaeltnis : devicePixelRatioF());
+    flaeche_ = std::make_unique<Flaeche>(Form.Canvas, clientGroesse,
+                                         pixelverhaeltnis > 0 ? pixelverhaeltnis : devicePixelRatioF());
 
     controlsAnlegen();
     abspielknopfAnlegen();
@@ -63,8 +61,9 @@ Hauptfenster::Hauptfenster(QWidget* parent, qreal pixelverhaeltnis) : QWidget(pa
 
 Hauptfenster::~Hauptfenster()
 {
-    Form.Canvas.binden(nullptr);
-    malerBeenden();
+    // The canvas lets go of the surface (flushing into it) before anything else of the
+    // window goes.
+    flaeche_.reset();
     zugang_.reset();
 }
 
@@ -308,75 +307,17 @@ void Hauptfenster::abspielknopfAnlegen()
 // ---------------------------------------------------------------------------
 // The surface
 
-void Hauptfenster::flaecheAnlegen(qreal dpr)
-{
-    Form.Canvas.binden(nullptr);
-    malerBeenden();
-    const QImage vorher = (puffer_ || !bild_.isNull()) ? ansicht().copy() : QImage();
-    const int faktor = static_cast<int>(std::lround(dpr));
-    pufferSenke_.reset();
-    puffer_.reset();
-    malerSenke_.reset();
-    bild_ = QImage();
-    if (faktor >= 1 && faktor <= 3 && dpr == faktor) {
-        puffer_ = std::make_unique<canvas::Pixelpuffer>(clientGroesse.width(), clientGroesse.height(), faktor,
-                                                        canvas::Pixelformat::XRGB32);
-        pufferSenke_ = std::make_unique<canvas::PufferSenke>(*puffer_);
-        Form.Canvas.binden(pufferSenke_.get());
-    } else {
-        bild_ = QImage(clientGroesse * dpr, QImage::Format_RGB32);
-        bild_.setDevicePixelRatio(dpr);
-        malerSenke_ = std::make_unique<MalerSenke>([this]() -> QPainter& {
-            if (!maler_) {
-                maler_ = std::make_unique<QPainter>(&bild_);
-                maler_->setRenderHint(QPainter::Antialiasing, false);
-                maler_->setRenderHint(QPainter::TextAntialiasing, false);
-            }
-            return *maler_;
-        });
-        Form.Canvas.binden(malerSenke_.get());
-    }
-    QImage neu = ansicht();
-    if (vorher.isNull()) {
-        neu.fill(qFarbe(plot::farbe_hintergrund));
-    } else {
-        // What was shown stays, scaled, until it is drawn anew.
-        QPainter p(&neu);
-        p.drawImage(QRect(QPoint(0, 0), clientGroesse), vorher);
-    }
-}
-
-QImage Hauptfenster::ansicht() const
-{
-    if (puffer_) {
-        QImage bild(reinterpret_cast<const uchar*>(puffer_->daten()), puffer_->geraeteBreite(), puffer_->geraeteHoehe(),
-                    puffer_->geraeteBreite() * 4, QImage::Format_RGB32);
-        bild.setDevicePixelRatio(puffer_->faktor());
-        return bild;
-    }
-    return bild_;
-}
-
-void Hauptfenster::malerBeenden()
-{
-    if (maler_) {
-        maler_->end();
-        maler_.reset();
-    }
-}
-
 QImage Hauptfenster::flaeche() const
 {
-    return ansicht().copy();
+    return flaeche_->ansicht().copy();
 }
 
 void Hauptfenster::pixelverhaeltnisAnpassen(qreal dpr)
 {
-    const qreal jetzt = puffer_ ? puffer_->faktor() : bild_.devicePixelRatio();
-    if (dpr <= 0 || qFuzzyCompare(dpr, jetzt))
+    if (dpr <= 0 || qFuzzyCompare(dpr, flaeche_->pixelverhaeltnis()))
         return;
     Form.Canvas.beenden();
-    flaecheAnlegen(dpr);
+    flaeche_->anlegen(dpr);
     Form.flaecheErsetzt();
     update();
 }
@@ -385,13 +326,13 @@ void Hauptfenster::paintEvent(QPaintEvent*)
 {
     ersteDarstellung();
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), ansicht());
+    flaeche_->zeichnen(p);
 }
 
 QImage Hauptfenster::clientBild(qreal dpr)
 {
     Form.Canvas.beenden();
-    malerBeenden();
+    flaeche_->malerBeenden();
     // The whole client area, whatever size the window has now (without a window
     // manager it can be shrunk): the retained surface, then each control at its place
     // in stacking order, as a repaint of the full window paints them.
@@ -399,7 +340,7 @@ QImage Hauptfenster::clientBild(qreal dpr)
     bild.setDevicePixelRatio(dpr);
     bild.fill(qFarbe(plot::farbe_hintergrund));
     QPainter p(&bild);
-    p.drawImage(QPoint(0, 0), ansicht());
+    flaeche_->zeichnen(p);
     for (QObject* kind : children()) {
         auto* w = qobject_cast<QWidget*>(kind);
         if (w && !w->isWindow() && !w->isHidden())
@@ -471,7 +412,7 @@ void Hauptfenster::schliessen()
 
 void Hauptfenster::bildZeigen(bool sofort)
 {
-    malerBeenden();
+    flaeche_->malerBeenden();
     if (sofort)
         repaint();
     else

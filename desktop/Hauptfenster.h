@@ -5,16 +5,15 @@
 // (core/fenster/Aufbau.h), around the window's behaviour, which also lives in the core
 // (core/fenster/TForm1.h). The window implements the behaviour's port: it shows what
 // it is told and reports the user's actions. The picture is drawn onto a retained
-// surface and kept there; a repaint shows it unchanged.
+// surface (desktop/Flaeche.h) and kept there; a repaint shows it unchanged.
 
-#include "core/canvas/Pixelpuffer.h"
 #include "core/fenster/Aufbau.h"
 #include "core/fenster/TForm1.h"
+#include "desktop/Kombifeld.h"
 #include "desktop/Steuerelemente.h"
 
 #include <QElapsedTimer>
 #include <QImage>
-#include <QPainter>
 #include <QWidget>
 
 #include <memory>
@@ -25,7 +24,7 @@ class QTimer;
 
 namespace kivora::desktop {
 
-class MalerSenke;
+class Flaeche;
 class Vorhersageansicht;
 class Zugaenglichkeit;
 
@@ -134,20 +133,8 @@ private:
     void tastenBinden();
     /// The widget of the description's entry `name`; nullptr where none was made.
     QWidget* steuerelement(const std::string& name) const;
-    /// A surface of the client area at `dpr`, bound to the canvas.
-    void flaecheAnlegen(qreal dpr);
-    /// The surface as an image for painting (shares the pixels; valid until the next
-    /// redraw or surface change).
-    QImage ansicht() const;
-    void malerBeenden();
 
-    /// At a whole-number ratio the core's buffer holds the surface and the core writes
-    /// its pixels; at any other ratio an image does, painted through the toolkit.
-    std::unique_ptr<canvas::Pixelpuffer> puffer_;
-    std::unique_ptr<canvas::PufferSenke> pufferSenke_;
-    QImage bild_;
-    std::unique_ptr<MalerSenke> malerSenke_;
-    std::unique_ptr<QPainter> maler_;
+    std::unique_ptr<Flaeche> flaeche_; ///< the retained surface, bound to `Form.Canvas`
     std::unique_ptr<Zugaenglichkeit> zugang_; ///< gone before the controls
     std::unique_ptr<Vorhersageansicht> vorhersage_; ///< the prediction's controls wired to the behaviour
     QTimer* abspieltakt_ = nullptr; ///< ticks while t plays

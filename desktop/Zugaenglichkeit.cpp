@@ -2,9 +2,11 @@
 
 #include "core/basis/Zahlenformat.h"
 #include "core/fenster/Aufbau.h"
-#include "core/plot/Beschreibung.h"
 #include "desktop/Hauptfenster.h"
+#include "desktop/Kombifeld.h"
+#include "desktop/Steuerelemente.h"
 #include "desktop/Umwandlung.h"
+#include "desktop/Zugangsschnittstellen.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -24,18 +26,9 @@ namespace kivora::desktop {
 
 namespace {
 
-/// Track-bar positions per second: the value that assistive technology reads and
-/// sets is the time in seconds.
-constexpr double positionen_pro_sekunde = 50.0;
-
 /// Every live instance; the interface factory and the event filter look here.
 std::vector<const Zugaenglichkeit*> instanzen;
 QAccessible::UpdateHandler vorheriger_handler = nullptr;
-/// Set while the track bar's value is set through its interface: that change is sent
-/// as a value event. Every other value change is not: a screen reader speaks a value
-/// event as a bare number (with its own decimal point), and the announcement tells
-/// the time with a(t) instead.
-bool eigenes_wertereignis = false;
 
 const Zugaenglichkeit* instanzMitBild(const QObject* o)
 {
@@ -45,171 +38,24 @@ const Zugaenglichkeit* instanzMitBild(const QObject* o)
     return nullptr;
 }
 
-/// The drawing area: a graphic named by what it shows; its description is the widget's.
-class BildZugang : public QAccessibleWidget {
-public:
-    explicit BildZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name) {
-            const Zugaenglichkeit* z = instanzMitBild(widget());
-            return z ? z->bildbeschreibung() : QString();
-        }
-        return QAccessibleWidget::text(t);
-    }
-};
-
-/// The track bar: its value is the time in seconds, its description the time as text
-/// (the interface has no value text of its own).
-class ReglerZugang : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-    explicit ReglerZugang(QSlider* s) : QAccessibleWidget(s, QAccessible::Slider) {}
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Description)
-            return qText(plot::Zeittext(regler()->value(), basis::dezimaltrenner));
-        return QAccessibleWidget::text(t);
-    }
-    void* interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-    QVariant currentValue() const override { return regler()->value() / positionen_pro_sekunde; }
-    /// As dragging the thumb there: the change event fires when the position differs.
-    void setCurrentValue(const QVariant& v) override
-    {
-        // The caller hears of its own change; a step by key or by playing is told by
-        // the announcement alone.
-        eigenes_wertereignis = true;
-        regler()->setValue(qRound(v.toDouble() * positionen_pro_sekunde));
-        eigenes_wertereignis = false;
-    }
-    QVariant maximumValue() const override { return regler()->maximum() / positionen_pro_sekunde; }
-    QVariant minimumValue() const override { return regler()->minimum() / positionen_pro_sekunde; }
-    QVariant minimumStepSize() const override { return regler()->singleStep() / positionen_pro_sekunde; }
-
-private:
-    QSlider* regler() const { return static_cast<QSlider*>(widget()); }
-};
-
-/// The play button: a push button that can be checked, checked while t plays. (Qt makes
-/// a checkable push button a check box.) Its action presses it, as a click does. The
-/// prediction's toggle "Vorhersage" is read the same way, checked while the mode is on.
-class AbspielZugang : public QAccessibleWidget {
-public:
-    explicit AbspielZugang(QPushButton* b) : QAccessibleWidget(b, QAccessible::Button) {}
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.checkable = true;
-        s.checked = knopf()->isChecked();
-        return s;
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return knopf()->accessibleName();
-        return QAccessibleWidget::text(t);
-    }
-    QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString& name) override
-    {
-        if (name != pressAction()) {
-            QAccessibleWidget::doAction(name);
-            return;
-        }
-        // The caller gets its answer at once; the press runs from the event loop.
-        QTimer::singleShot(0, knopf(), [k = QPointer<QPushButton>(knopf())] {
-            if (k && k->isVisible())
-                k->click();
-        });
-    }
-
-private:
-    QPushButton* knopf() const { return static_cast<QPushButton*>(widget()); }
-};
-
-/// The example box keeps its name while an item is chosen (Qt's own box takes the
-/// item's text for its name on Linux); the item is its value. Children as Qt's own:
-/// the list, then the editable field.
-class KombiZugang : public QAccessibleWidget {
-public:
-    explicit KombiZugang(QComboBox* b) : QAccessibleWidget(b, QAccessible::ComboBox) {}
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return box()->currentText();
-        return QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.expandable = true;
-        s.expanded = box()->view()->isVisible();
-        s.editable = box()->isEditable();
-        return s;
-    }
-    int childCount() const override { return box()->lineEdit() ? 2 : 1; }
-    QAccessibleInterface* child(int i) const override
-    {
-        if (i == 0)
-            return QAccessible::queryAccessibleInterface(box()->view());
-        if (i == 1 && box()->lineEdit())
-            return QAccessible::queryAccessibleInterface(box()->lineEdit());
-        return nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* kind) const override
-    {
-        for (int i = 0; i < childCount(); ++i)
-            if (kind && child(i) == kind)
-                return i;
-        return -1;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        if (box()->lineEdit() && box()->lineEdit()->rect().contains(box()->lineEdit()->mapFromGlobal(QPoint(x, y))))
-            return child(1);
-        return nullptr;
-    }
-    QStringList actionNames() const override { return QStringList{showMenuAction()}; }
-    void doAction(const QString& name) override
-    {
-        if (name != showMenuAction())
-            return;
-        QTimer::singleShot(0, box(), [b = QPointer<QComboBox>(box())] {
-            if (b)
-                b->view()->isVisible() ? b->hidePopup() : b->showPopup();
-        });
-    }
-
-private:
-    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
-};
-
-/// The notification that tells each announcement; screen readers speak a notification
-/// as it appears.
-class AnsageZugang : public QAccessibleWidget {
-public:
-    AnsageZugang(QWidget* w, const Zugaenglichkeit* z) : QAccessibleWidget(w, QAccessible::Notification), z_(z) {}
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return z_->ansage();
-        return QAccessibleWidget::text(t);
-    }
-
-private:
-    const Zugaenglichkeit* z_;
-};
-
-/// Qt owns what the factory returns.
+/// The one factory of the desktop's interfaces; Qt owns what it returns. The classic
+/// controls come first: a label, the radio group, the example box's list; then the
+/// window's own parts, which each live instance knows; last the prediction's toggle.
 QAccessibleInterface* zugangFabrik(const QString&, QObject* o)
 {
+    if (auto* l = dynamic_cast<KlassikLabel*>(o))
+        return labelZugang(l);
+    if (auto* g = qobject_cast<KlassikRadioGroup*>(o))
+        return new QAccessibleWidget(g, QAccessible::Grouping);
+    // A list inside a combo box is its list only when it is the box's view; the nearest
+    // box decides.
+    if (auto* liste = qobject_cast<QAbstractItemView*>(o))
+        for (QObject* p = liste->parent(); p; p = p->parent())
+            if (auto* box = qobject_cast<KlassikComboBox*>(p)) {
+                if (box->view() == liste)
+                    return listeZugang(liste, box);
+                break;
+            }
     for (const Zugaenglichkeit* z : instanzen) {
         // A frame to AT-SPI is a window to a screen reader: one that is not active
         // silences every control inside it. A panel is a group; an empty one, a filler
@@ -220,19 +66,24 @@ QAccessibleInterface* zugangFabrik(const QString&, QObject* o)
             return new QAccessibleWidget(w, leer ? QAccessible::Client : QAccessible::Grouping);
         }
         if (o && o == z->regler())
-            return new ReglerZugang(static_cast<QSlider*>(o));
-        if (o && o == z->bild())
-            return new BildZugang(static_cast<QWidget*>(o));
+            return reglerZugang(static_cast<QSlider*>(o));
+        if (o && o == z->bild()) {
+            // Asked again each time: the instance that shows this picture now.
+            return bildZugang(static_cast<QWidget*>(o), [bild = static_cast<const QObject*>(o)] {
+                const Zugaenglichkeit* zeigend = instanzMitBild(bild);
+                return zeigend ? zeigend->bildbeschreibung() : QString();
+            });
+        }
         if (o && o == z->abspielknopf())
-            return new AbspielZugang(static_cast<QPushButton*>(o));
+            return abspielZugang(static_cast<QPushButton*>(o));
         if (o && o == z->beispielbox())
-            return new KombiZugang(static_cast<QComboBox*>(o));
+            return kombiZugang(static_cast<QComboBox*>(o));
         if (o && o == z->ansager())
-            return new AnsageZugang(static_cast<QWidget*>(o), z);
+            return ansageZugang(static_cast<QWidget*>(o), [z] { return z->ansage(); });
     }
     // The prediction's toggle is a push button that stays pressed too.
     if (auto* b = qobject_cast<QPushButton*>(o); b && b->isCheckable() && b->objectName() == QLatin1String("B_vorhersage"))
-        return new AbspielZugang(b);
+        return abspielZugang(b);
     return nullptr;
 }
 
@@ -262,7 +113,7 @@ void weiterreichen(QAccessibleEvent* e)
 /// instead, at the pace of announcements.
 void filtern(QAccessibleEvent* e)
 {
-    if (e->type() == QAccessible::ValueChanged && !eigenes_wertereignis)
+    if (e->type() == QAccessible::ValueChanged && !eigenesWertereignis())
         for (const Zugaenglichkeit* z : instanzen)
             if (e->object() && e->object() == z->regler())
                 return;
@@ -271,14 +122,19 @@ void filtern(QAccessibleEvent* e)
 
 } // namespace
 
-Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
-    : form_(form), regler_(form.TB_zeit), abspielknopf_(form.B_abspielen)
+void zugangEinrichten()
 {
     static const bool einmal = [] {
         QAccessible::installFactory(&zugangFabrik);
         return true;
     }();
     (void)einmal;
+}
+
+Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
+    : form_(form), regler_(form.TB_zeit), abspielknopf_(form.B_abspielen)
+{
+    zugangEinrichten();
     if (instanzen.empty())
         vorheriger_handler = QAccessible::installUpdateHandler(&filtern);
 

@@ -1,32 +1,38 @@
 #pragma once
-// The window as assistive technology reads it (screen readers through AT-SPI): names
-// and descriptions of the controls as the window's description in the core gives them
-// (core/fenster/Aufbau.h), the drawing area as an accessible graphic whose name says
-// in words what the four diagrams show, the track bar's value in seconds with its
-// time as text, and the announcements after each redraw, paced by the core's
-// `fenster::Ansagetakt`: a change of the track bar's time text and of the graphic's
-// name for tools that read them, and what a screen reader says of the change (the
-// core's `fenster::Ansage`) as a notification, which screen readers speak as it
-// appears (Qt's name and description change events carry no text they could speak).
-
+// The window as assistive technology reads it (screen readers through AT-SPI): the one
+// accessibility factory of the desktop, which gives each control its interface
+// (desktop/Zugangsschnittstellen.h), names and descriptions of the controls as the
+// window's description in the core gives them (core/fenster/Aufbau.h), the drawing
+// area as an accessible graphic whose name says in words what the four diagrams show,
+// the track bar's value in seconds with its time as text, and the announcements after
+// each redraw, paced by the core's `fenster::Ansagetakt`: a change of the track bar's
+// time text and of the graphic's name for tools that read them, and what a screen
+// reader says of the change (the core's `fenster::Ansage`) as a notification, which
+// screen readers speak as it appears (Qt's name and description change events carry
+// no text they could speak).
 #include "core/fenster/Ansage.h"
 #include "core/fenster/Ansagetakt.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QPushButton>
+#include <QSlider>
 #include <QString>
 #include <QTimer>
 
 #include <vector>
 
 class QFocusFrame;
-class QPushButton;
-class QSlider;
 class QWidget;
 
 namespace kivora::desktop {
 
 class Hauptfenster;
+
+/// Installs the desktop's accessibility factory, once per process. The classic controls
+/// call it as they are made (a label is a static text even in a window of its own), the
+/// window's accessibility when it starts.
+void zugangEinrichten();
 
 class Zugaenglichkeit {
 public:
