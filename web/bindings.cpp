@@ -5,6 +5,7 @@
 // buffer of RGBA bytes at the canvas's pixel ratio, which the page copies into its canvas.
 
 #include "web/Bruecke.h"
+#include "web/Namen.h"
 
 #include "core/basis/Laufzeitfehler.h"
 #include "core/basis/Umbruch.h"
@@ -35,6 +36,10 @@ namespace {
 using namespace kivora;
 using emscripten::val;
 using fenster::Dialogknopf;
+using web::artName;
+using web::dialogTyp;
+using web::knopfCode;
+using web::schriftName;
 
 val zeichenketten(const std::vector<std::string>& liste)
 {
@@ -66,53 +71,6 @@ val rechteck(const basis::Rechteck& r)
     return v;
 }
 
-const char* artName(fenster::Art a)
-{
-    switch (a) {
-    case fenster::Art::Zeichenflaeche: return "Zeichenflaeche";
-    case fenster::Art::Knopf: return "Knopf";
-    case fenster::Art::Panel: return "Panel";
-    case fenster::Art::Label: return "Label";
-    case fenster::Art::Kombifeld: return "Kombifeld";
-    case fenster::Art::Radiogruppe: return "Radiogruppe";
-    case fenster::Art::Memo: return "Memo";
-    case fenster::Art::Zeitregler: return "Zeitregler";
-    case fenster::Art::Abspielknopf: return "Abspielknopf";
-    case fenster::Art::Umschalter: return "Umschalter";
-    case fenster::Art::Eingabefeld: return "Eingabefeld";
-    case fenster::Art::Meldung: return "Meldung";
-    case fenster::Art::Formelfeld: return "Formelfeld";
-    case fenster::Art::Fehlerzeile: return "Fehlerzeile";
-    }
-    return "";
-}
-
-const char* schriftName(fenster::Schriftrolle r)
-{
-    switch (r) {
-    case fenster::Schriftrolle::Standard: return "Standard";
-    case fenster::Schriftrolle::Fenster: return "Fenster";
-    case fenster::Schriftrolle::Keine: return "Keine";
-    }
-    return "";
-}
-
-const char* dialogTyp(fenster::DialogArt art)
-{
-    switch (art) {
-    case fenster::DialogArt::Information: return "information";
-    case fenster::DialogArt::Bestaetigung: return "bestaetigung";
-    case fenster::DialogArt::Warnung: return "warnung";
-    case fenster::DialogArt::Fehler: return "fehler";
-    }
-    return "";
-}
-
-int knopfCode(Dialogknopf k)
-{
-    return k == Dialogknopf::OK ? 0 : (k == Dialogknopf::Ja ? 1 : 2);
-}
-
 class Seite final : public fenster::Fensterport {
 public:
     Seite(val empfaenger, int faktor) : seite_(std::move(empfaenger)) { flaecheAnlegen(faktor); }
@@ -138,7 +96,7 @@ public:
             return;
         auto weiter = std::move(it->second);
         offen_.erase(it);
-        weiter(code == 0 ? Dialogknopf::OK : (code == 1 ? Dialogknopf::Ja : Dialogknopf::Nein));
+        weiter(web::knopfAusCode(code));
     }
 
     // The port. The page is as large as its window allows: no screen is too small.

@@ -20,32 +20,6 @@ namespace kivora::fenster {
 using namespace canvas;
 using basis::bereich;
 
-std::string knopfText(Dialogknopf k)
-{
-    switch (k) {
-    case Dialogknopf::OK: return "OK";
-    case Dialogknopf::Ja: return "&Ja";
-    case Dialogknopf::Nein: return "&Nein";
-    }
-    return {};
-}
-
-std::string titelFuer(DialogArt art)
-{
-    switch (art) {
-    case DialogArt::Information: return "Informationen";
-    case DialogArt::Bestaetigung: return "Bestätigen";
-    case DialogArt::Warnung: return "Warnung";
-    case DialogArt::Fehler: return anwendungsTitel;
-    }
-    return {};
-}
-
-Dialogknopf escapeKnopf(const std::vector<Dialogknopf>& knoepfe, Dialogknopf standard)
-{
-    return std::find(knoepfe.begin(), knoepfe.end(), Dialogknopf::Nein) != knoepfe.end() ? Dialogknopf::Nein : standard;
-}
-
 Punkt zentriert(Groesse bildschirm, Groesse fenster)
 {
     return {(bildschirm.breite - fenster.breite) / 2, (bildschirm.hoehe - 28 - fenster.hoehe) / 2};
