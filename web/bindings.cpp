@@ -406,7 +406,8 @@ std::string adresse()
 
 /// The window's description: { anwendungsname, listenknopfName, clientflaeche,
 /// zeichenflaeche, schriftgroesse, zeilenhoehe (px), zeitbereich: { anfang, ende, zeilenschritt, seitenschritt },
-/// steuerelemente: [...], tasten: [{ taste, strg, fokus, ziel }], abspielsymbol: { seite,
+/// steuerelemente: [...], fensterfolge: the client area's own controls in the
+/// window's focus order, tasten: [{ taste, strg, fokus, ziel }], abspielsymbol: { seite,
 /// spielen, anhalten }, vorhersage }, rectangles as { links, oben, breite, hoehe }
 /// relative to the parent, each control as its entry in core/fenster/Aufbau.h, each of the
 /// icon's polygons as its points' coordinates x0, y0, x1, y1, ….
@@ -443,9 +444,11 @@ val aufbau()
         e.set("zugangsname", s.zugangsname);
         e.set("zugangsbeschreibung", s.zugangsbeschreibung);
         e.set("bezug", s.bezug);
+        e.set("leiste", s.leiste ? rechteck(*s.leiste) : val::null());
         liste.call<void>("push", e);
     }
     a.set("steuerelemente", liste);
+    a.set("fensterfolge", zeichenketten(fenster::fensterfolge()));
     val tasten = val::array();
     for (const fenster::Tastenbefehl& b : fenster::Tastenbelegung()) {
         val t = val::object();

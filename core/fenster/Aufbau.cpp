@@ -62,12 +62,16 @@ std::vector<Steuerelement> aufbauen()
         s.text = "Anzeige invertieren";
         s.tabfolge = 2;
         s.sichtbar = false;
+        // Beside the save button, under the track bar's right part.
+        s.leiste = Rechteck{406, 746, 220, 40};
     }
     {
         Steuerelement& s = neu("B_bmp", Knopf, "", {647, 641, 360, 25});
         s.text = "Bildschirm-Anzeige  als  BITMAP- DATEI  speichern";
         s.tabfolge = 1;
         s.sichtbar = false;
+        // Under the column of controls, as wide as the quit button.
+        s.leiste = Rechteck{647, 746, 360, 40};
     }
     {
         // The bar between the drawing area and the column shows the window's colour.
@@ -280,6 +284,32 @@ std::vector<std::string> tabreihenfolge()
     std::vector<std::string> namen(mitFokus.size());
     for (const Steuerelement* s : mitFokus)
         namen.at(static_cast<std::size_t>(s->tabfolge)) = s->name;
+    return namen;
+}
+
+std::vector<std::string> fensterfolge()
+{
+    struct Eintrag {
+        int platz;
+        std::string name;
+    };
+    std::vector<Eintrag> oben;
+    int platz = -1;
+    for (const Steuerelement& s : Fensteraufbau()) {
+        if (!s.eltern.empty())
+            continue;
+        int erster = -1;
+        for (const Steuerelement& k : Fensteraufbau())
+            if (k.tabfolge >= 0 && (&k == &s || k.eltern == s.name) && (erster < 0 || k.tabfolge < erster))
+                erster = k.tabfolge;
+        if (erster >= 0)
+            platz = erster;
+        oben.push_back({platz, s.name});
+    }
+    std::stable_sort(oben.begin(), oben.end(), [](const Eintrag& a, const Eintrag& b) { return a.platz < b.platz; });
+    std::vector<std::string> namen;
+    for (Eintrag& e : oben)
+        namen.push_back(std::move(e.name));
     return namen;
 }
 

@@ -60,6 +60,10 @@ struct Steuerelement {
     /// Where the stored layout puts it before start-up moves it (start-up sets `lage`);
     /// empty where start-up leaves it where it was created.
     std::optional<basis::Rechteck> gespeichert;
+    /// Where a touch screen, which has no key for it, shows a control that only a key
+    /// reaches on the window: in a strip under the client area (y from 740), a finger's
+    /// height. Empty: nowhere.
+    std::optional<basis::Rechteck> leiste;
     std::string text;                   ///< caption or label text, exactly as shown
     std::string gespeicherterText;      ///< the stored caption that start-up replaces; empty: `text`
     std::vector<std::string> eintraege; ///< items of the example box or the radio group
@@ -147,6 +151,12 @@ const std::vector<Steuerelement>& Fensteraufbau();
 const Steuerelement& steuerelement(std::string_view name);
 /// The names of the controls that take the focus, in the window's tab order.
 std::vector<std::string> tabreihenfolge();
+/// The client area's own controls (a panel brings its children along) in the window's
+/// focus order: each takes the place of the first control in it that takes the focus; one
+/// that takes none stays after the control it follows in creation order. Where two
+/// overlap, the later lies in front, unless its kind keeps it in front (the prediction's
+/// toggle before its form).
+std::vector<std::string> fensterfolge();
 /// The names of the controls that take the focus, in the compact arrangement's order:
 /// top to bottom as the eye sees them, a panel's children in their creation order.
 std::vector<std::string> kompaktreihenfolge();

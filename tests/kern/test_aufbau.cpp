@@ -38,6 +38,12 @@ TEST(Fensteraufbau, EveryControlLiesInsideItsParent)
         EXPECT_GE(s.lage.oben, 0) << s.name;
         EXPECT_LE(s.lage.links + s.lage.breite, aussen.breite) << s.name;
         EXPECT_LE(s.lage.oben + s.lage.hoehe, aussen.hoehe) << s.name;
+        // The strip a touch screen shows under the client area holds what only keys reach.
+        if (s.leiste) {
+            EXPECT_FALSE(s.sichtbar) << s.name;
+            EXPECT_GE(s.leiste->oben, fenster::clientflaeche.hoehe) << s.name;
+            EXPECT_LE(s.leiste->links + s.leiste->breite, fenster::clientflaeche.breite) << s.name;
+        }
     }
 }
 
@@ -93,6 +99,16 @@ TEST(Fensteraufbau, FocusGoesFromTheQuitButtonThroughTheControlsToThePlayButtonA
               (std::vector<std::string>{"B_beenden", "B_bmp", "B_invert", "CB_bsp", "RG_klapp", "M_bsp", "E_e", "E_g",
                                         "TB_zeit", "B_abspielen", "B_vorhersage", "E_beginn", "E_maximum",
                                         "E_zeitpunkt", "E_ende", "B_pruefen"}));
+}
+
+TEST(Fensteraufbau, TheWindowsArrangementFollowsTheFocusAndKeepsWhatLiesInFront)
+{
+    // The page's elements in this order: the focus follows it, and of two overlapping
+    // controls the later lies in front (the toggle stays before its form by its kind).
+    EXPECT_EQ(fenster::fensterfolge(),
+              (std::vector<std::string>{"bild", "B_beenden", "B_bmp", "Panel1", "B_invert", "P_wahl", "RG_klapp", "M_bsp",
+                                        "P_eigene", "P_text1", "Panel2", "PTB", "Panel3", "B_vorhersage",
+                                        "P_vorhersage"}));
 }
 
 TEST(Fensteraufbau, CompactFocusGoesTopToBottomAsTheEyeSeesIt)

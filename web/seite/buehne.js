@@ -1,6 +1,6 @@
 // The stage from the window's description: each control becomes the element of its kind,
-// with its name as id, inside its parent's element, in creation order (later ones lie in
-// front where they overlap, and the focus moves in the window's tab order). It gets its
+// with its name as id, inside its parent's element; the client area's own controls then
+// stand in the arrangement's order (reihenfolge, below), which the focus follows. It gets its
 // texts, items, accessible name and description, and its place as the custom properties
 // --links, --oben, --breite, --hoehe (px, relative to its parent), which style.css uses;
 // style.css gives each kind its look.
@@ -178,6 +178,10 @@ function buehneErzeugen() {
     el.id = s.name;
     platzSetzen(el, s.lage);
     if (s.farbe) el.style.setProperty('--farbe', s.farbe);
+    if (s.schrift === 'Fenster') el.classList.add('fensterschrift');
+    if (s.leiste) {
+      for (const [name, wert] of Object.entries(s.leiste)) el.style.setProperty(`--leiste-${name}`, `${wert}px`);
+    }
     // Hidden until the behaviour shows it; a button that a key reaches from anywhere
     // stays in the page, where the arrangement decides whether it shows (style.css).
     if (!s.sichtbar) {
@@ -199,14 +203,13 @@ function buehneErzeugen() {
 
 buehneErzeugen();
 
-// The stage's elements in the page's order: the window's creation order, so that later ones
-// lie in front where they overlap and the focus follows the window's; in the compact
-// arrangement the order of the core's description, top to bottom as the eye sees them,
-// which the focus then follows too (reihenfolgeSetzen).
+// The stage's elements in the page's order, which the focus follows (reihenfolgeSetzen): on
+// the window the core's focus order; in the compact arrangement the order of the core's
+// description, top to bottom as the eye sees them.
 const reihenfolge = (() => {
   const oben = aufbau.steuerelemente.filter((s) => !s.eltern);
   return {
-    fenster: oben.map((s) => element(s.name)),
+    fenster: aufbau.fensterfolge.map(element),
     kompakt: [...oben.filter((s) => s.kompaktfolge >= 0).sort((a, b) => a.kompaktfolge - b.kompaktfolge),
       ...oben.filter((s) => s.kompaktfolge < 0)].map((s) => element(s.name)),
   };
