@@ -1,6 +1,6 @@
 // kivora2-kern-bench: one redraw as a user triggers it (both tables and the whole
 // picture into the core's pixel buffer), for every example, folding and the positions
-// −250, −100, 0, 125, 250, at pixel ratio 1 and 2 — the same program natively and in
+// at both ends of the track bar, −100, 0 and 125, at pixel ratio 1 and 2 — the same program natively and in
 // WebAssembly, so that the two can be compared. Of five repetitions of a short run
 // the fastest counts; it prints each state's time and, last, the worst of them:
 //
