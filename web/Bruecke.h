@@ -1,5 +1,5 @@
 #pragma once
-// The one table of the bridge between the page (web/seite.js) and the core: the messages
+// The one table of the bridge between the page (web/seite/) and the core: the messages
 // the core sends to the page and the exports the page calls. web/bindings.cpp takes its
 // names from here (each message becomes a typed method of `Empfaenger`, each export is
 // registered with Embind under its name), and the page takes them from the module: the
@@ -9,8 +9,8 @@
 // one side lacks is an error, never a silent 0. What each entry means is in
 // web/Schnittstelle.md.
 //
-// To add an entry: a message here and its handler in `empfang` in seite.js; an export
-// here and its function in namespace `exporte` in bindings.cpp.
+// To add an entry: a message here and its handler in `empfang` (web/seite/empfang.js);
+// an export here and its function in namespace `exporte` in bindings.cpp.
 
 #include <emscripten/val.h>
 
