@@ -1,8 +1,8 @@
 // Playing t. The core decides what plays and when it stops (core/fenster/TForm1.h): the
-// button (and Space on the track bar, which works it) reports a press, a press on the track bar reports an
-// input to it (which stops playing before the thumb follows the pointer); while the core
-// wants ticks, every animation frame tells it the time. The core moves the track bar and
-// names the button.
+// button (and Space on the track bar, which works it) reports a press, a press on the
+// track bar reports an input to it (which stops playing before the thumb follows the
+// pointer); while the core wants ticks, every animation frame tells it the time. The core
+// moves the track bar and names the button.
 
 let taktAn = false;
 let taktAnfrage = 0;

@@ -8,11 +8,10 @@
 const buehne = element('buehne');
 const ansage = element('ansage');
 
-function platzSetzen(el, { links, oben, breite, hoehe }) {
-  el.style.setProperty('--links', `${links}px`);
-  el.style.setProperty('--oben', `${oben}px`);
-  el.style.setProperty('--breite', `${breite}px`);
-  el.style.setProperty('--hoehe', `${hoehe}px`);
+/** A rectangle as the custom properties --links, --oben, --breite, --hoehe (px), each
+ * name after `vorsilbe`. */
+function platzSetzen(el, rechteck, vorsilbe = '') {
+  for (const [name, wert] of Object.entries(rechteck)) el.style.setProperty(`--${vorsilbe}${name}`, `${wert}px`);
 }
 
 function zugangSetzen(el, name, beschreibung) {
@@ -179,19 +178,17 @@ function buehneErzeugen() {
     platzSetzen(el, s.lage);
     if (s.farbe) el.style.setProperty('--farbe', s.farbe);
     if (s.schrift === 'Fenster') el.classList.add('fensterschrift');
-    if (s.leiste) {
-      for (const [name, wert] of Object.entries(s.leiste)) el.style.setProperty(`--leiste-${name}`, `${wert}px`);
-    }
+    if (s.leiste) platzSetzen(el, s.leiste, 'leiste-');
+    const taste = tasteFuer(s.name);
+    if (taste) el.setAttribute('aria-keyshortcuts', `Control+${taste.taste} Meta+${taste.taste}`);
     // Hidden until the behaviour shows it; a button that a key reaches from anywhere
     // stays in the page, where the arrangement decides whether it shows (style.css).
     if (!s.sichtbar) {
-      if (tasteFuer(s.name)) el.classList.add('nur-taste');
+      if (taste) el.classList.add('nur-taste');
       else el.hidden = true;
     }
     // A control of the window that the compact arrangement leaves out.
     if (!s.eltern && s.kompaktfolge < 0) el.classList.add('nicht-kompakt');
-    const taste = tasteFuer(s.name);
-    if (taste) el.setAttribute('aria-keyshortcuts', `Control+${taste.taste} Meta+${taste.taste}`);
     (s.eltern ? element(s.eltern) : buehne).insertBefore(el, s.eltern ? null : ansage);
   }
   // An error line describes its field, as the page's only description where the field has
