@@ -1181,7 +1181,9 @@ test('a small window grown to a large one goes from the compact arrangement to t
     assert.equal(await page.$eval('#Label3', (l) => getComputedStyle(l).whiteSpace), 'normal', 'small: the labels run as web text');
     await beispielWaehlen(page, 2);
     await page.setViewport({ width: 1018, height: 740, deviceScaleFactor: 1 });
-    await page.waitForFunction(() => document.getElementById('bild').width === 630);
+    // The compact picture is 630 px wide too: the arrangement's switch is what to wait for.
+    await page.waitForFunction(() => !document.documentElement.classList.contains('kompakt')
+      && document.getElementById('bild').width === 630);
     const lage = await page.$eval('#buehne', (b) => { const r = b.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; });
     assert.deepEqual(lage, [0, 0, 1018, 740]);
     const zuBreit = await page.$$eval('.label.umbruch > span', (zeilen) => zeilen
