@@ -31,9 +31,13 @@ Extended tiefpass(std::int32_t k)
 
 /// Whether `tab` already holds what a fill for example `nr` writes (for " Nr. 4": the
 /// formula `formel` in force); remembers that it will from now on. Every redraw asks for
-/// both tables, and a step of t asks for the ones it already has.
+/// both tables, and a step of t asks for the ones it already has. Only the program's two
+/// tables are known so: no one else writes them. Any other table is filled each time (a
+/// caller's table may live where one filled before did, with other contents).
 bool schonGefuellt(const Stichprobentabelle& tab, std::int32_t nr, const std::string& formel)
 {
+    if (&tab != &g_tab && &tab != &e_tab)
+        return false;
     static std::map<const Stichprobentabelle*, std::pair<std::int32_t, std::string>> gefuellt;
     const auto [it, neu] = gefuellt.try_emplace(&tab, nr, formel);
     if (!neu && it->second.first == nr && it->second.second == formel)

@@ -87,4 +87,16 @@ TEST(Tabellen, AnotherExampleOrNoneLeavesNoTrace)
     }
 }
 
+TEST(Tabellen, ACallersTableIsFilledEachTime)
+{
+    // Only the program's own tables are left as they are for the same example: a table
+    // of a caller's, which may be written in between or live where another one lived,
+    // gets every sample again.
+    Stichprobentabelle g;
+    EiaBerechnen(2, g);
+    g[1] = 7.0L;
+    EiaBerechnen(2, g);
+    EXPECT_EQ(g[1], -1.0L);
+}
+
 } // namespace
