@@ -8,6 +8,9 @@
 //
 // Then, for the own signals (" Nr. 4"), a formula edit to its new picture (parse, tables,
 // a(t), redraw) for a short pair and for the widest one (both non-zero from −5 s on).
+// Last, a track-bar step as the page makes it, at ratios 1, 2 and 3: example 3, e folded,
+// 500 steps from one end to the other, each a redraw and the fetch of the rectangles that
+// changed; the median and the 90th percentile of the steps, of three runs the fastest.
 
 #include "core/canvas/Pixelpuffer.h"
 #include "core/fenster/Aufbau.h"
@@ -18,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -114,5 +118,36 @@ int main()
         form.Canvas.binden(nullptr);
     }
     std::printf("worst redraw: %.3f ms\n", schlimmste);
+
+    for (const int faktor : {1, 2, 3}) {
+        plot::zustandZuruecksetzen();
+        StillesFenster port;
+        canvas::Pixelpuffer puffer(fenster::zeichenflaeche.breite, fenster::zeichenflaeche.hoehe, faktor,
+                                   canvas::Pixelformat::RGBA8);
+        canvas::PufferSenke senke(puffer);
+        fenster::TForm1 form(port);
+        form.Canvas.binden(&senke);
+        form.starten();
+        form.ersteDarstellung();
+        form.beispielGewaehlt(2);
+        form.klappenGewaehlt(0);
+        double median = 1e9, p90 = 1e9;
+        for (int lauf = 0; lauf < 3; ++lauf) {
+            form.zeitGewaehlt(fenster::zeitbereich.anfang);
+            senke.geaenderteAbholen();
+            std::vector<double> zeiten;
+            for (int pos = fenster::zeitbereich.anfang + 1; pos <= fenster::zeitbereich.ende; ++pos) {
+                const auto a = Uhr::now();
+                form.zeitGewaehlt(pos);
+                senke.geaenderteAbholen();
+                zeiten.push_back(std::chrono::duration<double, std::milli>(Uhr::now() - a).count());
+            }
+            std::sort(zeiten.begin(), zeiten.end());
+            median = std::min(median, zeiten[zeiten.size() / 2]);
+            p90 = std::min(p90, zeiten[zeiten.size() * 9 / 10]);
+        }
+        std::printf("ratio%d/example3/e/step: median %.3f ms, 90th percentile %.3f ms\n", faktor, median, p90);
+        form.Canvas.binden(nullptr);
+    }
     return 0;
 }

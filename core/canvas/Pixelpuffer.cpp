@@ -69,6 +69,18 @@ std::optional<std::pair<int, int>> naechsterLauf(const std::uint8_t* reihe, int 
     return std::pair{anfang, ende};
 }
 
+
+/// A 64-bit mix (splitmix64's finaliser): a bijection that spreads every input bit.
+constexpr std::uint64_t mischen(std::uint64_t x)
+{
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ULL;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebULL;
+    x ^= x >> 31;
+    return x;
+}
+
 } // namespace
 
 void PufferSenke::fuellen(const Rechteck& q, const TColor& farbe)
@@ -110,21 +122,40 @@ void PufferSenke::offeneMalen()
     anzahl_ = 0;
 }
 
-void PufferSenke::leeren()
+void PufferSenke::gehaltenesMalen()
 {
     punkteZeichnen();
     offeneMalen();
 }
 
+void PufferSenke::leeren()
+{
+    gehaltenesMalen();
+    anwenden();
+}
+
 void PufferSenke::malen(const Spanne& s, std::uint32_t wert)
 {
-    const int k = puffer_.faktor();
-    const int x0 = std::max(0, s.x0 * k), y0 = std::max(0, s.y0 * k);
-    const int x1 = std::min(puffer_.geraeteBreite(), (s.x1 + 1) * k);
-    const int y1 = std::min(puffer_.geraeteHoehe(), (s.y1 + 1) * k);
-    if (x0 >= x1 || y0 >= y1)
+    const Spanne r{std::max(0, s.x0), std::max(0, s.y0), std::min(puffer_.breite() - 1, s.x1),
+                   std::min(puffer_.hoehe() - 1, s.y1)};
+    if (r.x0 > r.x1 || r.y0 > r.y1)
         return;
-    markieren(s.x0, s.y0, s.x1, s.y1);
+    if (aufnehmen_ && r.x0 == 0 && r.y0 == 0 && r.x1 == puffer_.breite() - 1 && r.y1 == puffer_.hoehe() - 1)
+        aufnahmeBeenden(); // nothing recorded before shows
+    if (aufnehmen_) {
+        ops_.push_back({false, wert, r, 0});
+        const std::uint64_t lage = static_cast<std::uint64_t>(r.x0) | static_cast<std::uint64_t>(r.y0) << 16
+                                   | static_cast<std::uint64_t>(r.x1) << 32 | static_cast<std::uint64_t>(r.y1) << 48;
+        aufzeichnen(mischen(lage ^ mischen(wert)), r.x0 / zelle, r.y0 / zelle, r.x1 / zelle, r.y1 / zelle);
+        return;
+    }
+    markieren(r.x0, r.y0, r.x1, r.y1);
+    const int k = puffer_.faktor();
+    flaecheSchreiben(r.x0 * k, r.y0 * k, (r.x1 + 1) * k, (r.y1 + 1) * k, wert);
+}
+
+void PufferSenke::flaecheSchreiben(int x0, int y0, int x1, int y1, std::uint32_t wert)
+{
     // The first row is filled, the others copied from it: a block copy is as fast as a
     // fill natively, and much faster in WebAssembly, whose fill is a plain loop. A narrow
     // rectangle (a stroke's few pixels per row) is filled row by row: there a copy's call
@@ -154,8 +185,9 @@ bool PufferSenke::punktiert(Punkt von, Punkt schritt, int schritte, const TColor
 {
     // Dotted lines with transparent gaps do not depend on their order among each
     // other: vertical ones are collected, those of equal rows and pattern together,
-    // and written row by row once anything else is drawn.
-    if (einfach_)
+    // and written row by row once anything else is drawn. While recording, the canvas
+    // gives their runs one by one (the grid's dots are in the layer).
+    if (einfach_ || aufnehmen_)
         return false;
     offeneMalen();
     if (schritte <= 0)
@@ -223,36 +255,191 @@ const Textmaske& PufferSenke::maskeFuer(std::u32string_view text)
 void PufferSenke::text(Punkt grundlinie, std::u32string_view text, const TFont& /*schrift*/, const TColor& farbe)
 {
     // The core carries the picture's one face; every text is drawn in it.
-    leeren();
+    gehaltenesMalen();
     const Textmaske& maske = maskeFuer(text);
+    if (maske.pixel.empty())
+        return;
+    const int k = puffer_.faktor();
+    // Device pixels to the logical ones that hold them (division rounding down).
+    const auto logisch = [k](int v) { return v >= 0 ? v / k : -((-v + k - 1) / k); };
+    const int x0 = std::max(0, logisch(grundlinie.x * k + maske.x0)), y0 = std::max(0, logisch(grundlinie.y * k + maske.y0));
+    const int x1 = std::min(puffer_.breite() - 1, logisch(grundlinie.x * k + maske.x1));
+    const int y1 = std::min(puffer_.hoehe() - 1, logisch(grundlinie.y * k + maske.y1));
+    if (x0 > x1 || y0 > y1)
+        return;
+    const std::uint32_t w = puffer_.wert(farbe);
+    if (aufnehmen_) {
+        if (texteAnzahl_ == texte_.size())
+            texte_.emplace_back();
+        texte_[texteAnzahl_].assign(text);
+        ops_.push_back({true, w, {grundlinie.x, grundlinie.y, 0, 0}, texteAnzahl_++});
+        std::uint64_t h = mischen(0x7465787400000000ULL ^ w);
+        h = mischen(h ^ (static_cast<std::uint32_t>(grundlinie.x) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(grundlinie.y)) << 32));
+        for (const char32_t z : text)
+            h = mischen(h ^ z);
+        aufzeichnen(h, x0 / zelle, y0 / zelle, x1 / zelle, y1 / zelle);
+        return;
+    }
+    markieren(x0, y0, x1, y1);
+    textSchreiben(grundlinie, maske, w, false);
+}
+
+void PufferSenke::textSchreiben(Punkt grundlinie, const Textmaske& maske, std::uint32_t wert, bool nurSchmutzige)
+{
     const int k = puffer_.faktor();
     const int ox = grundlinie.x * k, oy = grundlinie.y * k;
     const int b = puffer_.geraeteBreite(), h = puffer_.geraeteHoehe();
     const bool innen = ox + maske.x0 >= 0 && oy + maske.y0 >= 0 && ox + maske.x1 < b && oy + maske.y1 < h;
-    const std::uint32_t w = puffer_.wert(farbe);
-    if (!maske.pixel.empty()) {
-        // Device pixels to the logical ones that hold them (division rounding down).
-        const auto logisch = [k](int v) { return v >= 0 ? v / k : -((-v + k - 1) / k); };
-        markieren(logisch(ox + maske.x0), logisch(oy + maske.y0), logisch(ox + maske.x1), logisch(oy + maske.y1));
-    }
+    const int seite = zelle * k;
     for (const Punkt& d : maske.pixel) {
         const int x = ox + d.x, y = oy + d.y;
-        if (innen || (x >= 0 && y >= 0 && x < b && y < h))
-            puffer_.zeile(y)[x] = w;
+        if (!innen && (x < 0 || y < 0 || x >= b || y >= h))
+            continue;
+        if (nurSchmutzige && !schmutzig_[static_cast<std::size_t>(y / seite) * static_cast<std::size_t>(zellenX_)
+                                         + static_cast<std::size_t>(x / seite)])
+            continue;
+        puffer_.zeile(y)[x] = wert;
     }
 }
 
 void PufferSenke::markieren(int x0, int y0, int x1, int y1)
 {
+    if (allesGeaendert_)
+        return;
     const int zx0 = std::max(0, x0 / zelle), zy0 = std::max(0, y0 / zelle);
     const int zx1 = std::min(zellenX_ - 1, x1 / zelle), zy1 = std::min(zellenY_ - 1, y1 / zelle);
     for (int zy = zy0; zy <= zy1; ++zy) {
         const std::size_t reihe = static_cast<std::size_t>(zy * zellenX_);
-        std::fill(zellenGeschrieben_.begin() + static_cast<std::ptrdiff_t>(reihe) + zx0,
-                  zellenGeschrieben_.begin() + static_cast<std::ptrdiff_t>(reihe) + zx1 + 1, std::uint8_t{1});
+        std::fill(zellenGeaendert_.begin() + static_cast<std::ptrdiff_t>(reihe) + zx0,
+                  zellenGeaendert_.begin() + static_cast<std::ptrdiff_t>(reihe) + zx1 + 1, std::uint8_t{1});
+    }
+}
+
+void PufferSenke::aufzeichnen(std::uint64_t h, int zx0, int zy0, int zx1, int zy1)
+{
+    neuAufgezeichnet_ = true;
+    for (int zy = zy0; zy <= zy1; ++zy)
+        for (int zx = zx0; zx <= zx1; ++zx) {
+            const std::size_t z = static_cast<std::size_t>(zy) * static_cast<std::size_t>(zellenX_) + static_cast<std::size_t>(zx);
+            if (stempel_[z] != durchgang_) {
+                stempel_[z] = durchgang_;
+                beruehrt_.push_back(static_cast<std::uint32_t>(z));
+            }
+            spurJetzt_[z] = mischen(spurJetzt_[z] ^ h);
+        }
+}
+
+void PufferSenke::anwenden()
+{
+    // The end of a drawing is often told more than once; only what was recorded since
+    // the last time can change the buffer.
+    if (!aufnehmen_ || !neuAufgezeichnet_)
+        return;
+    neuAufgezeichnet_ = false;
+    // The cells to write: those whose sequence of operations differs from the one shown.
+    // A cell touched by neither has 0 in both.
+    const auto pruefen = [this](std::uint32_t z) {
+        if (spurJetzt_[z] != spurGezeigt_[z] && !schmutzig_[z]) {
+            schmutzig_[z] = 1;
+            schmutzige_.push_back(z);
+        }
+    };
+    for (const std::uint32_t z : beruehrt_)
+        pruefen(z);
+    for (const std::uint32_t z : beruehrtGezeigt_)
+        pruefen(z);
+    for (const std::uint32_t z : beruehrtGezeigt_)
+        spurGezeigt_[z] = 0;
+    for (const std::uint32_t z : beruehrt_)
+        spurGezeigt_[z] = spurJetzt_[z];
+    beruehrtGezeigt_.assign(beruehrt_.begin(), beruehrt_.end());
+    if (schmutzige_.empty())
+        return;
+
+    // The layer back into those cells, a run of cells in a row at a time; then every
+    // operation, clipped to them, in its order.
+    std::sort(schmutzige_.begin(), schmutzige_.end());
+    const int k = puffer_.faktor();
+    const int seite = zelle * k;
+    const int b = puffer_.geraeteBreite(), h = puffer_.geraeteHoehe();
+    for (std::size_t i = 0; i < schmutzige_.size();) {
+        const std::uint32_t anfang = schmutzige_[i];
+        const std::uint32_t zy = anfang / static_cast<std::uint32_t>(zellenX_);
+        std::size_t j = i + 1;
+        while (j < schmutzige_.size() && schmutzige_[j] == schmutzige_[j - 1] + 1
+               && schmutzige_[j] / static_cast<std::uint32_t>(zellenX_) == zy)
+            ++j;
+        const int x0 = static_cast<int>(anfang % static_cast<std::uint32_t>(zellenX_)) * seite;
+        const int x1 = std::min(b, (static_cast<int>(schmutzige_[j - 1] % static_cast<std::uint32_t>(zellenX_)) + 1) * seite);
+        const int y0 = static_cast<int>(zy) * seite, y1 = std::min(h, y0 + seite);
+        for (int y = y0; y < y1; ++y) {
+            const std::size_t stelle = static_cast<std::size_t>(y) * static_cast<std::size_t>(b) + static_cast<std::size_t>(x0);
+            std::memcpy(puffer_.daten() + stelle, schicht_.data() + stelle, static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t));
+        }
+        i = j;
+    }
+    for (const Operation& op : ops_) {
+        if (op.text) {
+            textSchreiben({op.s.x0, op.s.y0}, maskeFuer(texte_[op.index]), op.wert, true);
+            continue;
+        }
+        const Spanne& r = op.s;
+        for (int zy = r.y0 / zelle; zy <= r.y1 / zelle; ++zy) {
+            const std::uint8_t* reihe = schmutzig_.data() + static_cast<std::size_t>(zy) * static_cast<std::size_t>(zellenX_);
+            const int y0 = std::max(r.y0, zy * zelle), y1 = std::min(r.y1, zy * zelle + zelle - 1);
+            for (int zx = r.x0 / zelle; zx <= r.x1 / zelle;) {
+                if (!reihe[zx]) {
+                    ++zx;
+                    continue;
+                }
+                int ende = zx;
+                while (ende + 1 <= r.x1 / zelle && reihe[ende + 1])
+                    ++ende;
+                const int x0 = std::max(r.x0, zx * zelle), x1 = std::min(r.x1, ende * zelle + zelle - 1);
+                flaecheSchreiben(x0 * k, y0 * k, (x1 + 1) * k, (y1 + 1) * k, op.wert);
+                zx = ende + 1;
+            }
+        }
+    }
+    for (const std::uint32_t z : schmutzige_) {
+        schmutzig_[z] = 0;
         if (!allesGeaendert_)
-            std::fill(zellenGeaendert_.begin() + static_cast<std::ptrdiff_t>(reihe) + zx0,
-                      zellenGeaendert_.begin() + static_cast<std::ptrdiff_t>(reihe) + zx1 + 1, std::uint8_t{1});
+            zellenGeaendert_[z] = 1;
+    }
+    schmutzige_.clear();
+    // A drawing that never starts over (no layer shown again) would record without end:
+    // past this many operations the buffer is written directly until the next layer.
+    if (ops_.size() > 1u << 20)
+        aufnahmeBeenden();
+}
+
+void PufferSenke::aufnahmeBeginnen()
+{
+    aufnahmeBeenden();
+    aufnehmen_ = true;
+}
+
+void PufferSenke::aufnahmeBeenden()
+{
+    durchgangBeginnen();
+    for (const std::uint32_t z : beruehrtGezeigt_)
+        spurGezeigt_[z] = 0;
+    beruehrtGezeigt_.clear();
+    aufnehmen_ = false;
+}
+
+void PufferSenke::durchgangBeginnen()
+{
+    // A drawing that records nothing differs from one that drew something.
+    neuAufgezeichnet_ = true;
+    for (const std::uint32_t z : beruehrt_)
+        spurJetzt_[z] = 0;
+    beruehrt_.clear();
+    ops_.clear();
+    texteAnzahl_ = 0;
+    if (++durchgang_ == 0) {
+        std::fill(stempel_.begin(), stempel_.end(), 0u);
+        durchgang_ = 1;
     }
 }
 
@@ -261,44 +448,15 @@ bool PufferSenke::schichtZeigen(const std::string& schluessel)
     if (einfach_ || schicht_.empty() || schluessel != schichtSchluessel_)
         return false;
     leeren();
-    if (!grundGleich_) {
-        std::copy(schicht_.begin(), schicht_.end(), puffer_.daten());
-        allesGeaendert_ = true;
-    } else {
-        // Runs of written cells in each row of cells (a gap of up to two cells bridged),
-        // copied back row by row of device pixels; a row of cells that is mostly written
-        // is copied whole, as one block (few large copies cost less than many short ones,
-        // in WebAssembly above all).
-        const int k = puffer_.faktor();
-        const int b = puffer_.geraeteBreite(), h = puffer_.geraeteHoehe();
-        const int seite = zelle * k;
-        for (int zy = 0; zy < zellenY_; ++zy) {
-            const std::uint8_t* reihe = zellenGeschrieben_.data() + static_cast<std::size_t>(zy * zellenX_);
-            const int geschrieben = static_cast<int>(std::count(reihe, reihe + zellenX_, std::uint8_t{1}));
-            if (geschrieben == 0)
-                continue;
-            const int y0 = zy * seite, y1 = std::min(h, (zy + 1) * seite);
-            if (2 * geschrieben >= zellenX_) {
-                const std::size_t von = static_cast<std::size_t>(y0) * static_cast<std::size_t>(b);
-                const std::size_t bis = static_cast<std::size_t>(y1) * static_cast<std::size_t>(b);
-                std::memcpy(puffer_.daten() + von, schicht_.data() + von, (bis - von) * sizeof(std::uint32_t));
-                continue;
-            }
-            int zx = 0;
-            while (const auto lauf = naechsterLauf(reihe, zellenX_, zx, 2)) {
-                const auto [anfang, ende] = *lauf;
-                const int x0 = anfang * seite, x1 = std::min(b, (ende + 1) * seite);
-                for (int y = y0; y < y1; ++y) {
-                    const std::size_t stelle = static_cast<std::size_t>(y) * static_cast<std::size_t>(b)
-                                               + static_cast<std::size_t>(x0);
-                    std::memcpy(puffer_.daten() + stelle, schicht_.data() + stelle,
-                                static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t));
-                }
-            }
-        }
+    if (aufnehmen_) {
+        // The buffer is the layer under the last drawing's operations; the cells where
+        // the next drawing differs are written when it ends.
+        durchgangBeginnen();
+        return true;
     }
-    schichtGleich();
-    grundGleich_ = true;
+    std::copy(schicht_.begin(), schicht_.end(), puffer_.daten());
+    allesGeaendert_ = true;
+    aufnahmeBeginnen();
     return true;
 }
 
@@ -310,20 +468,7 @@ void PufferSenke::schichtMerken(const std::string& schluessel)
     const std::size_t n = static_cast<std::size_t>(puffer_.geraeteBreite()) * static_cast<std::size_t>(puffer_.geraeteHoehe());
     schicht_.assign(puffer_.daten(), puffer_.daten() + n);
     schichtSchluessel_ = schluessel;
-    schichtGleich();
-    grundGleich_ = true;
-}
-
-void PufferSenke::schichtGleich()
-{
-    // Putting the layer back changed the cells written since it was last the buffer's
-    // (and no other pixel); keeping it changed none, and its cells were counted as written.
-    // While everything counts as changed (until a front-end first fetches the changes; a
-    // front-end that copies the whole buffer never does), no cell is counted.
-    if (!allesGeaendert_)
-        for (std::size_t i = 0; i < zellenGeschrieben_.size(); ++i)
-            zellenGeaendert_[i] |= zellenGeschrieben_[i];
-    std::fill(zellenGeschrieben_.begin(), zellenGeschrieben_.end(), std::uint8_t{0});
+    aufnahmeBeginnen();
 }
 
 std::vector<Rechteck> PufferSenke::geaenderteAbholen()
@@ -341,10 +486,11 @@ std::vector<Rechteck> PufferSenke::geaenderteAbholen()
     }
     // Runs of changed cells in each row of cells, a gap of one cell bridged; a run joins
     // the rectangle that ended in the row above when the union costs no more than both
-    // apart plus what one more copy costs the front-end (about as much as copying 32 cells).
+    // apart plus what one more copy costs the front-end (about as much as copying 512
+    // device pixels: 32 cells at ratio 1, 3 at ratio 3).
     // A redraw's changes are mostly strokes that move sideways by a pixel: their runs
     // repeat from row to row and grow one rectangle downward.
-    constexpr long aufschlag = 32;
+    const long aufschlag = std::max(1L, 512L / (static_cast<long>(zelle) * zelle * k * k));
     std::vector<Lauf>& offen = laeufe_[0];
     std::vector<Lauf>& weiter = laeufe_[1];
     std::vector<Lauf>& fertig = laeufe_[2];

@@ -9,14 +9,22 @@
 // and collects dotted lines to write them row by row; both give exactly the pixels of
 // filling every rectangle as it comes, which the simple mode does (for comparing).
 //
-// It keeps one layer (Senke.h): a copy of the buffer under its key. From then on it marks
-// the cells of 4 × 4 logical pixels that it writes; showing the same layer again copies
-// back only those cells, since every other pixel still is the layer's. This holds while
-// the buffer is written through this sink alone. The simple mode keeps no layer.
+// It keeps one layer (Senke.h): a copy of the buffer under its key. From then on it
+// records what is drawn instead of writing it: each operation (a rectangle of one colour,
+// a text) with the cells of 4 × 4 logical pixels it touches, and for each cell a hash of
+// the sequence of operations that touch it. When the drawing ends (`leeren`), a cell
+// whose sequence is the one the buffer already shows keeps its pixels: the same layer
+// under the same operations in the same order gives the same pixels. Every other cell is
+// put back from the layer and the recorded operations are written into it, clipped to
+// such cells. A step of t thus writes only where a stroke moved; the axes, labels and the
+// unfolded signal stay in the buffer untouched. This holds while the buffer is written
+// through this sink alone. A rectangle that covers the whole buffer ends the recording
+// (nothing before it shows) until a layer is kept or shown again. The simple mode keeps
+// no layer and records nothing.
 //
 // The same cells tell a front-end which parts of the buffer to copy to its screen: every
-// cell written or put back since the last `geaenderteAbholen` may differ from what the
-// screen shows, every other pixel is as the screen has it.
+// cell written since the last `geaenderteAbholen` may differ from what the screen shows,
+// every other pixel is as the screen has it.
 
 #include "core/basis/Farben.h"
 #include "core/canvas/Maskenspeicher.h"
@@ -26,6 +34,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -78,8 +87,11 @@ public:
           masken_(maskengrenze),
           zellenX_((puffer.breite() + zelle - 1) / zelle),
           zellenY_((puffer.hoehe() + zelle - 1) / zelle),
-          zellenGeschrieben_(static_cast<std::size_t>(zellenX_) * static_cast<std::size_t>(zellenY_)),
-          zellenGeaendert_(zellenGeschrieben_.size())
+          zellenGeaendert_(static_cast<std::size_t>(zellenX_) * static_cast<std::size_t>(zellenY_)),
+          spurJetzt_(zellenGeaendert_.size()),
+          spurGezeigt_(zellenGeaendert_.size()),
+          stempel_(zellenGeaendert_.size()),
+          schmutzig_(zellenGeaendert_.size())
     {
     }
 
@@ -104,15 +116,33 @@ private:
         int x0, y0, x1, y1; ///< inclusive, logical pixels
     };
     void offeneMalen();
+    /// Writes held rectangles and dotted lines (not yet the recording).
+    void gehaltenesMalen();
     void malen(const Spanne& s, std::uint32_t wert);
+    /// Fills device pixels x0 ≤ x < x1, y0 ≤ y < y1 (inside the buffer) with `wert`.
+    void flaecheSchreiben(int x0, int y0, int x1, int y1, std::uint32_t wert);
+    /// Writes the text's pixels at `grundlinie` (logical); with `nurSchmutzige`, only
+    /// those in cells marked in `schmutzig_`.
+    void textSchreiben(Punkt grundlinie, const Textmaske& maske, std::uint32_t wert, bool nurSchmutzige);
     void punkteZeichnen();
-    /// Marks the cells that the logical pixels x0..x1, y0..y1 (inclusive) touch.
+    /// Marks the cells that the logical pixels x0..x1, y0..y1 (inclusive) touch as changed.
     void markieren(int x0, int y0, int x1, int y1);
-    /// The buffer is the layer again: the cells written since count as changed, and the
-    /// marks start anew.
-    void schichtGleich();
 
     const Textmaske& maskeFuer(std::u32string_view text);
+
+    /// The recording (see the top): adds an operation with hash `h` touching cells
+    /// zx0..zx1, zy0..zy1 (inclusive, inside the buffer).
+    void aufzeichnen(std::uint64_t h, int zx0, int zy0, int zx1, int zy1);
+    /// Brings the buffer to the layer under the recorded operations, in the cells where
+    /// that differs from what it shows.
+    void anwenden();
+    /// From here on the buffer is the layer alone: recording starts with no operation.
+    void aufnahmeBeginnen();
+    /// No more recording: the buffer is written directly.
+    void aufnahmeBeenden();
+    /// A new drawing over the layer: the operations recorded so far are forgotten (the
+    /// buffer keeps showing them until `anwenden`).
+    void durchgangBeginnen();
 
     Pixelpuffer& puffer_;
     bool einfach_;
@@ -130,19 +160,42 @@ private:
 
     Maskenspeicher masken_;
 
-    /// The kept layer; `grundGleich_`: every pixel outside the cells written since it was
-    /// last shown or kept is the layer's.
+    /// The kept layer.
     std::string schichtSchluessel_;
     std::vector<std::uint32_t> schicht_;
-    bool grundGleich_ = false;
 
-    /// The cells, row by row. `zellenGeschrieben_`: written since the layer was last shown
-    /// or kept; `zellenGeaendert_`: written or put back since the changes were last fetched.
+    /// The cells, row by row.
     static constexpr int zelle = 4; ///< logical pixels
     int zellenX_, zellenY_;
-    std::vector<std::uint8_t> zellenGeschrieben_;
+    /// Written since the changes were last fetched.
     std::vector<std::uint8_t> zellenGeaendert_;
     bool allesGeaendert_ = true; ///< the buffer's first contents came from elsewhere
+
+    /// The recording. While `aufnehmen_`, the buffer is the layer under the operations
+    /// whose per-cell hashes are `spurGezeigt_` (0: none); `spurJetzt_` are those of the
+    /// operations recorded since the drawing began. `beruehrt_` and `beruehrtGezeigt_`
+    /// list the cells whose hash is not 0 in each; `stempel_` marks those of `beruehrt_`
+    /// with the drawing's number. A hash of 64 bits tells two different sequences apart
+    /// except with a chance of about 2⁻⁶⁴ per cell.
+    struct Operation {
+        bool text;
+        std::uint32_t wert;
+        Spanne s;          ///< a rectangle, clipped to the buffer; for a text: its baseline's start
+        std::size_t index; ///< a text's place in texte_
+    };
+    bool aufnehmen_ = false;
+    bool neuAufgezeichnet_ = false; ///< the operations changed since `anwenden` last ran
+    std::vector<Operation> ops_;
+    std::vector<std::u32string> texte_;
+    std::size_t texteAnzahl_ = 0; ///< texte_ beyond this are storage kept for reuse
+    std::vector<std::uint64_t> spurJetzt_, spurGezeigt_;
+    std::vector<std::uint32_t> beruehrt_, beruehrtGezeigt_;
+    std::vector<std::uint32_t> stempel_;
+    std::uint32_t durchgang_ = 1;
+    /// The cells `anwenden` writes: flags per cell and their list.
+    std::vector<std::uint8_t> schmutzig_;
+    std::vector<std::uint32_t> schmutzige_;
+
     /// Runs of changed cells grown into rectangles, kept between calls for their storage.
     struct Lauf {
         int x0, x1, y0, y1; ///< cells, inclusive

@@ -37,9 +37,10 @@ public:
     }
     /// A kept layer: the pixels a drawing left, under a key that names everything they
     /// depend on. `schichtZeigen` puts the pixels kept under `schluessel` back on the whole
-    /// device and returns true, or does nothing and returns false (nothing kept under that
-    /// key, or a sink that keeps none); `schichtMerken` keeps what the device holds now
-    /// under `schluessel`. Called with nothing held back.
+    /// device, as everything else, possibly later (by `leeren`, under what is drawn after
+    /// it), and returns true; or it does nothing and returns false (nothing kept under
+    /// that key, or a sink that keeps none). `schichtMerken` keeps what the device holds
+    /// now under `schluessel`. Called with nothing held back.
     virtual bool schichtZeigen(const std::string& /*schluessel*/) { return false; }
     virtual void schichtMerken(const std::string& /*schluessel*/) {}
 };

@@ -157,6 +157,70 @@ TEST(Schnell, TheChangedRectanglesHoldEveryChangedPixel)
     }
 }
 
+TEST(Schnell, OverTheLayerEachDrawingShowsItsOwnOperationsInTheirOrder)
+{
+    // Drawings over one kept layer (a frame and a cross), each a few filled rectangles; the
+    // sink writes only where a drawing's sequence differs from the one before. Each
+    // picture must be the layer under that drawing alone, as a sink drawing it afresh has it.
+    struct Flaeche {
+        int l, t, r, b;
+        TColor farbe;
+    };
+    const TColor rot = basis::clRed, blau = basis::clBlue, gruen = basis::clGreen;
+    const struct {
+        const char* name;
+        std::vector<Flaeche> flaechen;
+    } zeichnungen[] = {
+        {"red, then blue over it", {{4, 4, 20, 20, rot}, {12, 12, 28, 28, blau}}},
+        {"the same again", {{4, 4, 20, 20, rot}, {12, 12, 28, 28, blau}}},
+        {"the same two, the other way round", {{12, 12, 28, 28, blau}, {4, 4, 20, 20, rot}}},
+        {"blue alone: red's cells show the layer", {{12, 12, 28, 28, blau}}},
+        {"nothing", {}},
+        {"moved by one pixel", {{13, 12, 29, 28, blau}, {5, 4, 21, 20, rot}}},
+        {"the whole buffer, then green", {{0, 0, 40, 32, blau}, {30, 2, 38, 9, gruen}}},
+        {"after the whole buffer", {{30, 2, 38, 9, gruen}}},
+    };
+    const auto schicht = [](canvas::Canvas& c) {
+        if (c.schichtWiederholen("kreuz"))
+            return;
+        c.Brush = {basis::clWhite, canvas::bsSolid};
+        c.Pen = {basis::clBlack, 1, canvas::psSolid};
+        c.Rectangle(0, 0, 40, 32);
+        c.MoveTo(0, 16);
+        c.LineTo(40, 16);
+        c.MoveTo(20, 0);
+        c.LineTo(20, 32);
+        c.schichtBehalten();
+    };
+    const auto zeichnen = [&schicht](canvas::Canvas& c, const std::vector<Flaeche>& flaechen) {
+        schicht(c);
+        for (const Flaeche& f : flaechen) {
+            c.Brush = {f.farbe, canvas::bsSolid};
+            c.Pen = {f.farbe, 1, canvas::psSolid};
+            c.Rectangle(f.l, f.t, f.r, f.b);
+        }
+        c.Pen = {basis::clBlack, 1, canvas::psSolid}; // the layer's key stays the same
+        c.beenden();
+    };
+    for (const int faktor : {1, 2}) {
+        canvas::Pixelpuffer puffer(40, 32, faktor, canvas::Pixelformat::RGBA8);
+        canvas::PufferSenke senke(puffer);
+        canvas::Canvas c;
+        c.binden(&senke);
+        for (const auto& z : zeichnungen) {
+            zeichnen(c, z.flaechen);
+            canvas::Pixelpuffer allein(40, 32, faktor, canvas::Pixelformat::RGBA8);
+            canvas::PufferSenke senkeAllein(allein, true);
+            canvas::Canvas neu;
+            neu.binden(&senkeAllein);
+            zeichnen(neu, z.flaechen);
+            neu.binden(nullptr);
+            EXPECT_TRUE(gleich(puffer, allein)) << "ratio " << faktor << ": " << z.name;
+        }
+        c.binden(nullptr);
+    }
+}
+
 TEST(Schnell, ALayerComesBackForTheSameStartOnly)
 {
     // A layer drawn in red with a 3-px pen over a white buffer: asked again with the same
@@ -188,6 +252,7 @@ TEST(Schnell, ALayerComesBackForTheSameStartOnly)
     EXPECT_TRUE(schicht("a"));
     EXPECT_EQ(c.Pen, (canvas::TPen{basis::clRed, 3, canvas::psSolid}));
     EXPECT_EQ(c.PenPos(), (Punkt{5, 5}));
+    c.beenden(); // the sink puts what it owes the buffer there when the drawing ends
     EXPECT_EQ(puffer.farbe(40, 40), basis::clWhite);
     EXPECT_EQ(puffer.farbe(0, 0), rot);
     EXPECT_FALSE(schicht("b")) << "another key";
