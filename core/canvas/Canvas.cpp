@@ -6,23 +6,61 @@
 
 namespace kivora::canvas {
 
+/// Passes every call on to the real sink and notes the fills and texts. Dotted runs are
+/// not taken here: the canvas gives them as fills, which the notes then hold.
+class Canvas::Mitschnitt final : public PixelSenke {
+public:
+    explicit Mitschnitt(PixelSenke& ziel) : ziel_(ziel) {}
+
+    void fuellen(const Rechteck& r, const TColor& farbe) override
+    {
+        aufrufe.push_back({false, r, {}, {}, {}, farbe});
+        ziel_.fuellen(r, farbe);
+    }
+    void text(Punkt grundlinie, std::u32string_view text, const TFont& schrift, const TColor& farbe) override
+    {
+        aufrufe.push_back({true, {}, grundlinie, std::u32string(text), schrift, farbe});
+        ziel_.text(grundlinie, text, schrift, farbe);
+    }
+    void leeren() override { ziel_.leeren(); }
+    bool schichtZeigen(const std::string& schluessel) override { return ziel_.schichtZeigen(schluessel); }
+    void schichtMerken(const std::string& schluessel) override { ziel_.schichtMerken(schluessel); }
+
+    std::vector<Senkenaufruf> aufrufe;
+
+private:
+    PixelSenke& ziel_;
+};
+
+Canvas::Canvas() = default;
+
 Canvas::~Canvas()
 {
+    abschnittVerwerfen();
     beenden();
 }
 
 void Canvas::binden(PixelSenke* senke)
 {
+    abschnittVerwerfen();
     beenden();
     schichtZustaende_.clear();
+    abschnitte_.clear();
     senke_ = senke;
     rasterisierer_.senkeSetzen(senke);
 }
 
 void Canvas::direktSchreiben(bool an)
 {
+    abschnittVerwerfen();
     beenden();
+    abschnitte_.clear();
     rasterisierer_.direktSetzen(an);
+}
+
+PixelSenke* Canvas::ziel() const
+{
+    return mitschnitt_ ? mitschnitt_.get() : senke_;
 }
 
 void Canvas::beenden()
@@ -48,20 +86,26 @@ void anhaengen(std::string& s, int v)
 
 } // namespace
 
+void Canvas::werkzeugeAnhaengen(std::string& s) const
+{
+    anhaengen(s, Pen.Color);
+    anhaengen(s, Pen.Width);
+    anhaengen(s, Pen.Style);
+    anhaengen(s, Brush.Color);
+    anhaengen(s, Brush.Style);
+    anhaengen(s, Font.Pitch);
+    anhaengen(s, Font.Color);
+    anhaengen(s, Font.Height);
+    s += Font.Name;
+    s += '\0';
+}
+
 bool Canvas::schichtWiederholen(std::string_view inhalt)
 {
     // The key: what the caller names, then every field of the tools the drawing starts with.
     schichtSchluessel_.assign(inhalt);
-    anhaengen(schichtSchluessel_, Pen.Color);
-    anhaengen(schichtSchluessel_, Pen.Width);
-    anhaengen(schichtSchluessel_, Pen.Style);
-    anhaengen(schichtSchluessel_, Brush.Color);
-    anhaengen(schichtSchluessel_, Brush.Style);
-    anhaengen(schichtSchluessel_, Font.Pitch);
-    anhaengen(schichtSchluessel_, Font.Color);
-    anhaengen(schichtSchluessel_, Font.Height);
-    schichtSchluessel_ += Font.Name;
-    if (aufzeichnung_ || !senke_)
+    werkzeugeAnhaengen(schichtSchluessel_);
+    if (aufzeichnung_ || !senke_ || mitschnitt_)
         return false;
     const auto it = schichtZustaende_.find(schichtSchluessel_);
     if (it == schichtZustaende_.end())
@@ -86,6 +130,59 @@ void Canvas::schichtBehalten()
     if (schichtZustaende_.size() >= 8)
         schichtZustaende_.clear();
     schichtZustaende_[schichtSchluessel_] = {Pen, Brush, Font, pos_};
+}
+
+bool Canvas::abschnittWiederholen(std::string_view inhalt, std::string& zusatz)
+{
+    if (aufzeichnung_ || !senke_ || mitschnitt_)
+        return false;
+    // The key: what the caller names, the tools and the pen position the drawing starts with.
+    abschnittSchluessel_.assign(inhalt);
+    werkzeugeAnhaengen(abschnittSchluessel_);
+    anhaengen(abschnittSchluessel_, pos_.x);
+    anhaengen(abschnittSchluessel_, pos_.y);
+    // A wide stroke held back is drawn before the section and none is held at its end, so
+    // that its operations stand alone (a held stroke only joins the next to paint their
+    // union, the same pixels as both apart).
+    rasterisierer_.ausstehendZeichnen();
+    if (const auto it = abschnitte_.find(abschnittSchluessel_); it != abschnitte_.end()) {
+        for (const Senkenaufruf& a : it->second.aufrufe) {
+            if (a.text)
+                senke_->text(a.grundlinie, a.zeichen, a.schrift, a.farbe);
+            else
+                senke_->fuellen(a.flaeche, a.farbe);
+        }
+        Pen = it->second.ende.pen;
+        Brush = it->second.ende.brush;
+        Font = it->second.ende.font;
+        pos_ = it->second.ende.pos;
+        zusatz = it->second.zusatz;
+        return true;
+    }
+    mitschnitt_ = std::make_unique<Mitschnitt>(*senke_);
+    rasterisierer_.senkeSetzen(mitschnitt_.get());
+    return false;
+}
+
+void Canvas::abschnittBehalten(std::string zusatz)
+{
+    if (!mitschnitt_)
+        return;
+    rasterisierer_.ausstehendZeichnen();
+    // A few sections are plenty: the drawing keeps those of the unfolded signals.
+    if (abschnitte_.size() >= 8)
+        abschnitte_.clear();
+    abschnitte_[abschnittSchluessel_] = {std::move(mitschnitt_->aufrufe), {Pen, Brush, Font, pos_}, std::move(zusatz)};
+    abschnittVerwerfen();
+}
+
+void Canvas::abschnittVerwerfen()
+{
+    if (!mitschnitt_)
+        return;
+    rasterisierer_.ausstehendZeichnen();
+    rasterisierer_.senkeSetzen(senke_);
+    mitschnitt_.reset();
 }
 
 void Canvas::MoveTo(int x, int y)
@@ -129,8 +226,8 @@ void Canvas::TextOut(int x, int y, std::string_view text)
     const Zellmass zelle = zellmass(Font);
     if (Brush.Style == bsSolid)
         rasterisierer_.fuellen({x, y, breite, zelle.oben + zelle.unten}, Brush.Color);
-    if (senke_)
-        senke_->text({x, y + zelle.oben}, gezeigt, Font, Font.Color);
+    if (PixelSenke* s = ziel())
+        s->text({x, y + zelle.oben}, gezeigt, Font, Font.Color);
     pos_ = {x + breite, y};
 }
 

@@ -17,8 +17,10 @@
 #include "core/canvas/Rasterisierer.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kivora::canvas {
 
@@ -31,7 +33,7 @@ class PixelSenke;
 
 class Canvas {
 public:
-    Canvas() = default;
+    Canvas();
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -69,6 +71,20 @@ public:
     bool schichtWiederholen(std::string_view inhalt);
     void schichtBehalten();
 
+    /// A kept section: a drawing whose operations for the sink and the pen, brush, font and
+    /// pen position it leaves depend on nothing but `inhalt` (a key of everything else it
+    /// reads) and the tools and pen position it starts with. Where a layer keeps pixels, a
+    /// section keeps the sink's operations, so it may lie over whatever was drawn before it.
+    /// `abschnittWiederholen` returns true when the canvas has given the sink the section's
+    /// operations again and holds the state it left; `zusatz` then holds what the caller
+    /// kept with it (such as state of its own the drawing leaves). Otherwise the caller
+    /// draws, the canvas noting what goes to the sink, and calls `abschnittBehalten` with
+    /// that state, or `abschnittVerwerfen` when the drawing did not finish. Never while a
+    /// recorder is attached, which must see every operation.
+    bool abschnittWiederholen(std::string_view inhalt, std::string& zusatz);
+    void abschnittBehalten(std::string zusatz);
+    void abschnittVerwerfen();
+
     /// The direct way merges consecutive wide strokes of one pen that continue each
     /// other on a row or column and lets the sink collect dotted lines; both ways paint
     /// the same pixels. Off: every stroke's rectangles go to the sink one by one (for
@@ -83,10 +99,37 @@ private:
         Punkt pos;
     };
 
+    /// The key of the tools a drawing starts with, appended to `s`.
+    void werkzeugeAnhaengen(std::string& s) const;
+
     Punkt pos_{0, 0};
     /// The key of the layer being drawn, and the state each kept layer left, by key.
     std::string schichtSchluessel_;
     std::map<std::string, Zustand, std::less<>> schichtZustaende_;
+
+    /// One call to the sink, as a section gave it.
+    struct Senkenaufruf {
+        bool text;
+        Rechteck flaeche;   ///< a fill
+        Punkt grundlinie;   ///< a text's
+        std::u32string zeichen;
+        TFont schrift;
+        TColor farbe;
+    };
+    struct Abschnitt {
+        std::vector<Senkenaufruf> aufrufe;
+        Zustand ende;
+        std::string zusatz;
+    };
+    /// The kept sections by key; while one is drawn, its key and the sink that passes its
+    /// calls on to the real one (`senke_`) and notes them.
+    class Mitschnitt;
+    std::map<std::string, Abschnitt, std::less<>> abschnitte_;
+    std::string abschnittSchluessel_;
+    std::unique_ptr<Mitschnitt> mitschnitt_;
+    /// The sink the canvas's operations go to: the real one, or the section's stand-in.
+    PixelSenke* ziel() const;
+
     PixelSenke* senke_ = nullptr;
     Aufzeichnung* aufzeichnung_ = nullptr;
     Rasterisierer rasterisierer_;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 #include <utility>
@@ -33,6 +34,57 @@ void geometrieZuruecksetzen()
     y_min = 0.0L;
     y_max = 0.0L;
     beschriftung.clear();
+}
+
+namespace {
+
+/// The bytes of a value that carry it: an extended real's storage beyond the 80-bit
+/// format's ten bytes is padding, which may hold anything.
+template <class T>
+constexpr std::size_t tragendeBytes()
+{
+    if constexpr (std::is_same_v<T, Extended>)
+        return std::numeric_limits<Extended>::digits == 64 ? 10 : sizeof(Extended);
+    else
+        return sizeof(T);
+}
+
+/// The values a diagram leaves, in one order.
+template <class Besuch>
+void geometrieBesuchen(Besuch&& besuch)
+{
+    besuch(grundlinie);
+    besuch(hoehe);
+    for (int i = 1; i <= 5; ++i)
+        besuch(stufen[i]);
+    for (int i = 1; i <= 4; ++i)
+        besuch(stufen_zahl[i]);
+    besuch(y_min);
+    besuch(y_max);
+}
+
+} // namespace
+
+std::string geometrieStand()
+{
+    std::string s;
+    geometrieBesuchen([&s](const auto& v) {
+        s.append(reinterpret_cast<const char*>(&v), tragendeBytes<std::decay_t<decltype(v)>>());
+    });
+    s += beschriftung;
+    return s;
+}
+
+void geometrieSetzen(std::string_view stand)
+{
+    std::size_t stelle = 0;
+    geometrieBesuchen([&](auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        v = T{};
+        std::memcpy(&v, stand.data() + stelle, tragendeBytes<T>());
+        stelle += tragendeBytes<T>();
+    });
+    beschriftung.assign(stand.substr(stelle));
 }
 
 std::int32_t XAusIndexBerechnen(std::int32_t k)

@@ -10,6 +10,7 @@
 #include "core/basis/Laufzeitfehler.h"
 
 #include <string>
+#include <string_view>
 
 #include <array>
 #include <cstdint>
@@ -32,6 +33,12 @@ extern Extended y_max;
 extern std::string beschriftung;
 
 void geometrieZuruecksetzen();
+
+/// Every value above, as bytes: a diagram leaves them for the next one, and a drawing
+/// that repeats a kept diagram (Neuzeichnen) puts back the ones it left.
+std::string geometrieStand();
+/// Sets every value above from `geometrieStand()`'s bytes.
+void geometrieSetzen(std::string_view stand);
 
 /// Order of the operations in `YAusWert`; it decides the last bit of the quotient,
 /// and so the row where the exact value is a whole number.

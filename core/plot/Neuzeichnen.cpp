@@ -4,11 +4,49 @@
 #include "core/signale/Tabellen.h"
 #include "core/basis/Zahlenformat.h"
 #include "core/plot/Zustand.h"
+#include "core/signale/Eigene.h"
+
+#include <string>
 
 namespace kivora::plot {
 
 using namespace basis;
 using namespace canvas;
+
+namespace {
+
+/// Diagram 1 or 2 of a signal that is not folded: it does not depend on t, so a step of t
+/// draws it as the step before did. Its operations for the sink, the tools and the
+/// geometry it leaves are kept (Canvas::abschnittWiederholen) under everything it reads
+/// besides the tools: which diagram, the example (for " Nr. 4" the formulas, from which
+/// its table and its levels come), the colours, the τ glyph, the decimal separator and
+/// the geometry the diagram before it left.
+template <class Zeichnen>
+void unverschoben(Canvas& c, char diagramm, Zeichnen zeichnen)
+{
+    std::string inhalt{diagramm, static_cast<char>(bsp_nr), tau_zeichen};
+    if (bsp_nr == 4)
+        for (const std::string& f : signale::eigene_formel)
+            inhalt.append(f).push_back('\0');
+    for (const TColor& f : {farbe_e, farbe_g, farbe_produkt, farbe_a, farbe_raster, farbe_achse, farbe_hintergrund, farbe_text})
+        inhalt += {static_cast<char>(f.r), static_cast<char>(f.g), static_cast<char>(f.b)};
+    inhalt.append(dezimaltrenner).push_back('\0');
+    inhalt += geometrieStand();
+    std::string stand;
+    if (c.abschnittWiederholen(inhalt, stand)) {
+        geometrieSetzen(stand);
+        return;
+    }
+    try {
+        zeichnen();
+    } catch (...) {
+        c.abschnittVerwerfen();
+        throw;
+    }
+    c.abschnittBehalten(geometrieStand());
+}
+
+} // namespace
 
 void Neuzeichnen(Canvas& c, Reglersicht& regler)
 {
@@ -17,8 +55,14 @@ void Neuzeichnen(Canvas& c, Reglersicht& regler)
     signale::EiaBerechnen(bsp_nr, signale::g_tab);
     signale::EingangBerechnen(bsp_nr, signale::e_tab);
     Raster(c);
-    ZeichneE(c, klapp_e);
-    ZeichneG(c, klapp_g);
+    if (klapp_e)
+        ZeichneE(c, true);
+    else
+        unverschoben(c, 'e', [&c] { ZeichneE(c, false); });
+    if (klapp_g)
+        ZeichneG(c, true);
+    else
+        unverschoben(c, 'g', [&c] { ZeichneG(c, false); });
     ZeichneProdukt(c, regler);
     ZeichneA(c, regler);
 }

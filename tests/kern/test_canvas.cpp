@@ -1,5 +1,6 @@
 // The classic canvas semantics that the picture depends on, checked on pixels.
 
+#include "core/canvas/Aufzeichnung.h"
 #include "core/canvas/Canvas.h"
 #include "core/canvas/Schrift.h"
 #include "tests/kern/Hilfen.h"
@@ -245,6 +246,90 @@ TEST_F(CanvasTest, ReplayDrawsTheSamePixels)
     a.abspielen(zweite);
     zweite.beenden();
     EXPECT_TRUE(std::equal(bild.daten(), bild.daten() + 48 * 48, kopie.daten()));
+}
+
+TEST_F(CanvasTest, ASectionComesBackForTheSameStartOnly)
+{
+    // A section drawn once (a wide stroke, a text, a thin line) comes back, for the same
+    // key, tools and pen position, as the same pixels over a cleared buffer, with the tools
+    // and the caller's state it left; the caller draws it again for another start, or
+    // while a recorder must see every operation.
+    int gezeichnet = 0;
+    const auto abschnitt = [this, &gezeichnet](std::string_view inhalt) {
+        std::string zusatz;
+        if (c.abschnittWiederholen(inhalt, zusatz))
+            return zusatz;
+        ++gezeichnet;
+        c.Pen = {clBlue, 3, psSolid};
+        c.MoveTo(4, 4);
+        c.LineTo(30, 4);
+        c.TextOut(4, 20, std::string("a(t)"));
+        c.Pen = {clRed, 1, psSolid};
+        c.LineTo(40, 40);
+        c.abschnittBehalten("gelassen");
+        return std::string();
+    };
+    const auto leeren = [this] {
+        c.beenden();
+        bild.fuellen(clWhite);
+    };
+    const TPen start = c.Pen;
+    abschnitt("x");
+    c.beenden();
+    const std::vector<std::uint32_t> erstes(bild.daten(), bild.daten() + 48 * 48);
+    const TPen ende = c.Pen;
+    const Punkt endePos = c.PenPos();
+
+    leeren();
+    c.Pen = start;
+    c.MoveTo(0, 0); // where the pen stood the first time
+    EXPECT_EQ(abschnitt("x"), "gelassen");
+    c.beenden();
+    EXPECT_EQ(gezeichnet, 1);
+    EXPECT_TRUE(std::equal(erstes.begin(), erstes.end(), bild.daten()));
+    EXPECT_EQ(c.Pen, ende);
+    EXPECT_EQ(c.PenPos(), endePos);
+
+    c.Pen = start;
+    c.MoveTo(1, 0);
+    abschnitt("x");
+    EXPECT_EQ(gezeichnet, 2) << "another pen position";
+    c.Pen = {clGreen, 1, psSolid};
+    c.MoveTo(0, 0);
+    abschnitt("x");
+    EXPECT_EQ(gezeichnet, 3) << "another pen";
+    c.Pen = start;
+    c.MoveTo(0, 0);
+    abschnitt("y");
+    EXPECT_EQ(gezeichnet, 4) << "another key";
+    Aufzeichnung a;
+    c.aufzeichnen(&a);
+    c.Pen = start;
+    c.MoveTo(0, 0);
+    abschnitt("x");
+    EXPECT_EQ(gezeichnet, 5) << "while recording";
+    EXPECT_FALSE(a.operationen().empty());
+    c.aufzeichnen(nullptr);
+}
+
+TEST_F(CanvasTest, ASectionThatDidNotFinishIsNotKept)
+{
+    std::string zusatz;
+    ASSERT_FALSE(c.abschnittWiederholen("x", zusatz));
+    c.Pen = {clBlue, 3, psSolid};
+    c.MoveTo(4, 4);
+    c.LineTo(30, 4);
+    c.abschnittVerwerfen();
+    c.Pen = {};
+    c.MoveTo(0, 0);
+    EXPECT_FALSE(c.abschnittWiederholen("x", zusatz));
+    c.abschnittVerwerfen();
+    // What is drawn after it goes to the sink as before.
+    c.Pen = {clBlack, 1, psSolid};
+    c.MoveTo(2, 40);
+    c.LineTo(10, 40);
+    EXPECT_TRUE(schwarz(5, 40));
+    EXPECT_EQ(pixel(10, 4), clBlue);
 }
 
 } // namespace
