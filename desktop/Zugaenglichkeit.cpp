@@ -78,8 +78,8 @@ QAccessibleInterface* zugangFabrik(const QString&, QObject* o)
             return abspielZugang(static_cast<QPushButton*>(o));
         if (o && o == z->beispielbox())
             return kombiZugang(static_cast<QComboBox*>(o));
-        if (o && o == z->ansager())
-            return ansageZugang(static_cast<QWidget*>(o), [z] { return z->ansage(); });
+        if (const int nummer = z->ansagerNummer(o); nummer >= 0)
+            return ansageZugang(static_cast<QWidget*>(o), [z, nummer] { return z->ansage(nummer); });
     }
     // The prediction's toggle is a push button that stays pressed too.
     if (auto* b = qobject_cast<QPushButton*>(o); b && b->isCheckable() && b->objectName() == QLatin1String("B_vorhersage"))
@@ -153,11 +153,13 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
     for (const QPointer<QWidget>& p : panels_)
         zugangErneuern(p);
     // Last in the reading order, a pixel in the corner, never painted, never in the way.
-    ansager_ = new QWidget(&form);
-    ansager_->setGeometry(0, 0, 1, 1);
-    ansager_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ansager_->setFocusPolicy(Qt::NoFocus);
-    ansager_->hide();
+    for (QPointer<QWidget>& ansager : ansager_) {
+        ansager = new QWidget(&form);
+        ansager->setGeometry(0, 0, 1, 1);
+        ansager->setAttribute(Qt::WA_TransparentForMouseEvents);
+        ansager->setFocusPolicy(Qt::NoFocus);
+        ansager->hide();
+    }
     zugangErneuern(form.findChild<QPushButton*>(QStringLiteral("B_vorhersage")));
     instanzen.push_back(this);
 
@@ -255,12 +257,25 @@ QString Zugaenglichkeit::bildbeschreibung() const
 void Zugaenglichkeit::sprechen()
 {
     const std::string text = sprecher_.faellig(form_.Form, uhr_.elapsed(), basis::dezimaltrenner);
-    if (text.empty() || !ansager_ || !QAccessible::isActive())
+    const QPointer<QWidget>& neu = ansager_[static_cast<std::size_t>(naechsterAnsager_)];
+    const QPointer<QWidget>& alt = ansager_[static_cast<std::size_t>(1 - naechsterAnsager_)];
+    if (text.empty() || !neu || !alt || !QAccessible::isActive())
         return;
-    // A notification is spoken as it appears: hidden and shown again with the new text.
-    ansager_->hide();
-    ansage_ = qText(text);
-    ansager_->show();
+    // A notification is spoken as it appears: the other one hidden, this one shown anew
+    // with the new text.
+    alt->hide();
+    neu->hide();
+    ansagen_[static_cast<std::size_t>(naechsterAnsager_)] = qText(text);
+    neu->show();
+    naechsterAnsager_ = 1 - naechsterAnsager_;
+}
+
+int Zugaenglichkeit::ansagerNummer(const QObject* o) const
+{
+    for (std::size_t i = 0; i < ansager_.size(); ++i)
+        if (o && ansager_[i] == o)
+            return static_cast<int>(i);
+    return -1;
 }
 
 void Zugaenglichkeit::melden()

@@ -9,7 +9,7 @@
 // time text and of the graphic's name for tools that read them, and what a screen
 // reader says of the change (the core's `fenster::Ansage`) as a notification, which
 // screen readers speak as it appears (Qt's name and description change events carry
-// no text they could speak).
+// no text they could speak); two notifications take turns.
 #include "core/fenster/Ansage.h"
 #include "core/fenster/Ansagetakt.h"
 
@@ -20,6 +20,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <array>
 #include <vector>
 
 class QFocusFrame;
@@ -53,10 +54,11 @@ public:
     const QSlider* regler() const { return regler_; }
     const QPushButton* abspielknopf() const { return abspielknopf_; }
     bool istPanel(const QObject* o) const;
-    const QWidget* ansager() const { return ansager_; }
+    /// Which of the two notifications `o` is, or -1.
+    int ansagerNummer(const QObject* o) const;
     const QWidget* beispielbox() const { return beispielbox_; }
-    /// The last announcement, what the notification says.
-    QString ansage() const { return ansage_; }
+    /// What notification `nummer` says: the last announcement or the one before.
+    QString ansage(int nummer) const { return ansagen_[static_cast<std::size_t>(nummer)]; }
 
 private:
     void melden();
@@ -74,10 +76,15 @@ private:
     QElapsedTimer uhr_; ///< the pace's clock
     QString gemeldetes_bild_;
     int gemeldete_position_ = 0;
-    QPointer<QWidget> ansager_; ///< the notification: invisible, shown anew for each announcement
+    /// The notifications: invisible, the one for an announcement shown anew with it, the
+    /// other hidden. They take turns: a screen reader that has fallen behind skips an
+    /// appearance of a notification that appeared again since, so with one the start of
+    /// playing was lost when the next announcement came before the reader got to it.
+    std::array<QPointer<QWidget>, 2> ansager_;
+    std::array<QString, 2> ansagen_;
+    int naechsterAnsager_ = 0;
     fenster::Sprecher sprecher_; ///< what to announce, and when
     QTimer sprechwecker_;        ///< the wait the announcements' pace asks for
-    QString ansage_;
 };
 
 } // namespace kivora::desktop

@@ -70,14 +70,13 @@ class Orca:
         except FileNotFoundError:
             return []
 
-    def gesagt(self, ab=0, mit_zeit=False):
-        """Orca's utterances from line `ab` of its log on (with Orca's clock in seconds)."""
+    def gesagt(self, ab=0):
+        """Orca's utterances from line `ab` of its log on."""
         texte = []
         for zeile in self.zeilen()[ab:]:
-            m = re.match(r"(\d+):(\d+):(\d+\.\d+) - SPEECH OUTPUT: '(.*?)' ?(?:\{'.*\})?$", zeile)
+            m = re.match(r"\d+:\d+:\d+\.\d+ - SPEECH OUTPUT: '(.*?)' ?(?:\{'.*\})?$", zeile)
             if m:
-                zeit = int(m.group(1)) * 3600 + int(m.group(2)) * 60 + float(m.group(3))
-                texte.append((zeit, m.group(4)) if mit_zeit else m.group(4))
+                texte.append(m.group(1))
         return texte
 
     def markieren(self):
@@ -234,18 +233,22 @@ def pfad(orca):
         # where it stopped
         orca.markieren()
         beginn = orca.stelle
+        gestartet = time.monotonic()
         fahrt.taste("space", re.compile(re.escape(NOTIZ + "t läuft, der Knopf heißt jetzt Anhalten.")))
         time.sleep(5)
         fahrt.taste("space", re.compile(re.escape(NOTIZ + "Angehalten, der Knopf heißt jetzt Abspielen. t = ")
                                         + r"-?\d+,\d\d s, a\(t\) = -?\d+,\d\d V\.$"))
-        gespielt = [(z, t) for z, t in orca.gesagt(beginn, mit_zeit=True) if t.startswith(NOTIZ)]
-        dauer = gespielt[-1][0] - gespielt[0][0]
-        erlaubt = int(dauer / 3.0) + 2  # the pause while t plays, 3 s, and the stop
+        gespielt = [t for t in orca.gesagt(beginn) if t.startswith(NOTIZ)]
+        # The program's pace, not Orca's: a screen reader that fell behind speaks what it
+        # had queued close together. From the first key to the last utterance t played at
+        # most that long.
+        dauer = time.monotonic() - gestartet
+        erlaubt = int(dauer / 3.0) + 2  # the start, one per pause of 3 s while t plays, and the stop
         print(f"playing: {len(gespielt)} announcements in {dauer:.1f} s (at most {erlaubt})")
         # (A screen reader that falls behind drops announcements of playing: no lower bound
         # between the start and the stop.)
         if not 2 <= len(gespielt) <= erlaubt:
-            raise Fehlschlag(f"announcements while playing: {[t for _, t in gespielt]!r}")
+            raise Fehlschlag(f"announcements while playing: {gespielt!r}")
 
         fahrt.taste("Tab", "Abspielen Druckknopf.")
 
