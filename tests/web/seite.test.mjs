@@ -424,6 +424,8 @@ test('own signals: " Nr. 4" shows the editor; typing draws, a bad formula shows 
     assert.equal(await page.$eval('#TB_zeit', (r) => r.value), '50', 'typing never moves t');
     const gut = await rendererBild(RENDERER, { beispiel: 4, klappen: 'g', position: 50, e: 'rect(t)', g: 'tri(t - 1)' });
     assert.equal(ersterUnterschied(await leinwandPixel(page), gut), null);
+    // The canvas's name follows at the announcements' pace.
+    await bildNameAbwarten(page, 'e(t) = rect(t) und g(t) = tri(t - 1)');
     assert.ok((await bildName(page)).includes('e(t) = rect(t) und g(t) = tri(t - 1)'));
     assert.ok((await bildName(page)).includes(gut.ergebnis), gut.ergebnis);
 
