@@ -387,17 +387,10 @@ void PufferSenke::anwenden()
         for (int zy = r.y0 / zelle; zy <= r.y1 / zelle; ++zy) {
             const std::uint8_t* reihe = schmutzig_.data() + static_cast<std::size_t>(zy) * static_cast<std::size_t>(zellenX_);
             const int y0 = std::max(r.y0, zy * zelle), y1 = std::min(r.y1, zy * zelle + zelle - 1);
-            for (int zx = r.x0 / zelle; zx <= r.x1 / zelle;) {
-                if (!reihe[zx]) {
-                    ++zx;
-                    continue;
-                }
-                int ende = zx;
-                while (ende + 1 <= r.x1 / zelle && reihe[ende + 1])
-                    ++ende;
-                const int x0 = std::max(r.x0, zx * zelle), x1 = std::min(r.x1, ende * zelle + zelle - 1);
+            int zx = r.x0 / zelle;
+            while (const auto lauf = naechsterLauf(reihe, r.x1 / zelle + 1, zx, 0)) {
+                const int x0 = std::max(r.x0, lauf->first * zelle), x1 = std::min(r.x1, lauf->second * zelle + zelle - 1);
                 flaecheSchreiben(x0 * k, y0 * k, (x1 + 1) * k, (y1 + 1) * k, op.wert);
-                zx = ende + 1;
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "core/plot/Zustand.h"
 #include "core/signale/Eigene.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace kivora::plot {
@@ -14,6 +15,13 @@ using namespace basis;
 using namespace canvas;
 
 namespace {
+
+/// The colours' bytes, appended to a key.
+void farbenAnhaengen(std::string& s, std::initializer_list<TColor> farben)
+{
+    for (const TColor& f : farben)
+        s += {static_cast<char>(f.r), static_cast<char>(f.g), static_cast<char>(f.b)};
+}
 
 /// Diagram 1 or 2 of a signal that is not folded: it does not depend on t, so a step of t
 /// draws it as the step before did. Its operations for the sink, the tools and the
@@ -28,8 +36,8 @@ void unverschoben(Canvas& c, char diagramm, Zeichnen zeichnen)
     if (bsp_nr == 4)
         for (const std::string& f : signale::eigene_formel)
             inhalt.append(f).push_back('\0');
-    for (const TColor& f : {farbe_e, farbe_g, farbe_produkt, farbe_a, farbe_raster, farbe_achse, farbe_hintergrund, farbe_text})
-        inhalt += {static_cast<char>(f.r), static_cast<char>(f.g), static_cast<char>(f.b)};
+    farbenAnhaengen(inhalt, {farbe_e, farbe_g, farbe_produkt, farbe_a, farbe_raster, farbe_achse, farbe_hintergrund,
+                             farbe_text});
     inhalt.append(dezimaltrenner).push_back('\0');
     inhalt += geometrieStand();
     std::string stand;
@@ -74,8 +82,7 @@ void Raster(Canvas& c)
     // the canvas keeps them as a layer under that key, and the next redraw of a step puts
     // the kept pixels back instead of drawing them again.
     std::string farben;
-    for (const TColor& f : {farbe_hintergrund, farbe_raster, farbe_achse})
-        farben += {static_cast<char>(f.r), static_cast<char>(f.g), static_cast<char>(f.b)};
+    farbenAnhaengen(farben, {farbe_hintergrund, farbe_raster, farbe_achse});
     if (c.schichtWiederholen(farben))
         return;
 
