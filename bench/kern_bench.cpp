@@ -134,12 +134,12 @@ int main()
         double median = 1e9, p90 = 1e9;
         for (int lauf = 0; lauf < 3; ++lauf) {
             form.zeitGewaehlt(fenster::zeitbereich.anfang);
-            senke.geaenderteAbholen();
+            senke.geaenderteAbholen(canvas::kopierkostenSeite);
             std::vector<double> zeiten;
             for (int pos = fenster::zeitbereich.anfang + 1; pos <= fenster::zeitbereich.ende; ++pos) {
                 const auto a = Uhr::now();
                 form.zeitGewaehlt(pos);
-                senke.geaenderteAbholen();
+                senke.geaenderteAbholen(canvas::kopierkostenSeite);
                 zeiten.push_back(std::chrono::duration<double, std::milli>(Uhr::now() - a).count());
             }
             std::sort(zeiten.begin(), zeiten.end());

@@ -9,6 +9,7 @@
 #include "core/basis/Geometrie.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <string_view>
@@ -21,6 +22,13 @@ namespace kivora::canvas {
 struct Textmaske {
     std::vector<basis::Punkt> pixel; ///< relative to the baseline's start
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1; ///< their bounding box, inclusive
+    /// The glyph images whose pixels together are `pixel`: each one's box (inclusive,
+    /// relative to the baseline's start) and which image it is.
+    struct Bild {
+        int x0, y0, x1, y1;
+        std::uint32_t bild;
+    };
+    std::vector<Bild> bilder;
 };
 
 class Maskenspeicher {

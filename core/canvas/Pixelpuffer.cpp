@@ -143,10 +143,8 @@ void PufferSenke::malen(const Spanne& s, std::uint32_t wert)
     if (aufnehmen_ && r.x0 == 0 && r.y0 == 0 && r.x1 == puffer_.breite() - 1 && r.y1 == puffer_.hoehe() - 1)
         aufnahmeBeenden(); // nothing recorded before shows
     if (aufnehmen_) {
-        ops_.push_back({false, wert, r, 0});
-        const std::uint64_t lage = static_cast<std::uint64_t>(r.x0) | static_cast<std::uint64_t>(r.y0) << 16
-                                   | static_cast<std::uint64_t>(r.x1) << 32 | static_cast<std::uint64_t>(r.y1) << 48;
-        aufzeichnen(mischen(lage ^ mischen(wert)), r.x0 / zelle, r.y0 / zelle, r.x1 / zelle, r.y1 / zelle);
+        ops_.push_back({false, wert, r, 0, {r.x0 / zelle, r.y0 / zelle, r.x1 / zelle, r.y1 / zelle}});
+        flaecheAufzeichnen(r, wert);
         return;
     }
     markieren(r.x0, r.y0, r.x1, r.y1);
@@ -235,7 +233,12 @@ const Textmaske& PufferSenke::maskeFuer(std::u32string_view text)
         return *bekannt;
     std::vector<glyphen::Punkt> punkte;
     glyphen::maske(text, puffer_.faktor(), punkte);
+    std::vector<glyphen::Platz> plaetze;
+    glyphen::plaetze(text, puffer_.faktor(), plaetze);
     Textmaske maske;
+    maske.bilder.reserve(plaetze.size());
+    for (const glyphen::Platz& p : plaetze)
+        maske.bilder.push_back({p.x, p.y, p.x + p.breite - 1, p.y + p.hoehe - 1, p.bild});
     maske.pixel.reserve(punkte.size());
     for (const glyphen::Punkt& p : punkte) {
         maske.pixel.push_back({p.x, p.y});
@@ -272,12 +275,9 @@ void PufferSenke::text(Punkt grundlinie, std::u32string_view text, const TFont& 
         if (texteAnzahl_ == texte_.size())
             texte_.emplace_back();
         texte_[texteAnzahl_].assign(text);
-        ops_.push_back({true, w, {grundlinie.x, grundlinie.y, 0, 0}, texteAnzahl_++});
-        std::uint64_t h = mischen(0x7465787400000000ULL ^ w);
-        h = mischen(h ^ (static_cast<std::uint32_t>(grundlinie.x) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(grundlinie.y)) << 32));
-        for (const char32_t z : text)
-            h = mischen(h ^ z);
-        aufzeichnen(h, x0 / zelle, y0 / zelle, x1 / zelle, y1 / zelle);
+        ops_.push_back({true, w, {grundlinie.x, grundlinie.y, 0, 0}, texteAnzahl_++,
+                        {x0 / zelle, y0 / zelle, x1 / zelle, y1 / zelle}});
+        textAufzeichnen(grundlinie, maske, w);
         return;
     }
     markieren(x0, y0, x1, y1);
@@ -315,18 +315,85 @@ void PufferSenke::markieren(int x0, int y0, int x1, int y1)
     }
 }
 
-void PufferSenke::aufzeichnen(std::uint64_t h, int zx0, int zy0, int zx1, int zy1)
+void PufferSenke::zelleAufzeichnen(std::size_t z, std::uint64_t h)
 {
+    if (stempel_[z] != durchgang_) {
+        stempel_[z] = durchgang_;
+        beruehrt_.push_back(static_cast<std::uint32_t>(z));
+    }
+    spurJetzt_[z] = mischen(spurJetzt_[z] ^ h);
+}
+
+void PufferSenke::flaecheAufzeichnen(const Spanne& r, std::uint32_t wert)
+{
+    // A rectangle paints in a cell exactly its part of the cell: that part, in the cell's
+    // coordinates (0..3), and the colour are the record. A stroke that moves or grows
+    // along a row thus changes the cells at its ends only.
     neuAufgezeichnet_ = true;
-    for (int zy = zy0; zy <= zy1; ++zy)
-        for (int zx = zx0; zx <= zx1; ++zx) {
-            const std::size_t z = static_cast<std::size_t>(zy) * static_cast<std::size_t>(zellenX_) + static_cast<std::size_t>(zx);
-            if (stempel_[z] != durchgang_) {
-                stempel_[z] = durchgang_;
-                beruehrt_.push_back(static_cast<std::uint32_t>(z));
-            }
-            spurJetzt_[z] = mischen(spurJetzt_[z] ^ h);
+    const std::uint64_t farbe = mischen(0x666c616563686500ULL ^ wert);
+    // A rectangle's part of a cell, one axis: first and last pixel in the cell.
+    const auto teil = [](int von, int bis, int z) {
+        return static_cast<std::uint32_t>(std::max(von - z * zelle, 0))
+               | static_cast<std::uint32_t>(std::min(bis - z * zelle, zelle - 1)) << 8;
+    };
+    const int zx0 = r.x0 / zelle, zx1 = r.x1 / zelle;
+    // Between its first and its last cell a row's (or column's) parts are all the same:
+    // the records of the first, the inner and the last cells of a row, made anew only
+    // where a row's part differs from the row's above.
+    const std::uint32_t spalten[3] = {teil(r.x0, r.x1, zx0), teil(r.x0, r.x1, zx0 + 1), teil(r.x0, r.x1, zx1)};
+    std::uint64_t satz[3] = {};
+    std::uint32_t zeilenteil = ~0u;
+    for (int zy = r.y0 / zelle; zy <= r.y1 / zelle; ++zy) {
+        const std::uint32_t t = teil(r.y0, r.y1, zy);
+        if (t != zeilenteil) {
+            zeilenteil = t;
+            for (int i = 0; i < 3; ++i)
+                satz[i] = mischen(farbe ^ (spalten[i] | std::uint64_t{t} << 16));
         }
+        const std::size_t reihe = static_cast<std::size_t>(zy) * static_cast<std::size_t>(zellenX_);
+        zelleAufzeichnen(reihe + static_cast<std::size_t>(zx0), satz[0]);
+        for (int zx = zx0 + 1; zx < zx1; ++zx)
+            zelleAufzeichnen(reihe + static_cast<std::size_t>(zx), satz[1]);
+        if (zx1 > zx0)
+            zelleAufzeichnen(reihe + static_cast<std::size_t>(zx1), satz[2]);
+    }
+}
+
+void PufferSenke::textAufzeichnen(Punkt grundlinie, const Textmaske& maske, std::uint32_t wert)
+{
+    // A text's pixels are its glyph images' pixels together, each image setting the same
+    // pixels wherever it stands: a cell's part of the text follows from the images whose
+    // boxes reach into the cell and where each box stands relative to the cell. A result
+    // whose digits change keeps the cells of the characters that stay.
+    neuAufgezeichnet_ = true;
+    const int k = puffer_.faktor();
+    const int seite = zelle * k;
+    const auto zelleVon = [seite](int v) { return v >= 0 ? v / seite : -((-v + seite - 1) / seite); };
+    const std::uint64_t farbe = mischen(0x7465787400000000ULL ^ wert);
+    const int ox = grundlinie.x * k, oy = grundlinie.y * k;
+    for (const Textmaske::Bild& b : maske.bilder) {
+        const int x0 = ox + b.x0, y0 = oy + b.y0;
+        const int zx0 = std::max(0, zelleVon(x0)), zx1 = std::min(zellenX_ - 1, zelleVon(ox + b.x1));
+        const int zy0 = std::max(0, zelleVon(y0)), zy1 = std::min(zellenY_ - 1, zelleVon(oy + b.y1));
+        for (int zy = zy0; zy <= zy1; ++zy) {
+            const std::uint64_t dy = static_cast<std::uint16_t>(y0 - zy * seite);
+            for (int zx = zx0; zx <= zx1; ++zx) {
+                const std::uint64_t dx = static_cast<std::uint16_t>(x0 - zx * seite);
+                zelleAufzeichnen(static_cast<std::size_t>(zy) * static_cast<std::size_t>(zellenX_) + static_cast<std::size_t>(zx),
+                                 mischen(farbe ^ mischen(b.bild | dx << 32 | dy << 48)));
+            }
+        }
+    }
+}
+
+bool PufferSenke::schmutzigIn(const Spanne& zellen) const
+{
+    for (int zy = zellen.y0; zy <= zellen.y1; ++zy) {
+        const std::uint8_t* reihe = schmutzig_.data() + static_cast<std::size_t>(zy) * static_cast<std::size_t>(zellenX_);
+        if (std::find(reihe + zellen.x0, reihe + zellen.x1 + 1, std::uint8_t{1}) != reihe + zellen.x1 + 1)
+            return true;
+    }
+    return false;
 }
 
 void PufferSenke::anwenden()
@@ -380,7 +447,8 @@ void PufferSenke::anwenden()
     }
     for (const Operation& op : ops_) {
         if (op.text) {
-            textSchreiben({op.s.x0, op.s.y0}, maskeFuer(texte_[op.index]), op.wert, true);
+            if (schmutzigIn(op.zellen))
+                textSchreiben({op.s.x0, op.s.y0}, maskeFuer(texte_[op.index]), op.wert, true);
             continue;
         }
         const Spanne& r = op.s;
@@ -464,7 +532,7 @@ void PufferSenke::schichtMerken(const std::string& schluessel)
     aufnahmeBeginnen();
 }
 
-std::vector<Rechteck> PufferSenke::geaenderteAbholen()
+std::vector<Rechteck> PufferSenke::geaenderteAbholen(long kopierkosten)
 {
     leeren();
     const int k = puffer_.faktor();
@@ -477,13 +545,17 @@ std::vector<Rechteck> PufferSenke::geaenderteAbholen()
             rechtecke.push_back({0, 0, b, h});
         return rechtecke;
     }
-    // Runs of changed cells in each row of cells, a gap of one cell bridged; a run joins
-    // the rectangle that ended in the row above when the union costs no more than both
-    // apart plus what one more copy costs the front-end (about as much as copying 512
-    // device pixels: 32 cells at ratio 1, 3 at ratio 3).
-    // A redraw's changes are mostly strokes that move sideways by a pixel: their runs
-    // repeat from row to row and grow one rectangle downward.
-    const long aufschlag = std::max(1L, 512L / (static_cast<long>(zelle) * zelle * k * k));
+    const long zellpixel = static_cast<long>(zelle) * zelle * k * k;
+    const auto lohnt = [](const Lauf& a, const Lauf& b, const Lauf& vereint, long aufschlag) {
+        return vereint.flaeche() <= a.flaeche() + b.flaeche() + aufschlag;
+    };
+    // First the shapes: runs of changed cells in each row of cells, a gap of one cell
+    // bridged; a run joins the rectangle that ended in the row above when their union
+    // wastes little, about 512 device pixels (32 cells at ratio 1, 3 at ratio 3). A
+    // redraw's changes are mostly strokes that move sideways by a pixel: their runs
+    // repeat from row to row and grow one rectangle downward. (A larger allowance here
+    // would let a rectangle grow row by row to the width of a text above a thin stroke.)
+    const long form = std::max(1L, 512L / zellpixel);
     std::vector<Lauf>& offen = laeufe_[0];
     std::vector<Lauf>& weiter = laeufe_[1];
     std::vector<Lauf>& fertig = laeufe_[2];
@@ -499,7 +571,7 @@ std::vector<Rechteck> PufferSenke::geaenderteAbholen()
             auto bester = offen.end();
             for (auto it = offen.begin(); it != offen.end(); ++it) {
                 const Lauf vereint{std::min(it->x0, anfang), std::max(it->x1, ende), it->y0, zy};
-                if (it->x0 <= ende && anfang <= it->x1 && vereint.flaeche() <= it->flaeche() + neu.flaeche() + aufschlag) {
+                if (it->x0 <= ende && anfang <= it->x1 && lohnt(*it, neu, vereint, form)) {
                     bester = it;
                     break;
                 }
@@ -516,6 +588,26 @@ std::vector<Rechteck> PufferSenke::geaenderteAbholen()
         std::fill(reihe, reihe + zellenX_, std::uint8_t{0});
     }
     fertig.insert(fertig.end(), offen.begin(), offen.end());
+    // Then any two of those whose union costs the front-end no more than both apart, one
+    // more rectangle costing as much as copying `kopierkosten` device pixels, until none
+    // are left: the pieces of a text whose digits changed, strokes side by side. They
+    // are few.
+    const long aufschlag = std::max(1L, kopierkosten / zellpixel);
+    for (bool vereinigt = true; vereinigt;) {
+        vereinigt = false;
+        for (std::size_t i = 0; i < fertig.size(); ++i)
+            for (std::size_t j = i + 1; j < fertig.size(); ++j) {
+                const Lauf& a = fertig[i];
+                const Lauf& c = fertig[j];
+                const Lauf vereint{std::min(a.x0, c.x0), std::max(a.x1, c.x1), std::min(a.y0, c.y0), std::max(a.y1, c.y1)};
+                if (lohnt(a, c, vereint, aufschlag)) {
+                    fertig[i] = vereint;
+                    fertig.erase(fertig.begin() + static_cast<std::ptrdiff_t>(j));
+                    vereinigt = true;
+                    --j;
+                }
+            }
+    }
     const int seite = zelle * k;
     for (const Lauf& l : fertig) {
         const int x0 = l.x0 * seite, y0 = l.y0 * seite;

@@ -12,11 +12,13 @@
 // It keeps one layer (Senke.h): a copy of the buffer under its key. From then on it
 // records what is drawn instead of writing it: each operation (a rectangle of one colour,
 // a text) with the cells of 4 × 4 logical pixels it touches, and for each cell a hash of
-// the sequence of operations that touch it. When the drawing ends (`leeren`), a cell
-// whose sequence is the one the buffer already shows keeps its pixels: the same layer
-// under the same operations in the same order gives the same pixels. Every other cell is
-// put back from the layer and the recorded operations are written into it, clipped to
-// such cells. A step of t thus writes only where a stroke moved; the axes, labels and the
+// the sequence of what those operations paint in that cell: a rectangle's part of the
+// cell in the cell's own coordinates, a text's glyph images that reach into it with
+// their place relative to the cell, each with its colour. When the drawing ends
+// (`leeren`), a cell whose sequence is the one the buffer already shows keeps its pixels:
+// the same layer under the same paint in the same order gives the same pixels, however
+// far the operations reach beyond the cell. Every other cell is put back from the layer
+// and the recorded operations are written into it, clipped to such cells. A step of t thus writes only where a stroke moved; the axes, labels and the
 // unfolded signal stay in the buffer untouched. This holds while the buffer is written
 // through this sink alone. A rectangle that covers the whole buffer ends the recording
 // (nothing before it shows) until a layer is kept or shown again. The simple mode keeps
@@ -41,6 +43,11 @@
 namespace kivora::canvas {
 
 enum class Pixelformat { XRGB32, RGBA8 };
+
+/// What one more rectangle costs a browser's copy of the buffer into its canvas
+/// (`putImageData` with a dirty rectangle), in device pixels copied: Chromium takes about
+/// 7 µs a call and 1.6 ns a pixel.
+inline constexpr long kopierkostenSeite = 4096;
 
 class Pixelpuffer {
 public:
@@ -103,10 +110,11 @@ public:
     void schichtMerken(const std::string& schluessel) override;
 
     /// Rectangles of device pixels that together hold every pixel that may have changed
-    /// since the last call (all of the buffer at the first), a few large ones rather than
-    /// many small ones; from then on nothing counts as changed. Call with nothing held
-    /// back (after `leeren`).
-    std::vector<Rechteck> geaenderteAbholen();
+    /// since the last call (all of the buffer at the first); from then on nothing counts
+    /// as changed. `kopierkosten` is what one more rectangle costs the front-end's copy
+    /// to its screen, in device pixels copied: rectangles join where their union costs
+    /// less in all. Call with nothing held back (after `leeren`).
+    std::vector<Rechteck> geaenderteAbholen(long kopierkosten = 512);
 
     /// The text masks kept (how many, how many bytes).
     const Maskenspeicher& masken() const { return masken_; }
@@ -130,9 +138,15 @@ private:
 
     const Textmaske& maskeFuer(std::u32string_view text);
 
-    /// The recording (see the top): adds an operation with hash `h` touching cells
-    /// zx0..zx1, zy0..zy1 (inclusive, inside the buffer).
-    void aufzeichnen(std::uint64_t h, int zx0, int zy0, int zx1, int zy1);
+    /// The recording (see the top): adds what a rectangle of colour `wert` (logical
+    /// pixels, inside the buffer) paints to the sequences of the cells it touches.
+    void flaecheAufzeichnen(const Spanne& r, std::uint32_t wert);
+    /// The same for a text at `grundlinie` (logical), by its glyph images.
+    void textAufzeichnen(Punkt grundlinie, const Textmaske& maske, std::uint32_t wert);
+    /// True when one of the cells (inclusive) is to be written by `anwenden`.
+    bool schmutzigIn(const Spanne& zellen) const;
+    /// Adds record `h` to the sequence of cell `z`.
+    void zelleAufzeichnen(std::size_t z, std::uint64_t h);
     /// Brings the buffer to the layer under the recorded operations, in the cells where
     /// that differs from what it shows.
     void anwenden();
@@ -182,6 +196,7 @@ private:
         std::uint32_t wert;
         Spanne s;          ///< a rectangle, clipped to the buffer; for a text: its baseline's start
         std::size_t index; ///< a text's place in texte_
+        Spanne zellen;     ///< the cells it touches, inclusive
     };
     bool aufnehmen_ = false;
     bool neuAufgezeichnet_ = false; ///< the operations changed since `anwenden` last ran

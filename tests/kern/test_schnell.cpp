@@ -177,6 +177,10 @@ TEST(Schnell, OverTheLayerEachDrawingShowsItsOwnOperationsInTheirOrder)
         {"blue alone: red's cells show the layer", {{12, 12, 28, 28, blau}}},
         {"nothing", {}},
         {"moved by one pixel", {{13, 12, 29, 28, blau}, {5, 4, 21, 20, rot}}},
+        {"a long bar", {{2, 14, 38, 17, gruen}}},
+        {"the bar grown by a pixel at one end: its inner cells stay", {{2, 14, 39, 17, gruen}}},
+        {"the bar shrunk at the other end", {{3, 14, 39, 17, gruen}}},
+        {"two bars whose parts of a cell are alike", {{1, 2, 6, 3, rot}, {5, 2, 10, 3, rot}}},
         {"the whole buffer, then green", {{0, 0, 40, 32, blau}, {30, 2, 38, 9, gruen}}},
         {"after the whole buffer", {{30, 2, 38, 9, gruen}}},
     };
@@ -219,6 +223,115 @@ TEST(Schnell, OverTheLayerEachDrawingShowsItsOwnOperationsInTheirOrder)
         }
         c.binden(nullptr);
     }
+}
+
+TEST(Schnell, OverTheLayerTextsShowTheirGlyphsWhereverTheyStand)
+{
+    // Texts over a kept layer: a cell keeps its pixels where the glyph images that reach
+    // into it stand as before. Each picture must be the layer under that drawing alone,
+    // as a sink drawing it afresh has it: digits that change, a text moved by a pixel,
+    // another colour, one half outside the buffer, two texts over each other.
+    struct Text {
+        int x, y;
+        const char* text;
+        TColor farbe;
+    };
+    const TColor schwarz = basis::clBlack, rot = basis::clRed;
+    const struct {
+        const char* name;
+        std::vector<Text> texte;
+    } zeichnungen[] = {
+        {"a value", {{2, 2, "a = 12,50V", schwarz}}},
+        {"its last digits change", {{2, 2, "a = 12,52V", schwarz}}},
+        {"moved by a pixel", {{3, 2, "a = 12,52V", schwarz}}},
+        {"moved down by a pixel", {{3, 3, "a = 12,52V", schwarz}}},
+        {"in red", {{3, 3, "a = 12,52V", rot}}},
+        {"half outside", {{-20, 24, "a = 12,52V", rot}}},
+        {"two over each other", {{3, 3, "a = 12,52V", rot}, {4, 3, "b = 1", schwarz}}},
+        {"the same two the other way round", {{4, 3, "b = 1", schwarz}, {3, 3, "a = 12,52V", rot}}},
+        {"none", {}},
+    };
+    const auto schicht = [](canvas::Canvas& c) {
+        if (c.schichtWiederholen("raster"))
+            return;
+        c.Brush = {basis::clWhite, canvas::bsSolid};
+        c.Pen = {basis::clGray, 1, canvas::psDot};
+        c.Rectangle(0, 0, 96, 40);
+        for (int x = 0; x < 96; x += 5) {
+            c.MoveTo(x, 39);
+            c.LineTo(x, 0);
+        }
+        c.schichtBehalten();
+    };
+    const auto zeichnen = [&schicht](canvas::Canvas& c, const std::vector<Text>& texte) {
+        c.Font.Name = "Courier New";
+        c.Font.Height = -13;
+        schicht(c);
+        c.Brush.Style = canvas::bsClear;
+        for (const Text& t : texte) {
+            c.Font.Color = t.farbe;
+            c.TextOut(t.x, t.y, t.text);
+        }
+        c.Pen = {basis::clGray, 1, canvas::psDot}; // the layer's key stays the same
+        c.Font.Color = basis::clBlack;
+        c.beenden();
+    };
+    for (const int faktor : {1, 3}) {
+        canvas::Pixelpuffer puffer(96, 40, faktor, canvas::Pixelformat::RGBA8);
+        canvas::PufferSenke senke(puffer);
+        canvas::Canvas c;
+        c.binden(&senke);
+        for (const auto& z : zeichnungen) {
+            zeichnen(c, z.texte);
+            canvas::Pixelpuffer allein(96, 40, faktor, canvas::Pixelformat::RGBA8);
+            canvas::PufferSenke senkeAllein(allein, true);
+            canvas::Canvas neu;
+            neu.binden(&senkeAllein);
+            zeichnen(neu, z.texte);
+            neu.binden(nullptr);
+            EXPECT_TRUE(gleich(puffer, allein)) << "ratio " << faktor << ": " << z.name;
+        }
+        c.binden(nullptr);
+    }
+}
+
+TEST(Schnell, AStepWritesWhereItsStrokesAndTextsChangeOnly)
+{
+    // What a cell shows depends on what reaches into it: a bar grown at one end and a
+    // value whose last digit changes write the cells at the bar's end and under that digit,
+    // not the whole bar or the whole text.
+    canvas::Pixelpuffer puffer(400, 40, 3, canvas::Pixelformat::RGBA8);
+    canvas::PufferSenke senke(puffer);
+    canvas::Canvas c;
+    c.binden(&senke);
+    c.Font.Name = "Courier New";
+    c.Font.Height = -13;
+    const auto zeichnen = [&c](int ende, const char* wert) {
+        if (!c.schichtWiederholen("leer")) {
+            c.Brush = {basis::clWhite, canvas::bsSolid};
+            c.Pen = {basis::clWhite, 1, canvas::psSolid};
+            c.Rectangle(0, 0, 400, 40);
+            c.schichtBehalten();
+        }
+        c.Pen = {basis::clBlue, 3, canvas::psSolid};
+        c.MoveTo(10, 30);
+        c.LineTo(ende, 30);
+        c.Brush.Style = canvas::bsClear;
+        c.TextOut(10, 4, wert);
+        c.Pen = {basis::clWhite, 1, canvas::psSolid};
+        c.beenden();
+    };
+    zeichnen(380, "a(t = 2,50s ) = 13,45V");
+    zeichnen(380, "a(t = 2,50s ) = 13,45V");
+    senke.geaenderteAbholen();
+    zeichnen(381, "a(t = 2,50s ) = 13,46V");
+    long geschrieben = 0;
+    for (const basis::Rechteck& r : senke.geaenderteAbholen(1))
+        geschrieben += static_cast<long>(r.breite) * r.hoehe;
+    // A cell is 12 × 12 device pixels here; the bar's end and the one digit touch a few.
+    EXPECT_GT(geschrieben, 0);
+    EXPECT_LE(geschrieben, 12L * 12 * 12) << "cells written: " << geschrieben / 144;
+    c.binden(nullptr);
 }
 
 TEST(Schnell, ALayerComesBackForTheSameStartOnly)
