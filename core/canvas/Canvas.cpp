@@ -65,6 +65,8 @@ PixelSenke* Canvas::ziel() const
 
 void Canvas::beenden()
 {
+    // What is drawn next may lie on pixels that something else wrote meanwhile.
+    letzterStrich_.gueltig = false;
     rasterisierer_.ausstehendZeichnen();
     if (senke_)
         senke_->leeren();
@@ -134,6 +136,8 @@ void Canvas::schichtBehalten()
 
 bool Canvas::abschnittWiederholen(std::string_view inhalt, std::string& zusatz)
 {
+    // A section's operations stand alone: none is left out for a line drawn before it.
+    letzterStrich_.gueltig = false;
     if (aufzeichnung_ || !senke_ || mitschnitt_)
         return false;
     // The key: what the caller names, the tools and the pen position the drawing starts with.
@@ -166,6 +170,7 @@ bool Canvas::abschnittWiederholen(std::string_view inhalt, std::string& zusatz)
 
 void Canvas::abschnittBehalten(std::string zusatz)
 {
+    letzterStrich_.gueltig = false;
     if (!mitschnitt_)
         return;
     rasterisierer_.ausstehendZeichnen();
@@ -178,6 +183,7 @@ void Canvas::abschnittBehalten(std::string zusatz)
 
 void Canvas::abschnittVerwerfen()
 {
+    letzterStrich_.gueltig = false;
     if (!mitschnitt_)
         return;
     rasterisierer_.ausstehendZeichnen();
@@ -185,27 +191,22 @@ void Canvas::abschnittVerwerfen()
     mitschnitt_.reset();
 }
 
-void Canvas::MoveTo(int x, int y)
+void Canvas::bewegungAufzeichnen(int x, int y)
 {
-    if (aufzeichnung_)
-        aufzeichnung_->hinzufuegen({Operation::MoveTo, x, y, 0, 0, Pen, Brush, Font, {}});
-    pos_ = {x, y};
+    aufzeichnung_->hinzufuegen({Operation::MoveTo, x, y, 0, 0, Pen, Brush, Font, {}});
 }
 
-void Canvas::LineTo(int x, int y)
+void Canvas::linieZeichnen(Punkt bis)
 {
     if (aufzeichnung_)
-        aufzeichnung_->hinzufuegen({Operation::LineTo, x, y, 0, 0, Pen, Brush, Font, {}});
-    // A thin pen's line leaves out its end point, so a line to where the pen stands paints
-    // nothing: a curve's samples that stay in their pixel cost no more than this.
-    else if (x == pos_.x && y == pos_.y && Pen.Width <= 1)
-        return;
-    rasterisierer_.linie(pos_, {x, y}, Pen, Brush);
-    pos_ = {x, y};
+        aufzeichnung_->hinzufuegen({Operation::LineTo, bis.x, bis.y, 0, 0, Pen, Brush, Font, {}});
+    rasterisierer_.linie(pos_, bis, Pen, Brush);
+    letzterStrich_ = {true, pos_, bis, Pen, Brush};
 }
 
 void Canvas::Rectangle(int l, int t, int r, int b)
 {
+    letzterStrich_.gueltig = false;
     if (aufzeichnung_)
         aufzeichnung_->hinzufuegen({Operation::Rectangle, l, t, r, b, Pen, Brush, Font, {}});
     rasterisierer_.rechteck(l, t, r, b, Pen, Brush);
@@ -218,6 +219,7 @@ int Canvas::TextWidth(std::string_view text) const
 
 void Canvas::TextOut(int x, int y, std::string_view text)
 {
+    letzterStrich_.gueltig = false;
     if (aufzeichnung_)
         aufzeichnung_->hinzufuegen({Operation::TextOut, x, y, 0, 0, Pen, Brush, Font, std::string(text)});
     rasterisierer_.ausstehendZeichnen();

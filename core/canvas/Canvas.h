@@ -42,8 +42,18 @@ public:
     TBrush Brush;
     TFont Font;
 
-    void MoveTo(int x, int y);
-    void LineTo(int x, int y);
+    void MoveTo(int x, int y)
+    {
+        if (aufzeichnung_)
+            bewegungAufzeichnen(x, y);
+        pos_ = {x, y};
+    }
+    void LineTo(int x, int y)
+    {
+        if (aufzeichnung_ || !ohneWirkung({x, y}))
+            linieZeichnen({x, y});
+        pos_ = {x, y};
+    }
     /// Right and bottom are exclusive; the outline runs through l, r-1, t, b-1.
     void Rectangle(int l, int t, int r, int b);
     /// (x, y) is the top-left corner of the text's cell; `text` is UTF-8.
@@ -99,10 +109,38 @@ private:
         Punkt pos;
     };
 
+    void bewegungAufzeichnen(int x, int y);
+    /// A line from the pen position to `bis`: recorded and rasterised.
+    void linieZeichnen(Punkt bis);
+    /// True when a line from the pen position to `bis` paints no pixel that is not
+    /// painted in its colour already (see `letzterStrich_`).
+    bool ohneWirkung(Punkt bis) const
+    {
+        // A thin pen's line leaves out its end point, so a line to where the pen stands
+        // paints nothing.
+        if (bis == pos_ && Pen.Width <= 1)
+            return true;
+        const Strich& l = letzterStrich_;
+        return l.gueltig && l.bis == bis && (l.von == pos_ || (bis == pos_ && Pen.Width > 1)) && l.pen == Pen
+               && l.brush == Brush;
+    }
+
     /// The key of the tools a drawing starts with, appended to `s`.
     void werkzeugeAnhaengen(std::string& s) const;
 
     Punkt pos_{0, 0};
+    /// The last line given to the rasteriser, while nothing else has been drawn since in
+    /// this drawing. The same line again paints no pixel that it has not painted in its
+    /// colour already, and neither does a wide pen's line of no length to where it ended
+    /// (a wide pen paints both end points): a curve's samples that stay in their pixel, or
+    /// the equal strokes of a column of samples, then cost no more than a comparison.
+    struct Strich {
+        bool gueltig = false;
+        Punkt von, bis;
+        TPen pen;
+        TBrush brush;
+    };
+    Strich letzterStrich_;
     /// The key of the layer being drawn, and the state each kept layer left, by key.
     std::string schichtSchluessel_;
     std::map<std::string, Zustand, std::less<>> schichtZustaende_;

@@ -92,32 +92,35 @@ std::int32_t XAusIndexBerechnen(std::int32_t k)
     return bereich<std::int32_t>(plus<std::int64_t>(300, gerundet(teile(static_cast<Extended>(k), 10.0L))));
 }
 
-std::int32_t XAusIndex(std::int32_t k)
+namespace {
+
+/// 300 + k/10 rounded with ties to even, in whole numbers: the quotient of a whole number
+/// by 10 is a tie exactly where the remainder is ±5, and the extended real holds those
+/// ties exactly, so that XAusIndexBerechnen rounds the same.
+constexpr std::array<std::int32_t, 5001> spaltenRechnen()
 {
-    // Every redraw asks for the same 5001 columns; they are computed once.
-    static const std::vector<std::int32_t> spalten = [] {
-        std::vector<std::int32_t> s;
-        for (std::int32_t i = -2500; i <= 2500; ++i)
-            s.push_back(XAusIndexBerechnen(i));
-        return s;
-    }();
-    if (k >= -2500 && k <= 2500)
-        return spalten[static_cast<std::size_t>(k + 2500)];
-    return XAusIndexBerechnen(k);
+    std::array<std::int32_t, 5001> s{};
+    for (std::int32_t k = -2500; k <= 2500; ++k) {
+        std::int32_t q = k / 10;
+        const std::int32_t r = k % 10;
+        if (r > 5 || (r == 5 && q % 2 != 0))
+            ++q;
+        else if (r < -5 || (r == -5 && q % 2 != 0))
+            --q;
+        s[static_cast<std::size_t>(k + 2500)] = 300 + q;
+    }
+    return s;
 }
+
+} // namespace
+
+constexpr std::array<std::int32_t, 5001> spalten_der_proben = spaltenRechnen();
 
 namespace {
 
-/// The bits of a value's significant bytes as two words: the 80-bit format's ten (the
-/// rest of its storage is padding), or all sixteen of a wider format's.
 std::array<std::uint64_t, 2> bits(Extended v)
 {
-    static_assert(sizeof(Extended) == 16);
-    std::array<std::uint64_t, 2> w{};
-    std::memcpy(w.data(), &v, sizeof w);
-    constexpr std::uint64_t oben = std::numeric_limits<Extended>::digits == 64 ? 0xffffu : ~std::uint64_t{0};
-    w[1] &= oben;
-    return w;
+    return Zeilenspeicher::bits(v);
 }
 
 /// Everything a row depends on, by bits.
@@ -202,18 +205,14 @@ void Zeilenspeicher::massstabPruefen(Reihenfolge reihenfolge)
     std::fill(bekannt_.begin(), bekannt_.end(), std::uint8_t{0});
 }
 
-std::int32_t Zeilenspeicher::zeile(std::int32_t i, Extended v)
+std::int32_t Zeilenspeicher::zeileBerechnen(std::size_t stelle, Extended v)
 {
-    const std::size_t stelle = static_cast<std::size_t>(i - von_);
-    if (stelle >= werte_.size())
-        return YAusWert(v, reihenfolge_);
-    const std::array<std::uint64_t, 2> w = bits(v);
-    if (bekannt_[stelle] && werte_[stelle] == w)
-        return zeilen_[stelle];
     const std::int32_t y = YAusWert(v, reihenfolge_);
-    werte_[stelle] = w;
-    zeilen_[stelle] = y;
-    bekannt_[stelle] = 1;
+    if (stelle < werte_.size()) {
+        werte_[stelle] = bits(v);
+        zeilen_[stelle] = y;
+        bekannt_[stelle] = 1;
+    }
     return y;
 }
 

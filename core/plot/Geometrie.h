@@ -14,6 +14,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 namespace kivora::plot {
@@ -48,10 +50,18 @@ enum class Reihenfolge {
     C, ///< (hoehe ÷ (y_max − y_min)) × v
 };
 
-/// Column of sample k: 300 + k/10, rounded with ties to even.
-std::int32_t XAusIndex(std::int32_t k);
-/// The same, always computed anew.
+/// The same as XAusIndex, always computed anew, in extended reals.
 std::int32_t XAusIndexBerechnen(std::int32_t k);
+/// The columns of the samples −2500..2500, which every redraw asks for, fixed when the
+/// program is compiled: XAusIndexBerechnen's results in whole numbers.
+extern const std::array<std::int32_t, 5001> spalten_der_proben;
+/// Column of sample k: 300 + k/10, rounded with ties to even.
+inline std::int32_t XAusIndex(std::int32_t k)
+{
+    if (k >= -2500 && k <= 2500)
+        return spalten_der_proben[static_cast<std::size_t>(k + 2500)];
+    return XAusIndexBerechnen(k);
+}
 /// Row of value v: grundlinie − (q truncated), q in the given order.
 std::int32_t YAusWert(Extended v, Reihenfolge reihenfolge);
 /// The same, always computed anew.
@@ -71,9 +81,29 @@ public:
     /// grundlinie, hoehe) or the order differs from the last series'.
     void massstabPruefen(Reihenfolge reihenfolge);
     /// YAusWert(v, order) for the value v at sample index i (von..bis).
-    std::int32_t zeile(std::int32_t i, Extended v);
+    std::int32_t zeile(std::int32_t i, Extended v)
+    {
+        const std::size_t stelle = static_cast<std::size_t>(i - von_);
+        if (stelle < werte_.size() && bekannt_[stelle] && werte_[stelle] == bits(v))
+            return zeilen_[stelle];
+        return zeileBerechnen(stelle, v);
+    }
+
+    /// The bits of a value's significant bytes as two words: the 80-bit format's ten (the
+    /// rest of its storage is padding), or all sixteen of a wider format's.
+    static std::array<std::uint64_t, 2> bits(Extended v)
+    {
+        static_assert(sizeof(Extended) == 16);
+        std::array<std::uint64_t, 2> w{};
+        std::memcpy(w.data(), &v, sizeof w);
+        constexpr std::uint64_t oben = std::numeric_limits<Extended>::digits == 64 ? 0xffffu : ~std::uint64_t{0};
+        w[1] &= oben;
+        return w;
+    }
 
 private:
+    std::int32_t zeileBerechnen(std::size_t stelle, Extended v);
+
     std::int32_t von_;
     Reihenfolge reihenfolge_ = Reihenfolge::A;
     std::array<std::uint64_t, 4> massstab_{}; ///< the bits of y_min and y_max

@@ -10,11 +10,6 @@ namespace kivora::plot {
 using namespace basis;
 using namespace canvas;
 
-std::int32_t GeklappterIndex(std::int32_t k)
-{
-    return std::clamp(minus(mal(zeit_pos, 10), k), -5000, 5000);
-}
-
 void ZeichneKurve(Canvas& c, const signale::Stichprobentabelle& tab, bool geklappt, Reihenfolge reihenfolge,
                   KurvenStart start)
 {

@@ -2,13 +2,19 @@
 // The curve idiom of diagrams 1 and 2 and the folded index of diagrams 1 to 3.
 
 #include "core/plot/Geometrie.h"
+#include "core/plot/Zustand.h"
 #include "core/signale/Tabellen.h"
+
+#include <algorithm>
 
 namespace kivora::plot {
 
 /// Table index of the folded signal at sample k: 10 × zeit_pos − k, held to the table.
 /// Point k then shows the signal at t − τ, with τ = k/500 s and t = zeit_pos/50 s.
-std::int32_t GeklappterIndex(std::int32_t k);
+inline std::int32_t GeklappterIndex(std::int32_t k)
+{
+    return std::clamp(basis::minus(basis::mal(zeit_pos, 10), k), -5000, 5000);
+}
 
 enum class KurvenStart {
     Begrenzt,  ///< the first point's index is held to the table like the others

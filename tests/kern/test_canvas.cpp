@@ -3,9 +3,12 @@
 #include "core/canvas/Aufzeichnung.h"
 #include "core/canvas/Canvas.h"
 #include "core/canvas/Schrift.h"
+#include "core/canvas/Senke.h"
 #include "tests/kern/Hilfen.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace kivora::basis;
 using namespace kivora::canvas;
@@ -330,6 +333,136 @@ TEST_F(CanvasTest, ASectionThatDidNotFinishIsNotKept)
     c.LineTo(10, 40);
     EXPECT_TRUE(schwarz(5, 40));
     EXPECT_EQ(pixel(10, 4), clBlue);
+}
+
+TEST(CanvasLinien, ALineLeftOutPaintsNothingThatIsNotPaintedAlready)
+{
+    // Without a recorder the canvas leaves out a line that repeats the last one or, for a
+    // wide pen, one of no length where the last one ended. Each sequence must paint what
+    // it paints with a recorder attached, where every line is rasterised.
+    struct Fall {
+        const char* name;
+        void (*zeichnen)(Canvas&, Pixelpuffer&);
+    };
+    const Fall faelle[] = {
+        {"a wide diagonal line twice",
+         [](Canvas& c, Pixelpuffer&) {
+             c.Pen = {clBlue, 3, psSolid};
+             for (int i = 0; i < 2; ++i) {
+                 c.MoveTo(5, 5);
+                 c.LineTo(30, 20);
+             }
+         }},
+        {"a column of strokes from one baseline, some equal",
+         [](Canvas& c, Pixelpuffer&) {
+             c.Pen = {clRed, 3, psSolid};
+             for (const int y : {30, 30, 20, 20, 20, 35, 30}) {
+                 c.MoveTo(20, 40);
+                 c.LineTo(20, y);
+             }
+         }},
+        {"a wide line, then lines of no length at its end and elsewhere",
+         [](Canvas& c, Pixelpuffer&) {
+             c.Pen = {clBlue, 3, psSolid};
+             c.MoveTo(5, 5);
+             c.LineTo(30, 20);
+             c.LineTo(30, 20);
+             c.MoveTo(10, 30);
+             c.LineTo(10, 30);
+         }},
+        {"the same line in another colour",
+         [](Canvas& c, Pixelpuffer&) {
+             c.Pen = {clBlue, 3, psSolid};
+             c.MoveTo(5, 5);
+             c.LineTo(30, 20);
+             c.Pen.Color = clRed;
+             c.MoveTo(5, 5);
+             c.LineTo(30, 20);
+         }},
+        {"the same line over a rectangle and a text drawn over it",
+         [](Canvas& c, Pixelpuffer&) {
+             c.Pen = {clBlue, 3, psSolid};
+             c.MoveTo(5, 5);
+             c.LineTo(30, 20);
+             c.Brush = {clWhite, bsSolid};
+             c.Pen = {clWhite, 1, psSolid};
+             c.Rectangle(0, 0, 20, 20);
+             c.Pen = {clBlue, 3, psSolid};
+             c.MoveTo(5, 5);
+             c.LineTo(30, 20);
+             c.Brush = {clYellow, bsSolid};
+             c.TextOut(20, 10, "ab");
+             c.LineTo(30, 20);
+         }},
+        {"a dotted line again with another brush for its gaps",
+         [](Canvas& c, Pixelpuffer&) {
+             c.Pen = {clBlack, 1, psDot};
+             c.Brush = {clRed, bsSolid};
+             c.MoveTo(2, 40);
+             c.LineTo(40, 40);
+             c.Brush = {clBlue, bsSolid};
+             c.MoveTo(2, 40);
+             c.LineTo(40, 40);
+         }},
+        {"the same line after the buffer was written from outside",
+         [](Canvas& c, Pixelpuffer& bild) {
+             c.Pen = {clBlue, 3, psSolid};
+             c.MoveTo(5, 5);
+             c.LineTo(30, 20);
+             c.beenden();
+             bild.fuellen(clWhite);
+             c.MoveTo(5, 5);
+             c.LineTo(30, 20);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        const auto malen = [&f](bool mitAufzeichnung) {
+            Pixelpuffer bild(48, 48, 2, Pixelformat::RGBA8);
+            PufferSenke senke(bild);
+            Canvas c;
+            c.binden(&senke);
+            Aufzeichnung a;
+            if (mitAufzeichnung)
+                c.aufzeichnen(&a);
+            f.zeichnen(c, bild);
+            c.beenden();
+            c.binden(nullptr);
+            return std::vector<std::uint32_t>(bild.daten(), bild.daten() + 96 * 96);
+        };
+        EXPECT_EQ(malen(false), malen(true)) << f.name;
+    }
+}
+
+/// Counts what reaches the sink.
+class ZaehlSenke final : public PixelSenke {
+public:
+    void fuellen(const Rechteck&, const TColor&) override { ++flaechen; }
+    void text(Punkt, std::u32string_view, const TFont&, const TColor&) override {}
+    int flaechen = 0;
+};
+
+TEST(CanvasLinien, ARepeatedLineDoesNotReachTheSink)
+{
+    // A curve's samples that stay in their pixel, or diagram 3's equal strokes of a
+    // column, cost a comparison instead of a rasterised line.
+    ZaehlSenke senke;
+    Canvas c;
+    c.binden(&senke);
+    c.Pen = {clBlue, 3, psSolid};
+    c.MoveTo(5, 5);
+    c.LineTo(30, 20);
+    c.beenden();
+    const int eine = senke.flaechen;
+    // The next drawing starts anew (the buffer may have been written meanwhile), then
+    // leaves out the repeats.
+    for (int i = 0; i < 10; ++i) {
+        c.MoveTo(5, 5);
+        c.LineTo(30, 20);
+        c.LineTo(30, 20);
+    }
+    c.beenden();
+    EXPECT_EQ(senke.flaechen, 2 * eine);
+    c.binden(nullptr);
 }
 
 } // namespace

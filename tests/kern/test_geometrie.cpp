@@ -19,6 +19,12 @@ TEST(Geometrie, XAusIndexRoundsTiesToEven)
         EXPECT_EQ(XAusIndex(k), x) << "k = " << k;
 }
 
+TEST(Geometrie, TheColumnTableIsTheColumnsComputedInExtendedReals)
+{
+    for (int k = -2500; k <= 2500; ++k)
+        ASSERT_EQ(XAusIndex(k), XAusIndexBerechnen(k)) << "k = " << k;
+}
+
 TEST(Geometrie, ColumnsReceiveNineOrElevenSamplesAndTheEndsSix)
 {
     std::map<int, int> anzahl;
