@@ -67,6 +67,7 @@ using emscripten::val;
     X(antwort)                                                                                         \
     X(faktor)                                                                                          \
     X(bildpunkte)                                                                                      \
+    X(geaendert)                                                                                       \
     X(beschreibung)                                                                                    \
     X(zeittext)                                                                                        \
     X(adresseLesen)                                                                                    \

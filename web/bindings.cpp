@@ -87,6 +87,7 @@ public:
         puffer->fuellen(plot::farbe_hintergrund);
         senke = std::make_unique<canvas::PufferSenke>(*puffer);
         form.Canvas.binden(senke.get());
+        ++pufferNummer;
     }
 
     void antworten(int id, int code)
@@ -203,7 +204,10 @@ public:
     fenster::Sprecher sprecher;
     std::unique_ptr<canvas::Pixelpuffer> puffer;
     std::unique_ptr<canvas::PufferSenke> senke;
-    /// The changed rectangles handed to the page, x, y, width, height each.
+    /// Counts the buffers made, so that the page knows when its view of one is stale.
+    std::int32_t pufferNummer = 0;
+    /// Handed to the page: the buffer's number, then the changed rectangles, x, y, width,
+    /// height each.
     std::vector<std::int32_t> geaendert;
 
     /// Checks a folding item from code (a choice from the address); fires nothing.
@@ -338,30 +342,40 @@ void faktor(int k)
     seite->bildZeigen(false);
 }
 
-/// The picture for the copy into the canvas: { breite, hoehe, daten, geaendert }, daten a
-/// view of breite × hoehe × 4 RGBA bytes on the module's memory, valid until the next call
-/// into the core; geaendert the device-pixel rectangles [x, y, width, height, …] outside of
-/// which the picture is the one the previous call handed over (at the first call, and
-/// after a change of the pixel ratio, the whole picture). Each call hands the changes
-/// over once: the page's copy into its canvas is the one caller. Both views are valid
-/// until the next call into the core.
+/// The picture's buffer: { breite, hoehe, daten }, daten a view of breite × hoehe × 4 RGBA
+/// bytes on the module's memory. The page keeps it while the buffer (see `geaendert`) and
+/// the module's memory stay; the bytes are whole after `geaendert`.
 val bildpunkte()
 {
     val b = val::object();
     if (!seite)
         return b;
-    seite->form.Canvas.beenden();
     const canvas::Pixelpuffer& p = *seite->puffer;
     const std::size_t n = static_cast<std::size_t>(p.geraeteBreite()) * static_cast<std::size_t>(p.geraeteHoehe()) * 4;
     b.set("breite", p.geraeteBreite());
     b.set("hoehe", p.geraeteHoehe());
     b.set("daten", val(emscripten::typed_memory_view(n, reinterpret_cast<const std::uint8_t*>(p.daten()))));
-    std::vector<std::int32_t>& geaendert = seite->geaendert;
-    geaendert.clear();
-    for (const basis::Rechteck& r : seite->senke->geaenderteAbholen())
-        geaendert.insert(geaendert.end(), {r.links, r.oben, r.breite, r.hoehe});
-    b.set("geaendert", val(emscripten::typed_memory_view(geaendert.size(), geaendert.data())));
     return b;
+}
+
+/// What changed in the picture since the last call, for the copy into the canvas, as one
+/// Int32Array view on the module's memory, valid until the next call into the core: the
+/// buffer's number (a new one after a change of the pixel ratio: the page then asks for
+/// `bildpunkte` again), then the device-pixel rectangles x, y, width, height outside of
+/// which the picture is the one the previous call handed over (at the first call of a
+/// buffer, the whole picture). Each call hands the changes over once: the page's copy into
+/// its canvas is the one caller. One view and no object, since it is asked for at every
+/// step of t.
+val geaendert()
+{
+    if (!seite)
+        return val::null();
+    seite->form.Canvas.beenden();
+    std::vector<std::int32_t>& geaendert = seite->geaendert;
+    geaendert.assign(1, seite->pufferNummer);
+    for (const basis::Rechteck& r : seite->senke->geaenderteAbholen(canvas::kopierkostenSeite))
+        geaendert.insert(geaendert.end(), {r.links, r.oben, r.breite, r.hoehe});
+    return val(emscripten::typed_memory_view(geaendert.size(), geaendert.data()));
 }
 
 /// What the picture shows, in words: { bild, zeit, ergebnis }; built at the first request

@@ -1,9 +1,11 @@
 // The picture: the core's RGBA buffer into the canvas.
 
 const zeichner = leinwand.getContext('2d', { alpha: false });
-// The picture as an ImageData on the module's memory, kept while that memory, the buffer's
-// place and size stay (a growing memory gets a new ArrayBuffer).
+// The picture as an ImageData on the module's memory, kept while the core's buffer (its
+// number) and the memory stay: a growing memory gets a new ArrayBuffer and leaves the old
+// one empty.
 let bildDaten = null;
+let bildPuffer = -1;
 
 // The canvas lost what it showed (a resize, or a context the browser dropped and gave back):
 // the next copy is the whole picture.
@@ -14,15 +16,18 @@ leinwand.addEventListener('contextrestored', () => {
 });
 
 function bildZeichnen() {
-  const { breite, hoehe, daten, geaendert } = kern.bildpunkte();
+  const geaendert = kern.geaendert();
+  if (!geaendert) return;
+  if (geaendert[0] !== bildPuffer || !bildDaten || bildDaten.data.byteLength === 0) {
+    bildPuffer = geaendert[0];
+    const { breite, hoehe, daten } = kern.bildpunkte();
+    bildDaten = new ImageData(new Uint8ClampedArray(daten.buffer, daten.byteOffset, daten.length), breite, hoehe);
+  }
+  const { width: breite, height: hoehe } = bildDaten;
   if (leinwand.width !== breite || leinwand.height !== hoehe) {
     leinwand.width = breite;
     leinwand.height = hoehe;
     leinwandLeer = true;
-  }
-  if (bildDaten?.width !== breite || bildDaten.height !== hoehe || bildDaten.data.buffer !== daten.buffer
-      || bildDaten.data.byteOffset !== daten.byteOffset) {
-    bildDaten = new ImageData(new Uint8ClampedArray(daten.buffer, daten.byteOffset, daten.length), breite, hoehe);
   }
   // The one copy of the pixels on their way to the screen, made before the core runs again:
   // only the rectangles that can have changed since the last copy (a step moves a few
@@ -32,7 +37,7 @@ function bildZeichnen() {
     leinwandLeer = false;
     return;
   }
-  for (let i = 0; i + 3 < geaendert.length; i += 4) {
+  for (let i = 1; i + 3 < geaendert.length; i += 4) {
     zeichner.putImageData(bildDaten, 0, 0, geaendert[i], geaendert[i + 1], geaendert[i + 2], geaendert[i + 3]);
   }
 }
