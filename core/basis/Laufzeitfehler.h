@@ -44,6 +44,14 @@ struct GleitkommaUeberlauf : Laufzeitfehler {
     GleitkommaUeberlauf() : Laufzeitfehler("Gleitkommaüberlauf") {}
 };
 
+/// The checks below throw through these, out of line, so that a check inlined into a
+/// loop over samples stays a comparison and a branch.
+[[noreturn]] void ueberlaufMelden();
+[[noreturn]] void bereichMelden();
+[[noreturn]] void gleitkommaUngueltigMelden();
+[[noreturn]] void gleitkommaUeberlaufMelden();
+[[noreturn]] void divisionDurchNullMelden();
+
 /// The extended real of the drawing: on x86-64 with GCC `long double` is the 80-bit
 /// format (64-bit significand); in WebAssembly it is IEEE quad (113-bit significand),
 /// computed in software. Where the two could round differently, the code says why
@@ -55,7 +63,7 @@ T plus(T a, T b)
 {
     T r;
     if (__builtin_add_overflow(a, b, &r))
-        throw UeberlaufFehler();
+        ueberlaufMelden();
     return r;
 }
 
@@ -64,7 +72,7 @@ T minus(T a, T b)
 {
     T r;
     if (__builtin_sub_overflow(a, b, &r))
-        throw UeberlaufFehler();
+        ueberlaufMelden();
     return r;
 }
 
@@ -73,7 +81,7 @@ T mal(T a, T b)
 {
     T r;
     if (__builtin_mul_overflow(a, b, &r))
-        throw UeberlaufFehler();
+        ueberlaufMelden();
     return r;
 }
 
@@ -83,7 +91,7 @@ Ziel bereich(Quelle v)
 {
     if (v < static_cast<Quelle>(std::numeric_limits<Ziel>::min())
         || v > static_cast<Quelle>(std::numeric_limits<Ziel>::max()))
-        throw BereichsFehler();
+        bereichMelden();
     return static_cast<Ziel>(v);
 }
 
@@ -91,9 +99,9 @@ Ziel bereich(Quelle v)
 inline Extended gleitkommaPruefen(Extended v)
 {
     if (std::isnan(v))
-        throw GleitkommaUngueltig();
+        gleitkommaUngueltigMelden();
     if (std::isinf(v))
-        throw GleitkommaUeberlauf();
+        gleitkommaUeberlaufMelden();
     return v;
 }
 
@@ -101,8 +109,8 @@ inline Extended teile(Extended a, Extended b)
 {
     if (b == 0.0L) {
         if (a == 0.0L || std::isnan(a))
-            throw GleitkommaUngueltig();
-        throw GleitkommaDivisionDurchNull();
+            gleitkommaUngueltigMelden();
+        divisionDurchNullMelden();
     }
     return gleitkommaPruefen(a / b);
 }
@@ -112,7 +120,7 @@ inline std::int64_t abgeschnitten(Extended v)
 {
     gleitkommaPruefen(v);
     if (v <= -9223372036854775809.0L || v >= 9223372036854775808.0L)
-        throw GleitkommaUngueltig();
+        gleitkommaUngueltigMelden();
     return static_cast<std::int64_t>(v); // conversion truncates toward zero
 }
 
@@ -121,7 +129,7 @@ inline std::int64_t gerundet(Extended v)
 {
     gleitkommaPruefen(v);
     if (v < -9223372036854775808.0L || v >= 9223372036854775807.5L)
-        throw GleitkommaUngueltig();
+        gleitkommaUngueltigMelden();
     return std::llrint(v); // the FPU's default mode rounds ties to even
 }
 
@@ -146,7 +154,7 @@ private:
     static std::size_t pruefen(std::int64_t i)
     {
         if (i < Unten || i > Oben)
-            throw BereichsFehler();
+            bereichMelden();
         return static_cast<std::size_t>(i - Unten);
     }
     T werte_[Oben - Unten + 1]{};

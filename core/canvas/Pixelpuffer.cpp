@@ -312,6 +312,8 @@ void PufferSenke::markieren(int x0, int y0, int x1, int y1)
         const std::size_t reihe = static_cast<std::size_t>(zy * zellenX_);
         std::fill(zellenGeaendert_.begin() + static_cast<std::ptrdiff_t>(reihe) + zx0,
                   zellenGeaendert_.begin() + static_cast<std::ptrdiff_t>(reihe) + zx1 + 1, std::uint8_t{1});
+        if (zx0 <= zx1)
+            reiheGeaendert_[static_cast<std::size_t>(zy)] = 1;
     }
 }
 
@@ -386,8 +388,19 @@ void PufferSenke::textAufzeichnen(Punkt grundlinie, const Textmaske& maske, std:
     }
 }
 
+bool PufferSenke::blockSchmutzig(const Spanne& zellen) const
+{
+    for (int by = zellen.y0 / block; by <= zellen.y1 / block; ++by)
+        for (int bx = zellen.x0 / block; bx <= zellen.x1 / block; ++bx)
+            if (schmutzBlock_[static_cast<std::size_t>(by) * static_cast<std::size_t>(bloeckeX_) + static_cast<std::size_t>(bx)])
+                return true;
+    return false;
+}
+
 bool PufferSenke::schmutzigIn(const Spanne& zellen) const
 {
+    if (!blockSchmutzig(zellen))
+        return false;
     for (int zy = zellen.y0; zy <= zellen.y1; ++zy) {
         const std::uint8_t* reihe = schmutzig_.data() + static_cast<std::size_t>(zy) * static_cast<std::size_t>(zellenX_);
         if (std::find(reihe + zellen.x0, reihe + zellen.x1 + 1, std::uint8_t{1}) != reihe + zellen.x1 + 1)
@@ -426,22 +439,36 @@ void PufferSenke::anwenden()
     // The layer back into those cells, a run of cells in a row at a time; then every
     // operation, clipped to them, in its order.
     std::sort(schmutzige_.begin(), schmutzige_.end());
+    for (const std::uint32_t z : schmutzige_) {
+        Spalten& reihe = schmutzReihe_[z / static_cast<std::uint32_t>(zellenX_)];
+        const int zx = static_cast<int>(z % static_cast<std::uint32_t>(zellenX_));
+        reihe.von = std::min(reihe.von, zx);
+        reihe.bis = std::max(reihe.bis, zx);
+        schmutzBlock_[blockVon(z)] = 1;
+    }
     const int k = puffer_.faktor();
     const int seite = zelle * k;
     const int b = puffer_.geraeteBreite(), h = puffer_.geraeteHoehe();
+    // A run of consecutive cells in one row of cells that the layer shows alike: all in
+    // the same single colour, which is filled (most changes of a step are texts on the
+    // background), or none single-coloured, whose pixels are copied from the layer.
     for (std::size_t i = 0; i < schmutzige_.size();) {
         const std::uint32_t anfang = schmutzige_[i];
         const std::uint32_t zy = anfang / static_cast<std::uint32_t>(zellenX_);
+        const std::uint32_t farbe = schichtFarbe_[anfang];
         std::size_t j = i + 1;
         while (j < schmutzige_.size() && schmutzige_[j] == schmutzige_[j - 1] + 1
-               && schmutzige_[j] / static_cast<std::uint32_t>(zellenX_) == zy)
+               && schmutzige_[j] / static_cast<std::uint32_t>(zellenX_) == zy && schichtFarbe_[schmutzige_[j]] == farbe)
             ++j;
         const int x0 = static_cast<int>(anfang % static_cast<std::uint32_t>(zellenX_)) * seite;
         const int x1 = std::min(b, (static_cast<int>(schmutzige_[j - 1] % static_cast<std::uint32_t>(zellenX_)) + 1) * seite);
         const int y0 = static_cast<int>(zy) * seite, y1 = std::min(h, y0 + seite);
         for (int y = y0; y < y1; ++y) {
             const std::size_t stelle = static_cast<std::size_t>(y) * static_cast<std::size_t>(b) + static_cast<std::size_t>(x0);
-            std::memcpy(puffer_.daten() + stelle, schicht_.data() + stelle, static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t));
+            if (farbe != mehrfarbig)
+                std::fill_n(puffer_.daten() + stelle, x1 - x0, farbe);
+            else
+                std::memcpy(puffer_.daten() + stelle, schicht_.data() + stelle, static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t));
         }
         i = j;
     }
@@ -451,12 +478,18 @@ void PufferSenke::anwenden()
                 textSchreiben({op.s.x0, op.s.y0}, maskeFuer(texte_[op.index]), op.wert, true);
             continue;
         }
+        if (!blockSchmutzig(op.zellen))
+            continue;
         const Spanne& r = op.s;
-        for (int zy = r.y0 / zelle; zy <= r.y1 / zelle; ++zy) {
+        for (int zy = op.zellen.y0; zy <= op.zellen.y1; ++zy) {
+            // Most rows an operation crosses have no cell to write where it lies.
+            const Spalten& z = schmutzReihe_[static_cast<std::size_t>(zy)];
+            if (op.zellen.x1 < z.von || op.zellen.x0 > z.bis)
+                continue;
             const std::uint8_t* reihe = schmutzig_.data() + static_cast<std::size_t>(zy) * static_cast<std::size_t>(zellenX_);
             const int y0 = std::max(r.y0, zy * zelle), y1 = std::min(r.y1, zy * zelle + zelle - 1);
-            int zx = r.x0 / zelle;
-            while (const auto lauf = naechsterLauf(reihe, r.x1 / zelle + 1, zx, 0)) {
+            int zx = std::max(op.zellen.x0, z.von);
+            while (const auto lauf = naechsterLauf(reihe, std::min(op.zellen.x1, z.bis) + 1, zx, 0)) {
                 const int x0 = std::max(r.x0, lauf->first * zelle), x1 = std::min(r.x1, lauf->second * zelle + zelle - 1);
                 flaecheSchreiben(x0 * k, y0 * k, (x1 + 1) * k, (y1 + 1) * k, op.wert);
             }
@@ -464,8 +497,12 @@ void PufferSenke::anwenden()
     }
     for (const std::uint32_t z : schmutzige_) {
         schmutzig_[z] = 0;
-        if (!allesGeaendert_)
+        schmutzReihe_[z / static_cast<std::uint32_t>(zellenX_)] = {zellenX_, -1};
+        schmutzBlock_[blockVon(z)] = 0;
+        if (!allesGeaendert_) {
             zellenGeaendert_[z] = 1;
+            reiheGeaendert_[z / static_cast<std::uint32_t>(zellenX_)] = 1;
+        }
     }
     schmutzige_.clear();
     // A drawing that never starts over (no layer shown again) would record without end:
@@ -529,6 +566,24 @@ void PufferSenke::schichtMerken(const std::string& schluessel)
     const std::size_t n = static_cast<std::size_t>(puffer_.geraeteBreite()) * static_cast<std::size_t>(puffer_.geraeteHoehe());
     schicht_.assign(puffer_.daten(), puffer_.daten() + n);
     schichtSchluessel_ = schluessel;
+    // Each cell's single colour, where it has one (the part of a cell at the buffer's
+    // edge counts alone).
+    const int seite = zelle * puffer_.faktor();
+    const int b = puffer_.geraeteBreite(), h = puffer_.geraeteHoehe();
+    schichtFarbe_.assign(static_cast<std::size_t>(zellenX_) * static_cast<std::size_t>(zellenY_), mehrfarbig);
+    for (int zy = 0; zy < zellenY_; ++zy)
+        for (int zx = 0; zx < zellenX_; ++zx) {
+            const int x0 = zx * seite, x1 = std::min(b, x0 + seite);
+            const int y0 = zy * seite, y1 = std::min(h, y0 + seite);
+            const std::uint32_t erste = schicht_[static_cast<std::size_t>(y0) * static_cast<std::size_t>(b) + static_cast<std::size_t>(x0)];
+            bool einfarbig = true;
+            for (int y = y0; y < y1 && einfarbig; ++y) {
+                const std::uint32_t* zeile = schicht_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(b);
+                einfarbig = std::all_of(zeile + x0, zeile + x1, [erste](std::uint32_t p) { return p == erste; });
+            }
+            if (einfarbig)
+                schichtFarbe_[static_cast<std::size_t>(zy) * static_cast<std::size_t>(zellenX_) + static_cast<std::size_t>(zx)] = erste;
+        }
     aufnahmeBeginnen();
 }
 
@@ -541,6 +596,7 @@ std::vector<Rechteck> PufferSenke::geaenderteAbholen(long kopierkosten)
     if (allesGeaendert_) {
         allesGeaendert_ = false;
         std::fill(zellenGeaendert_.begin(), zellenGeaendert_.end(), std::uint8_t{0});
+        std::fill(reiheGeaendert_.begin(), reiheGeaendert_.end(), std::uint8_t{0});
         if (b > 0 && h > 0)
             rechtecke.push_back({0, 0, b, h});
         return rechtecke;
@@ -562,6 +618,13 @@ std::vector<Rechteck> PufferSenke::geaenderteAbholen(long kopierkosten)
     offen.clear();
     fertig.clear();
     for (int zy = 0; zy < zellenY_; ++zy) {
+        if (!reiheGeaendert_[static_cast<std::size_t>(zy)]) {
+            // A row with nothing changed ends every rectangle that is open.
+            fertig.insert(fertig.end(), offen.begin(), offen.end());
+            offen.clear();
+            continue;
+        }
+        reiheGeaendert_[static_cast<std::size_t>(zy)] = 0;
         std::uint8_t* reihe = zellenGeaendert_.data() + static_cast<std::size_t>(zy * zellenX_);
         weiter.clear();
         int zx = 0;

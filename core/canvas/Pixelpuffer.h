@@ -95,10 +95,14 @@ public:
           zellenX_((puffer.breite() + zelle - 1) / zelle),
           zellenY_((puffer.hoehe() + zelle - 1) / zelle),
           zellenGeaendert_(static_cast<std::size_t>(zellenX_) * static_cast<std::size_t>(zellenY_)),
+          reiheGeaendert_(static_cast<std::size_t>(zellenY_)),
           spurJetzt_(zellenGeaendert_.size()),
           spurGezeigt_(zellenGeaendert_.size()),
           stempel_(zellenGeaendert_.size()),
-          schmutzig_(zellenGeaendert_.size())
+          schmutzig_(zellenGeaendert_.size()),
+          schmutzReihe_(static_cast<std::size_t>(zellenY_), Spalten{zellenX_, -1}),
+          bloeckeX_((zellenX_ + block - 1) / block),
+          schmutzBlock_(static_cast<std::size_t>(bloeckeX_) * static_cast<std::size_t>((zellenY_ + block - 1) / block))
     {
     }
 
@@ -145,6 +149,14 @@ private:
     void textAufzeichnen(Punkt grundlinie, const Textmaske& maske, std::uint32_t wert);
     /// True when one of the cells (inclusive) is to be written by `anwenden`.
     bool schmutzigIn(const Spanne& zellen) const;
+    /// True when a block of `block` × `block` cells that the cells (inclusive) reach into
+    /// holds one to be written: most operations of a step lie where nothing changed.
+    bool blockSchmutzig(const Spanne& zellen) const;
+    std::size_t blockVon(std::uint32_t z) const
+    {
+        const std::uint32_t zx = z % static_cast<std::uint32_t>(zellenX_), zy = z / static_cast<std::uint32_t>(zellenX_);
+        return static_cast<std::size_t>(zy / block) * static_cast<std::size_t>(bloeckeX_) + zx / block;
+    }
     /// Adds record `h` to the sequence of cell `z`.
     void zelleAufzeichnen(std::size_t z, std::uint64_t h);
     /// Brings the buffer to the layer under the recorded operations, in the cells where
@@ -177,12 +189,19 @@ private:
     /// The kept layer.
     std::string schichtSchluessel_;
     std::vector<std::uint32_t> schicht_;
+    /// Per cell the one colour the layer shows in it, or `mehrfarbig`. The buffer's words
+    /// have a top byte of 0xff (alpha, or unused); a cell all of the word 0 would be
+    /// copied like one of many colours, which gives the same pixels.
+    static constexpr std::uint32_t mehrfarbig = 0;
+    std::vector<std::uint32_t> schichtFarbe_;
 
     /// The cells, row by row.
     static constexpr int zelle = 4; ///< logical pixels
     int zellenX_, zellenY_;
     /// Written since the changes were last fetched.
     std::vector<std::uint8_t> zellenGeaendert_;
+    /// Per row of cells: one of them is marked in zellenGeaendert_.
+    std::vector<std::uint8_t> reiheGeaendert_;
     bool allesGeaendert_ = true; ///< the buffer's first contents came from elsewhere
 
     /// The recording. While `aufnehmen_`, the buffer is the layer under the operations
@@ -210,6 +229,14 @@ private:
     /// The cells `anwenden` writes: flags per cell and their list.
     std::vector<std::uint8_t> schmutzig_;
     std::vector<std::uint32_t> schmutzige_;
+    /// Per row of cells the first and last column of a cell to write (von > bis: none).
+    struct Spalten {
+        int von, bis;
+    };
+    std::vector<Spalten> schmutzReihe_;
+    static constexpr int block = 8; ///< cells
+    int bloeckeX_;
+    std::vector<std::uint8_t> schmutzBlock_;
 
     /// Runs of changed cells grown into rectangles, kept between calls for their storage.
     struct Lauf {

@@ -116,26 +116,32 @@ void Rasterisierer::strich(Punkt von, Punkt bis, const TPen& pen, const TBrush& 
     const int dx = bis.x - von.x;
     const int dy = bis.y - von.y;
 
-    if (pen.Width > 1) {
-        // Band of the round tip swept along the line, both end points painted.
+    if (pen.Width > 1 && (dx == 0 || dy == 0)) {
+        // Band of the round tip swept along the line, both end points painted: each
+        // offset d across the line (−h..h) reaches its half width hw(d) beyond the ends.
+        // The same pixels as one rectangle per offset, given as the band between the end
+        // points and, for each step L beyond an end, the offsets that reach it (the tip
+        // narrows away from the centre): a vertical stroke of the 3-px pen is a 3-px wide
+        // rectangle and a pixel at each end, not three columns.
         const std::vector<int>& halb = spitze(pen.Width);
         const int h = static_cast<int>(halb.size() / 2);
-        if (dy == 0) {
-            const int x0 = std::min(von.x, bis.x), x1 = std::max(von.x, bis.x);
-            for (int sy = -h; sy <= h; ++sy) {
-                const int hw = halb[static_cast<std::size_t>(sy + h)];
-                fuellen(zwischen({x0 - hw, von.y + sy}, {x1 + hw, von.y + sy}), pen.Color);
-            }
-            return;
+        const bool senkrecht = dx == 0;
+        const int a0 = senkrecht ? std::min(von.y, bis.y) : std::min(von.x, bis.x);
+        const int a1 = senkrecht ? std::max(von.y, bis.y) : std::max(von.x, bis.x);
+        const int mitte = senkrecht ? von.x : von.y;
+        // Along the line a..b, across it c..d.
+        const auto flaeche = [&](int a, int b, int c, int d) {
+            fuellen(senkrecht ? zwischen({c, a}, {d, b}) : zwischen({a, c}, {b, d}), pen.Color);
+        };
+        flaeche(a0, a1, mitte - h, mitte + h);
+        for (int stufe = 1; stufe <= halb[static_cast<std::size_t>(h)]; ++stufe) {
+            int weit = 0; // the offsets −weit..weit reach this step
+            while (weit < h && halb[static_cast<std::size_t>(h + weit + 1)] >= stufe)
+                ++weit;
+            flaeche(a0 - stufe, a0 - stufe, mitte - weit, mitte + weit);
+            flaeche(a1 + stufe, a1 + stufe, mitte - weit, mitte + weit);
         }
-        if (dx == 0) {
-            const int y0 = std::min(von.y, bis.y), y1 = std::max(von.y, bis.y);
-            for (int sx = -h; sx <= h; ++sx) {
-                const int hw = halb[static_cast<std::size_t>(sx + h)];
-                fuellen(zwischen({von.x + sx, y0 - hw}, {von.x + sx, y1 + hw}), pen.Color);
-            }
-            return;
-        }
+        return;
     }
 
     // Bresenham along the major axis; step i = 0 is the start point.

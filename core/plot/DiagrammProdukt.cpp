@@ -99,15 +99,15 @@ void ZeichneProdukt(Canvas& c, Reglersicht& regler)
         const std::int32_t x = XAusIndex(k);
         c.MoveTo(x, grundlinie);
         const std::int32_t i = GeklappterIndex(k);
-        Extended v = 0.0L;
+        std::int32_t y = grundlinie;
         // The own pair's strokes are the very products whose sum diagram 4 shows.
         if (eigene)
-            v = klapp_g ? signale::eigenesProdukt(k, i) : signale::eigenesProdukt(i, k);
+            y = zeilen.zeile(k, klapp_g ? signale::eigenesProdukt(k, i) : signale::eigenesProdukt(i, k));
         else if (klapp_g)
-            v = signale::e_tab[k] * signale::g_tab[i];
+            y = zeilen.produktZeile(k, signale::e_tab[k], signale::g_tab[i]);
         else if (klapp_e)
-            v = signale::e_tab[i] * signale::g_tab[k];
-        c.LineTo(x, zeilen.zeile(k, v));
+            y = zeilen.produktZeile(k, signale::e_tab[i], signale::g_tab[k]);
+        c.LineTo(x, y);
     }
     c.Pen.Color = clBlack;
     c.Pen.Width = 1;

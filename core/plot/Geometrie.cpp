@@ -203,6 +203,8 @@ void Zeilenspeicher::massstabPruefen(Reihenfolge reihenfolge)
     massstabHoehe_ = hoehe;
     massstabGueltig_ = true;
     std::fill(bekannt_.begin(), bekannt_.end(), std::uint8_t{0});
+    for (Produkt& p : produkte_)
+        p.bekannt = false;
 }
 
 std::int32_t Zeilenspeicher::zeileBerechnen(std::size_t stelle, Extended v)
@@ -213,6 +215,17 @@ std::int32_t Zeilenspeicher::zeileBerechnen(std::size_t stelle, Extended v)
         zeilen_[stelle] = y;
         bekannt_[stelle] = 1;
     }
+    return y;
+}
+
+std::int32_t Zeilenspeicher::produktBerechnen(std::size_t stelle, Extended a, Extended b)
+{
+    const Extended v = a == 0.0L || b == 0.0L ? 0.0L : a * b;
+    const std::int32_t y = YAusWert(v, reihenfolge_);
+    if (!werte_.empty() && produkte_.empty())
+        produkte_.resize(werte_.size());
+    if (stelle < produkte_.size())
+        produkte_[stelle] = {bits(a), bits(b), y, true};
     return y;
 }
 

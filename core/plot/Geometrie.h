@@ -89,6 +89,22 @@ public:
         return zeileBerechnen(stelle, v);
     }
 
+    /// YAusWert(a · b, order) at sample index i for two factors of the worked examples'
+    /// tables, kept by the bits of both factors: a step of t multiplies mostly the same
+    /// factors at the same index again (the folded signal's plateau moves, its value stays),
+    /// and comparing them costs less than the software multiplication. A factor of 0 gives
+    /// the row of 0: the tables hold finite values, where the product is ±0.
+    std::int32_t produktZeile(std::int32_t i, Extended a, Extended b)
+    {
+        const std::size_t stelle = static_cast<std::size_t>(i - von_);
+        if (stelle < produkte_.size()) {
+            const Produkt& p = produkte_[stelle];
+            if (p.bekannt && p.a == bits(a) && p.b == bits(b))
+                return p.zeile;
+        }
+        return produktBerechnen(stelle, a, b);
+    }
+
     /// The bits of a value's significant bytes as two words: the 80-bit format's ten (the
     /// rest of its storage is padding), or all sixteen of a wider format's.
     static std::array<std::uint64_t, 2> bits(Extended v)
@@ -103,6 +119,7 @@ public:
 
 private:
     std::int32_t zeileBerechnen(std::size_t stelle, Extended v);
+    std::int32_t produktBerechnen(std::size_t stelle, Extended a, Extended b);
 
     std::int32_t von_;
     Reihenfolge reihenfolge_ = Reihenfolge::A;
@@ -112,6 +129,14 @@ private:
     std::vector<std::array<std::uint64_t, 2>> werte_;
     std::vector<std::int32_t> zeilen_;
     std::vector<std::uint8_t> bekannt_;
+    /// The products' rows by their factors, made at the first product where the store
+    /// keeps rows.
+    struct Produkt {
+        std::array<std::uint64_t, 2> a, b;
+        std::int32_t zeile;
+        bool bekannt;
+    };
+    std::vector<Produkt> produkte_;
 };
 
 /// y_min, y_max := smallest and largest of the first stufen_zahl[bsp_nr] levels.

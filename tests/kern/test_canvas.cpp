@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <vector>
 
 using namespace kivora::basis;
@@ -97,6 +99,35 @@ TEST_F(CanvasTest, WidePenHasRoundCapsAtBothEnds)
     // The caps are round: the corners beside the end points stay free.
     for (Punkt p : {Punkt{9, 9}, Punkt{9, 11}, Punkt{16, 9}, Punkt{16, 11}, Punkt{17, 10}})
         EXPECT_FALSE(schwarz(p.x, p.y)) << p.x << "," << p.y;
+}
+
+TEST_F(CanvasTest, AWideAxisLineIsItsTipSweptAlongIt)
+{
+    // A wide horizontal or vertical line paints, at each offset d across it, the pixels
+    // from one end point to the other and hw(d) = ⌊√(h² − d²)⌋ beyond each, h = (w − 1)/2:
+    // the round tip swept along the line. Lines of every width the canvas meets and more,
+    // of no length too.
+    for (const int w : {2, 3, 4, 5, 7, 9})
+        for (const auto& [von, bis] : {std::pair{Punkt{12, 24}, Punkt{30, 24}}, std::pair{Punkt{24, 30}, Punkt{24, 12}},
+                                       std::pair{Punkt{20, 20}, Punkt{20, 20}}}) {
+            bild.fuellen(clWhite);
+            c.Pen = {clBlack, w, psSolid};
+            c.MoveTo(von.x, von.y);
+            c.LineTo(bis.x, bis.y);
+            const int h = (w - 1) / 2;
+            const bool senkrecht = von.x == bis.x && von.y != bis.y;
+            for (int y = 0; y < 48; ++y)
+                for (int x = 0; x < 48; ++x) {
+                    // Along the line and across it, relative to the line.
+                    const int entlang = senkrecht ? y : x, quer = (senkrecht ? x : y) - (senkrecht ? von.x : von.y);
+                    const int a0 = senkrecht ? std::min(von.y, bis.y) : std::min(von.x, bis.x);
+                    const int a1 = senkrecht ? std::max(von.y, bis.y) : std::max(von.x, bis.x);
+                    const int hw = std::abs(quer) <= h ? static_cast<int>(std::sqrt(double(h * h - quer * quer))) : -1;
+                    const bool erwartet = hw >= 0 && entlang >= a0 - hw && entlang <= a1 + hw;
+                    ASSERT_EQ(schwarz(x, y), erwartet) << "width " << w << " from " << von.x << "," << von.y << " at " << x << ","
+                                                       << y;
+                }
+        }
 }
 
 TEST_F(CanvasTest, ZeroLengthWideStrokeLeavesAPlusSign)
