@@ -12,8 +12,7 @@ Maskenspeicher::Maskenspeicher(std::size_t grenze) : grenze_(std::max<std::size_
 
 std::size_t Maskenspeicher::bytesVon(const Eintrag& e)
 {
-    return e.text.size() * sizeof(char32_t) + e.maske.pixel.size() * sizeof(basis::Punkt)
-           + e.maske.bilder.size() * sizeof(Textmaske::Bild);
+    return e.text.size() * sizeof(char32_t) + e.maske.pixel.size() * sizeof(basis::Punkt);
 }
 
 const Textmaske* Maskenspeicher::finden(std::u32string_view text)

@@ -1,15 +1,14 @@
 #pragma once
-// The pixel buffer's memory of text masks: for each string drawn, the device pixels its
-// glyphs set. It keeps at most `grenze` strings and forgets the one used longest ago
-// when a new one comes, so that a sweep over every position (each draws its own result
-// string) holds a few megabytes however long it runs, while the strings every redraw
-// draws (axis labels, titles) stay. A forgotten mask is computed anew when its string
-// comes back: the same pixels.
+// The pixel buffer's memory of text masks: for each string, the device pixels its glyphs
+// set. The sink keeps its characters' masks here, a string being its characters' glyphs
+// side by side, so that a sweep over every position (each draws its own result string)
+// adds none. It keeps at most `grenze` strings and forgets the one used longest ago when a
+// new one comes, so that it stays within a few megabytes whatever is drawn. A forgotten
+// mask is computed anew when its string comes back: the same pixels.
 
 #include "core/basis/Geometrie.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <list>
 #include <string>
 #include <string_view>
@@ -22,19 +21,13 @@ namespace kivora::canvas {
 struct Textmaske {
     std::vector<basis::Punkt> pixel; ///< relative to the baseline's start
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1; ///< their bounding box, inclusive
-    /// The glyph images whose pixels together are `pixel`: each one's box (inclusive,
-    /// relative to the baseline's start) and which image it is.
-    struct Bild {
-        int x0, y0, x1, y1;
-        std::uint32_t bild;
-    };
-    std::vector<Bild> bilder;
+    int vorschub = 0; ///< the string's advance, logical pixels (the next string's pen position)
 };
 
 class Maskenspeicher {
 public:
-    /// Enough for every string of all examples and foldings at one time, and the
-    /// result strings of some positions; at ratio 3 about 4 MB.
+    /// Far more than the face has characters; as many strings of the picture's length
+    /// take about 4 MB at ratio 3.
     static constexpr std::size_t standardGrenze = 256;
 
     /// `grenze` ≥ 1 strings.

@@ -225,20 +225,18 @@ void PufferSenke::punkteZeichnen()
     punkte_.clear();
 }
 
-const Textmaske& PufferSenke::maskeFuer(std::u32string_view text)
+const Textmaske& PufferSenke::zeichenMaske(char32_t zeichen)
 {
-    // A glyph drawn without antialiasing sets whole pixels, and moving it by whole
-    // pixels moves them: each string's pixels are looked up once.
+    // A glyph drawn without antialiasing sets whole pixels, and moving it by whole pixels
+    // moves them; a string's pixels are its characters' glyphs' pixels together, each at
+    // its pen position. So each character's pixels are looked up once, and no string's.
+    const std::u32string_view text(&zeichen, 1);
     if (const Textmaske* bekannt = masken_.finden(text))
         return *bekannt;
     std::vector<glyphen::Punkt> punkte;
     glyphen::maske(text, puffer_.faktor(), punkte);
-    std::vector<glyphen::Platz> plaetze;
-    glyphen::plaetze(text, puffer_.faktor(), plaetze);
     Textmaske maske;
-    maske.bilder.reserve(plaetze.size());
-    for (const glyphen::Platz& p : plaetze)
-        maske.bilder.push_back({p.x, p.y, p.x + p.breite - 1, p.y + p.hoehe - 1, p.bild});
+    maske.vorschub = glyphen::breite(text);
     maske.pixel.reserve(punkte.size());
     for (const glyphen::Punkt& p : punkte) {
         maske.pixel.push_back({p.x, p.y});
@@ -255,19 +253,37 @@ const Textmaske& PufferSenke::maskeFuer(std::u32string_view text)
     return masken_.ablegen(text, std::move(maske));
 }
 
+template <class Zeichen>
+void PufferSenke::zeichenBesuchen(Punkt grundlinie, std::u32string_view text, Zeichen&& zeichen)
+{
+    const int k = puffer_.faktor();
+    Punkt stift{grundlinie.x * k, grundlinie.y * k};
+    for (const char32_t z : text) {
+        const Textmaske& maske = zeichenMaske(z);
+        if (!maske.pixel.empty())
+            zeichen(z, maske, stift);
+        stift.x += maske.vorschub * k;
+    }
+}
+
 void PufferSenke::text(Punkt grundlinie, std::u32string_view text, const TFont& /*schrift*/, const TColor& farbe)
 {
     // The core carries the picture's one face; every text is drawn in it.
     gehaltenesMalen();
-    const Textmaske& maske = maskeFuer(text);
-    if (maske.pixel.empty())
-        return;
+    // The logical pixels that hold the text's device pixels (division rounding down).
     const int k = puffer_.faktor();
-    // Device pixels to the logical ones that hold them (division rounding down).
     const auto logisch = [k](int v) { return v >= 0 ? v / k : -((-v + k - 1) / k); };
-    const int x0 = std::max(0, logisch(grundlinie.x * k + maske.x0)), y0 = std::max(0, logisch(grundlinie.y * k + maske.y0));
-    const int x1 = std::min(puffer_.breite() - 1, logisch(grundlinie.x * k + maske.x1));
-    const int y1 = std::min(puffer_.hoehe() - 1, logisch(grundlinie.y * k + maske.y1));
+    int x0 = puffer_.breite(), y0 = puffer_.hoehe(), x1 = -1, y1 = -1;
+    zeichenBesuchen(grundlinie, text, [&](char32_t, const Textmaske& m, Punkt stift) {
+        x0 = std::min(x0, logisch(stift.x + m.x0));
+        y0 = std::min(y0, logisch(stift.y + m.y0));
+        x1 = std::max(x1, logisch(stift.x + m.x1));
+        y1 = std::max(y1, logisch(stift.y + m.y1));
+    });
+    x0 = std::max(0, x0);
+    y0 = std::max(0, y0);
+    x1 = std::min(puffer_.breite() - 1, x1);
+    y1 = std::min(puffer_.hoehe() - 1, y1);
     if (x0 > x1 || y0 > y1)
         return;
     const std::uint32_t w = puffer_.wert(farbe);
@@ -277,29 +293,29 @@ void PufferSenke::text(Punkt grundlinie, std::u32string_view text, const TFont& 
         texte_[texteAnzahl_].assign(text);
         ops_.push_back({true, w, {grundlinie.x, grundlinie.y, 0, 0}, texteAnzahl_++,
                         {x0 / zelle, y0 / zelle, x1 / zelle, y1 / zelle}});
-        textAufzeichnen(grundlinie, maske, w);
+        textAufzeichnen(grundlinie, text, w);
         return;
     }
     markieren(x0, y0, x1, y1);
-    textSchreiben(grundlinie, maske, w, false);
+    textSchreiben(grundlinie, text, w, false);
 }
 
-void PufferSenke::textSchreiben(Punkt grundlinie, const Textmaske& maske, std::uint32_t wert, bool nurSchmutzige)
+void PufferSenke::textSchreiben(Punkt grundlinie, std::u32string_view text, std::uint32_t wert, bool nurSchmutzige)
 {
-    const int k = puffer_.faktor();
-    const int ox = grundlinie.x * k, oy = grundlinie.y * k;
     const int b = puffer_.geraeteBreite(), h = puffer_.geraeteHoehe();
-    const bool innen = ox + maske.x0 >= 0 && oy + maske.y0 >= 0 && ox + maske.x1 < b && oy + maske.y1 < h;
-    const int seite = zelle * k;
-    for (const Punkt& d : maske.pixel) {
-        const int x = ox + d.x, y = oy + d.y;
-        if (!innen && (x < 0 || y < 0 || x >= b || y >= h))
-            continue;
-        if (nurSchmutzige && !schmutzig_[static_cast<std::size_t>(y / seite) * static_cast<std::size_t>(zellenX_)
-                                         + static_cast<std::size_t>(x / seite)])
-            continue;
-        puffer_.zeile(y)[x] = wert;
-    }
+    const int seite = zelle * puffer_.faktor();
+    zeichenBesuchen(grundlinie, text, [&](char32_t, const Textmaske& maske, Punkt stift) {
+        const bool innen = stift.x + maske.x0 >= 0 && stift.y + maske.y0 >= 0 && stift.x + maske.x1 < b && stift.y + maske.y1 < h;
+        for (const Punkt& d : maske.pixel) {
+            const int x = stift.x + d.x, y = stift.y + d.y;
+            if (!innen && (x < 0 || y < 0 || x >= b || y >= h))
+                continue;
+            if (nurSchmutzige && !schmutzig_[static_cast<std::size_t>(y / seite) * static_cast<std::size_t>(zellenX_)
+                                             + static_cast<std::size_t>(x / seite)])
+                continue;
+            puffer_.zeile(y)[x] = wert;
+        }
+    });
 }
 
 void PufferSenke::markieren(int x0, int y0, int x1, int y1)
@@ -361,31 +377,28 @@ void PufferSenke::flaecheAufzeichnen(const Spanne& r, std::uint32_t wert)
     }
 }
 
-void PufferSenke::textAufzeichnen(Punkt grundlinie, const Textmaske& maske, std::uint32_t wert)
+void PufferSenke::textAufzeichnen(Punkt grundlinie, std::u32string_view text, std::uint32_t wert)
 {
-    // A text's pixels are its glyph images' pixels together, each image setting the same
-    // pixels wherever it stands: a cell's part of the text follows from the images whose
-    // boxes reach into the cell and where each box stands relative to the cell. A result
-    // whose digits change keeps the cells of the characters that stay.
+    // A text's pixels are its characters' glyphs' pixels together, each glyph setting the
+    // same pixels wherever it stands: a cell's part of the text follows from the glyphs
+    // that reach into the cell and where each stands relative to the cell. A result whose
+    // digits change keeps the cells of the characters that stay.
     neuAufgezeichnet_ = true;
-    const int k = puffer_.faktor();
-    const int seite = zelle * k;
+    const int seite = zelle * puffer_.faktor();
     const auto zelleVon = [seite](int v) { return v >= 0 ? v / seite : -((-v + seite - 1) / seite); };
     const std::uint64_t farbe = mischen(0x7465787400000000ULL ^ wert);
-    const int ox = grundlinie.x * k, oy = grundlinie.y * k;
-    for (const Textmaske::Bild& b : maske.bilder) {
-        const int x0 = ox + b.x0, y0 = oy + b.y0;
-        const int zx0 = std::max(0, zelleVon(x0)), zx1 = std::min(zellenX_ - 1, zelleVon(ox + b.x1));
-        const int zy0 = std::max(0, zelleVon(y0)), zy1 = std::min(zellenY_ - 1, zelleVon(oy + b.y1));
+    zeichenBesuchen(grundlinie, text, [&](char32_t z, const Textmaske& m, Punkt stift) {
+        const int zx0 = std::max(0, zelleVon(stift.x + m.x0)), zx1 = std::min(zellenX_ - 1, zelleVon(stift.x + m.x1));
+        const int zy0 = std::max(0, zelleVon(stift.y + m.y0)), zy1 = std::min(zellenY_ - 1, zelleVon(stift.y + m.y1));
         for (int zy = zy0; zy <= zy1; ++zy) {
-            const std::uint64_t dy = static_cast<std::uint16_t>(y0 - zy * seite);
+            const std::uint64_t dy = static_cast<std::uint16_t>(stift.y - zy * seite);
             for (int zx = zx0; zx <= zx1; ++zx) {
-                const std::uint64_t dx = static_cast<std::uint16_t>(x0 - zx * seite);
+                const std::uint64_t dx = static_cast<std::uint16_t>(stift.x - zx * seite);
                 zelleAufzeichnen(static_cast<std::size_t>(zy) * static_cast<std::size_t>(zellenX_) + static_cast<std::size_t>(zx),
-                                 mischen(farbe ^ mischen(b.bild | dx << 32 | dy << 48)));
+                                 mischen(farbe ^ mischen(std::uint64_t{z} | dx << 32 | dy << 48)));
             }
         }
-    }
+    });
 }
 
 bool PufferSenke::blockSchmutzig(const Spanne& zellen) const
@@ -475,7 +488,7 @@ void PufferSenke::anwenden()
     for (const Operation& op : ops_) {
         if (op.text) {
             if (schmutzigIn(op.zellen))
-                textSchreiben({op.s.x0, op.s.y0}, maskeFuer(texte_[op.index]), op.wert, true);
+                textSchreiben({op.s.x0, op.s.y0}, texte_[op.index], op.wert, true);
             continue;
         }
         if (!blockSchmutzig(op.zellen))

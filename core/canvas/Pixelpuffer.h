@@ -120,7 +120,7 @@ public:
     /// less in all. Call with nothing held back (after `leeren`).
     std::vector<Rechteck> geaenderteAbholen(long kopierkosten = 512);
 
-    /// The text masks kept (how many, how many bytes).
+    /// The characters' masks kept (how many, how many bytes).
     const Maskenspeicher& masken() const { return masken_; }
 
 private:
@@ -135,18 +135,23 @@ private:
     void flaecheSchreiben(int x0, int y0, int x1, int y1, std::uint32_t wert);
     /// Writes the text's pixels at `grundlinie` (logical); with `nurSchmutzige`, only
     /// those in cells marked in `schmutzig_`.
-    void textSchreiben(Punkt grundlinie, const Textmaske& maske, std::uint32_t wert, bool nurSchmutzige);
+    void textSchreiben(Punkt grundlinie, std::u32string_view text, std::uint32_t wert, bool nurSchmutzige);
     void punkteZeichnen();
     /// Marks the cells that the logical pixels x0..x1, y0..y1 (inclusive) touch as changed.
     void markieren(int x0, int y0, int x1, int y1);
 
-    const Textmaske& maskeFuer(std::u32string_view text);
+    /// The pixels of a character's glyph relative to its pen position on the baseline.
+    const Textmaske& zeichenMaske(char32_t zeichen);
+    /// Calls zeichen(character, its glyph's mask, its pen position in device pixels) for
+    /// each character of `text` at `grundlinie` (logical) whose glyph sets pixels.
+    template <class Zeichen>
+    void zeichenBesuchen(Punkt grundlinie, std::u32string_view text, Zeichen&& zeichen);
 
     /// The recording (see the top): adds what a rectangle of colour `wert` (logical
     /// pixels, inside the buffer) paints to the sequences of the cells it touches.
     void flaecheAufzeichnen(const Spanne& r, std::uint32_t wert);
-    /// The same for a text at `grundlinie` (logical), by its glyph images.
-    void textAufzeichnen(Punkt grundlinie, const Textmaske& maske, std::uint32_t wert);
+    /// The same for a text at `grundlinie` (logical), by its characters' glyphs.
+    void textAufzeichnen(Punkt grundlinie, std::u32string_view text, std::uint32_t wert);
     /// True when one of the cells (inclusive) is to be written by `anwenden`.
     bool schmutzigIn(const Spanne& zellen) const;
     /// True when a block of `block` × `block` cells that the cells (inclusive) reach into

@@ -42,46 +42,33 @@ bool gesetzt(std::uint32_t bit)
     return glyphBits[bit / 64] >> (bit % 64) & 1u;
 }
 
-/// A glyph image placed in a string: the left edge of its box in device pixels from the
-/// start of the baseline.
-struct Gestellt {
-    int x;
-    const Bild* bild;
-};
+} // namespace
 
-/// The glyph images of `text` that set pixels, at their pen positions: the whole logical
-/// pixels of the advances before each, times the ratio.
-std::vector<Gestellt> stellen(std::u32string_view text, int faktor)
+void maske(std::u32string_view text, int faktor, std::vector<Punkt>& pixel)
 {
     if (faktor < 1 || faktor > 3)
-        throw std::invalid_argument("glyphen: pixel ratio must be 1, 2 or 3");
+        throw std::invalid_argument("glyphen::maske: pixel ratio must be 1, 2 or 3");
+    // The painter puts each glyph at its pen position, the whole logical pixels of the
+    // advances before it times the ratio, and glyphs drawn alone set the same pixels
+    // there as within the string: a string's pixels are its glyphs' pixels together.
+    struct Gestellt {
+        int x; ///< left edge of the glyph's box, device pixels
+        const Bild* bild;
+    };
     std::vector<Gestellt> gestellt;
     gestellt.reserve(text.size());
-    int stift = 0;
+    int stift = 0, oben = 0, unten = 0;
     for (const char32_t c : text) {
         const Glyph* g = finden(c);
         if (!g)
             g = &fehlGlyph;
         const Bild& b = g->bilder[faktor - 1];
-        if (b.hoehe > 0)
+        if (b.hoehe > 0) {
+            oben = gestellt.empty() ? b.y : std::min(oben, int{b.y});
+            unten = gestellt.empty() ? b.y + b.hoehe : std::max(unten, b.y + b.hoehe);
             gestellt.push_back({stift * faktor + b.x, &b});
+        }
         stift += g->vorschub;
-    }
-    return gestellt;
-}
-
-} // namespace
-
-void maske(std::u32string_view text, int faktor, std::vector<Punkt>& pixel)
-{
-    // The painter puts each glyph at its pen position, and glyphs drawn alone set the same
-    // pixels there as within the string: a string's pixels are its glyphs' pixels together.
-    const std::vector<Gestellt> gestellt = stellen(text, faktor);
-    int oben = 0, unten = 0;
-    for (std::size_t i = 0; i < gestellt.size(); ++i) {
-        const Bild& b = *gestellt[i].bild;
-        oben = i == 0 ? b.y : std::min(oben, int{b.y});
-        unten = i == 0 ? b.y + b.hoehe : std::max(unten, b.y + b.hoehe);
     }
     // Row by row, glyph by glyph: the pixels come in order unless neighbouring glyphs
     // reach into each other's cells, and then that row is sorted and each pixel kept once.
@@ -107,12 +94,6 @@ void maske(std::u32string_view text, int faktor, std::vector<Punkt>& pixel)
                         pixel.end());
         }
     }
-}
-
-void plaetze(std::u32string_view text, int faktor, std::vector<Platz>& plaetze)
-{
-    for (const auto& [x, b] : stellen(text, faktor))
-        plaetze.push_back({x, b->y, b->breite, b->hoehe, b->anfang});
 }
 
 int breite(std::u32string_view text)

@@ -5,7 +5,6 @@
 // no font library and sets exactly the pixels the desktop's painter sets. The glyph
 // images come from core/glyphen/GlyphDaten.inc, which tools/glyphen writes.
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -28,18 +27,6 @@ struct Punkt { int x, y; };
 ///
 /// Throws std::invalid_argument for any other `faktor`.
 void maske(std::u32string_view text, int faktor, std::vector<Punkt>& pixel);
-
-/// One glyph image of a string: its box of device pixels relative to the start of the
-/// baseline, and which image it is. Equal images at the same place set the same pixels.
-struct Platz {
-    int x, y, breite, hoehe;
-    std::uint32_t bild;
-};
-
-/// The glyph images that set the pixels `maske` gives for `text` at ratio `faktor`, in
-/// the string's order, appended to `plaetze`; glyphs without pixels (a space) are left
-/// out. The mask is the union of the images' pixels. Throws as `maske` does.
-void plaetze(std::u32string_view text, int faktor, std::vector<Platz>& plaetze);
 
 /// Width of `text` in logical pixels, as the desktop's font metrics give it: the sum of
 /// the characters' advances, a character without data counting one cell.

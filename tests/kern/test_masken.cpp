@@ -59,11 +59,12 @@ TEST(Maskenspeicher, MemoryStaysFlatOverRepeatedSweepsAtRatioThree)
 {
     test::Programm p(3);
     p.port.form = nullptr; // nobody reads the words: only the pictures count here
-    // Every 0.1 s: 606 result strings, more than are kept.
+    // Every 0.1 s: 606 result strings, more than could be kept; the sink keeps its
+    // characters' masks, which they all share.
     sweep(p, 5);
     const std::size_t anzahl = p.senke.masken().anzahl(), bytes = p.senke.masken().bytes();
-    EXPECT_EQ(anzahl, Maskenspeicher::standardGrenze);
-    EXPECT_LT(bytes, 6u << 20);
+    EXPECT_LT(anzahl, 128u);
+    EXPECT_LT(bytes, 1u << 20);
     RecordProperty("bytes", std::to_string(bytes));
     sweep(p, 5);
     EXPECT_EQ(p.senke.masken().anzahl(), anzahl);
