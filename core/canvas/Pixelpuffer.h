@@ -18,9 +18,10 @@
 // (`leeren`), a cell whose sequence is the one the buffer already shows keeps its pixels:
 // the same layer under the same paint in the same order gives the same pixels, however
 // far the operations reach beyond the cell. Every other cell is put back from the layer
-// and the recorded operations are written into it, clipped to such cells. A step of t thus writes only where a stroke moved; the axes, labels and the
-// unfolded signal stay in the buffer untouched. This holds while the buffer is written
-// through this sink alone. A rectangle that covers the whole buffer ends the recording
+// and the recorded operations are written into it, clipped to such cells. A step of t
+// thus writes only where a stroke moved; the axes, labels and the unfolded signal stay
+// in the buffer untouched. This holds while the buffer is written through this sink
+// alone. A rectangle that covers the whole buffer ends the recording
 // (nothing before it shows) until a layer is kept or shown again. The simple mode keeps
 // no layer and records nothing.
 //
