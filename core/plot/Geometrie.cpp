@@ -118,11 +118,6 @@ constexpr std::array<std::int32_t, 5001> spalten_der_proben = spaltenRechnen();
 
 namespace {
 
-std::array<std::uint64_t, 2> bits(Extended v)
-{
-    return Zeilenspeicher::bits(v);
-}
-
 /// Everything a row depends on, by bits.
 struct Eingabe {
     std::array<std::uint64_t, 2> v, y_min, y_max;
@@ -155,6 +150,7 @@ std::int32_t YAusWert(Extended v, Reihenfolge reihenfolge)
     // keyed by the inputs' bits (equal bits give the same row; equal values with other
     // bits, +0 and −0, are computed anew).
     static std::optional<std::pair<Eingabe, std::int32_t>> letzte;
+    const auto bits = Zeilenspeicher::bits;
     const Eingabe eingabe{bits(v), bits(y_min), bits(y_max), reihenfolge, grundlinie, hoehe};
     if (letzte && letzte->first == eingabe)
         return letzte->second;

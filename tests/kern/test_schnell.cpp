@@ -20,6 +20,32 @@ bool gleich(const canvas::Pixelpuffer& a, const canvas::Pixelpuffer& b)
         && std::equal(a.daten(), a.daten() + n, b.daten());
 }
 
+/// Draws each of `zeichnungen` (each with a `name`) with `zeichnen(canvas, zeichnung)`
+/// through one sink over its kept layer, in their order, and each alone through a sink
+/// that writes every operation as it comes: the pictures must be the same.
+template <class Zeichnungen, class Zeichnen>
+void wieAllein(int breite, int hoehe, std::initializer_list<int> faktoren, const Zeichnungen& zeichnungen,
+               const Zeichnen& zeichnen)
+{
+    for (const int faktor : faktoren) {
+        canvas::Pixelpuffer puffer(breite, hoehe, faktor, canvas::Pixelformat::RGBA8);
+        canvas::PufferSenke senke(puffer);
+        canvas::Canvas c;
+        c.binden(&senke);
+        for (const auto& z : zeichnungen) {
+            zeichnen(c, z);
+            canvas::Pixelpuffer allein(breite, hoehe, faktor, canvas::Pixelformat::RGBA8);
+            canvas::PufferSenke senkeAllein(allein, true);
+            canvas::Canvas neu;
+            neu.binden(&senkeAllein);
+            zeichnen(neu, z);
+            neu.binden(nullptr);
+            EXPECT_TRUE(gleich(puffer, allein)) << "ratio " << faktor << ": " << z.name;
+        }
+        c.binden(nullptr);
+    }
+}
+
 TEST(Schnell, EveryStateGivesTheSamePixelsBothWays)
 {
     const LocaleScope locale(".");
@@ -149,9 +175,10 @@ TEST(Schnell, TheChangedRectanglesHoldEveryChangedPixel)
                        && schritte[m - 1].lage.klapp == schritte[m].lage.klapp && schritte[m - 1].dunkel == schritte[m].dunkel
                        && std::abs(schritte[m - 1].lage.zeit - schritte[m].lage.zeit) == 1;
             };
-            if (schrittNach(n) && schrittNach(n - 1))
+            if (schrittNach(n) && schrittNach(n - 1)) {
                 EXPECT_LT(flaeche, static_cast<long long>(b) * puffer.geraeteHoehe() / 4)
                     << "a step of t at " << ::testing::PrintToString(s.lage);
+            }
         }
         c.binden(nullptr);
     }
@@ -206,23 +233,7 @@ TEST(Schnell, OverTheLayerEachDrawingShowsItsOwnOperationsInTheirOrder)
         c.Pen = {basis::clBlack, 1, canvas::psSolid}; // the layer's key stays the same
         c.beenden();
     };
-    for (const int faktor : {1, 2}) {
-        canvas::Pixelpuffer puffer(40, 32, faktor, canvas::Pixelformat::RGBA8);
-        canvas::PufferSenke senke(puffer);
-        canvas::Canvas c;
-        c.binden(&senke);
-        for (const auto& z : zeichnungen) {
-            zeichnen(c, z.flaechen);
-            canvas::Pixelpuffer allein(40, 32, faktor, canvas::Pixelformat::RGBA8);
-            canvas::PufferSenke senkeAllein(allein, true);
-            canvas::Canvas neu;
-            neu.binden(&senkeAllein);
-            zeichnen(neu, z.flaechen);
-            neu.binden(nullptr);
-            EXPECT_TRUE(gleich(puffer, allein)) << "ratio " << faktor << ": " << z.name;
-        }
-        c.binden(nullptr);
-    }
+    wieAllein(40, 32, {1, 2}, zeichnungen, [&zeichnen](canvas::Canvas& c, const auto& z) { zeichnen(c, z.flaechen); });
 }
 
 TEST(Schnell, OverTheLayerTextsShowTheirGlyphsWhereverTheyStand)
@@ -276,23 +287,7 @@ TEST(Schnell, OverTheLayerTextsShowTheirGlyphsWhereverTheyStand)
         c.Font.Color = basis::clBlack;
         c.beenden();
     };
-    for (const int faktor : {1, 3}) {
-        canvas::Pixelpuffer puffer(96, 40, faktor, canvas::Pixelformat::RGBA8);
-        canvas::PufferSenke senke(puffer);
-        canvas::Canvas c;
-        c.binden(&senke);
-        for (const auto& z : zeichnungen) {
-            zeichnen(c, z.texte);
-            canvas::Pixelpuffer allein(96, 40, faktor, canvas::Pixelformat::RGBA8);
-            canvas::PufferSenke senkeAllein(allein, true);
-            canvas::Canvas neu;
-            neu.binden(&senkeAllein);
-            zeichnen(neu, z.texte);
-            neu.binden(nullptr);
-            EXPECT_TRUE(gleich(puffer, allein)) << "ratio " << faktor << ": " << z.name;
-        }
-        c.binden(nullptr);
-    }
+    wieAllein(96, 40, {1, 3}, zeichnungen, [&zeichnen](canvas::Canvas& c, const auto& z) { zeichnen(c, z.texte); });
 }
 
 TEST(Schnell, AStepWritesWhereItsStrokesAndTextsChangeOnly)
