@@ -48,6 +48,7 @@ public:
     void abspielknopfSetzen(const std::string&, bool, bool) override {}
     void taktSetzen(bool) override {}
     void fokusSetzen(const std::string&) override {}
+    std::string fokussiert() const override { return {}; }
     void beschreibungGeaendert() override {}
     void vorhersageSetzen(const fenster::Vorhersageform&) override {}
     void dialog(const fenster::DialogAnfrage& a, std::function<void(fenster::Dialogknopf)> weiter) override

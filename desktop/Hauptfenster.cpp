@@ -485,6 +485,16 @@ void Hauptfenster::fokusSetzen(const std::string& name)
     steuerelement(name)->setFocus();
 }
 
+std::string Hauptfenster::fokussiert() const
+{
+    // The window's focus widget, active or not; a part of a control (a radio button, the
+    // example box's field) answers for the control it belongs to.
+    for (const QWidget* w = focusWidget(); w && w != this; w = w->parentWidget())
+        if (const std::string name = stdText(w->objectName()); fenster::beschrieben(name))
+            return name;
+    return {};
+}
+
 void Hauptfenster::eigeneZeigen(bool sichtbar, bool memoSichtbar)
 {
     steuerelement("P_eigene")->setVisible(sichtbar);

@@ -109,6 +109,7 @@ private:
     void abspielknopfSetzen(const std::string& name, bool spielt, bool sichtbar) override;
     void taktSetzen(bool an) override;
     void fokusSetzen(const std::string& name) override;
+    std::string fokussiert() const override;
     void beschreibungGeaendert() override;
     void vorhersageSetzen(const fenster::Vorhersageform& form) override;
     void eigeneZeigen(bool sichtbar, bool memoSichtbar) override;

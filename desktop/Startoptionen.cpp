@@ -27,6 +27,31 @@ void startoptionenAnmelden(QCommandLineParser& p)
                  QStringLiteral("Turn the prediction on after the colours: diagram 4 hides a(t) until it is checked.")});
 }
 
+bool hilfeGefragt(const QCommandLineParser& p)
+{
+    return p.isSet(QStringLiteral("help")) || p.isSet(QStringLiteral("help-all"));
+}
+
+QString hilfetext(const QCommandLineParser& p)
+{
+    QString text = p.helpText();
+    for (const char name : {'e', 'g'}) {
+        // "  -e <FORMULA>   Formula …": one dash more, one space less before the text, so
+        // that the column of texts stays where it is.
+        const QString zeile = QStringLiteral("\n  -%1 <FORMULA>").arg(QLatin1Char(name));
+        const qsizetype stelle = text.indexOf(zeile);
+        if (stelle < 0)
+            continue;
+        const qsizetype ende = stelle + zeile.size();
+        if (text.mid(ende, 2) == QStringLiteral("  "))
+            text.remove(ende, 1);
+        text.insert(stelle + 3, QLatin1Char('-'));
+    }
+    // --help-all is answered with this same text: the toolkit's options are not listed.
+    text.replace(QStringLiteral("Displays help including Qt specific options."), QStringLiteral("The same as --help."));
+    return text;
+}
+
 fenster::Startzustand startoptionenLesen(const QCommandLineParser& p)
 {
     const auto wert = [&p](const char* name) -> std::optional<std::string> {

@@ -15,6 +15,15 @@ class Hauptfenster;
 /// Adds the four options to `p`, without defaults: an option not given is no choice.
 void startoptionenAnmelden(QCommandLineParser& p);
 
+/// Whether `p` was asked for its help: `--help` (`-h`, `-?`), or `--help-all`, which the
+/// toolkit's help option adds and which is answered alike.
+bool hilfeGefragt(const QCommandLineParser& p);
+
+/// The help text of `p`, with the one-letter options written as the README and users write
+/// them (`--e`, `--g`), where the parser lists them with one dash, and `--help-all` said
+/// to give the same text.
+QString hilfetext(const QCommandLineParser& p);
+
 /// The four options' values in the parsed `p`, checked by the core; throws
 /// `fenster::Optionsfehler` for an option of any name given twice, else for the first
 /// bad value.

@@ -45,8 +45,8 @@ std::optional<int> optionenLesen(const QStringList& argumente, kivora::fenster::
         fehlerZeile(p.errorText());
         return 2;
     }
-    if (p.isSet(QStringLiteral("help"))) {
-        std::fputs(p.helpText().toUtf8().constData(), stdout);
+    if (kivora::desktop::hilfeGefragt(p)) {
+        std::fputs(kivora::desktop::hilfetext(p).toUtf8().constData(), stdout);
         return 0;
     }
     if (!p.positionalArguments().isEmpty()) {

@@ -15,6 +15,7 @@ pakete=(
     emscripten node-acorn googletest
     chromium
     orca dbus-x11 locales
+    webkit2gtk-driver libwebkit2gtk-4.1-0
 )
 [ $# -gt 0 ] && pakete=("$@")
 

@@ -88,8 +88,8 @@ Auftrag auswerten(const QStringList& argumente)
                  QStringLiteral("FILE")});
     if (!p.parse(argumente))
         abbrechen(p.errorText());
-    if (p.isSet(QStringLiteral("help"))) {
-        QTextStream(stdout) << p.helpText();
+    if (desktop::hilfeGefragt(p)) {
+        QTextStream(stdout) << desktop::hilfetext(p);
         Auftrag hilfe;
         hilfe.hilfe = true;
         return hilfe;

@@ -38,6 +38,7 @@ using emscripten::val;
     X(datei, bool, (const std::string& name, const val& daten), (name, daten))                         \
     X(mauszeiger, void, (bool sanduhr), (sanduhr))                                                     \
     X(fokus, void, (const std::string& element), (element))                                            \
+    X(fokussiert, std::string, (), ())                                                                 \
     X(titel, void, (const std::string& text), (text))                                                  \
     X(schliessen, void, (), ())                                                                        \
     /* Playing t: the play button's name and state, and whether the core wants ticks. */              \

@@ -144,6 +144,7 @@ public:
     void formelSetzen(int feld, const std::string& text) override { seite_.formel(feld, text); }
     void formelfehlerSetzen(int feld, const std::string& text) override { seite_.formelfehler(feld, text); }
     void fokusSetzen(const std::string& name) override { seite_.fokus(name); }
+    std::string fokussiert() const override { return seite_.fokussiert(); }
     // The page asks for the words (`beschreibung`) when it shows them, once per change.
     void beschreibungGeaendert() override { seite_.beschreibungGeaendert(); }
     void vorhersageSetzen(const fenster::Vorhersageform& f) override

@@ -223,7 +223,7 @@ std::vector<Steuerelement> aufbauen()
     }
     neu(vorhersageUrteil, Meldung, vorhersagePanel, {10, 258, 353, 108});
     {
-        Steuerelement& s = neu("B_vorhersage", Umschalter, "", {907, 420, 100, 25});
+        Steuerelement& s = neu(vorhersageSchalter, Umschalter, "", {907, 420, 100, 25});
         s.text = VorhersageText;
         s.zugangsname = VorhersageText;
         s.tabfolge = 10;
@@ -248,7 +248,7 @@ const std::vector<Tastenbefehl>& Tastenbelegung()
     static const std::vector<Tastenbefehl> tasten{
         {'S', true, "", "B_bmp"},
         {'I', true, "", "B_invert"},
-        {'P', true, "", "B_vorhersage"},
+        {'P', true, "", vorhersageSchalter},
         {' ', false, "TB_zeit", "B_abspielen"},
     };
     return tasten;
@@ -338,6 +338,24 @@ Rechteck imFenster(const Steuerelement& s)
         r.oben += e->lage.oben;
     }
     return r;
+}
+
+bool beschrieben(std::string_view name)
+{
+    return std::any_of(Fensteraufbau().begin(), Fensteraufbau().end(),
+                       [name](const Steuerelement& s) { return s.name == name; });
+}
+
+bool liegtIn(std::string_view name, std::string_view aussen)
+{
+    if (!beschrieben(name))
+        return false;
+    for (const Steuerelement* s = &steuerelement(name);; s = &steuerelement(s->eltern)) {
+        if (s->name == aussen)
+            return true;
+        if (s->eltern.empty())
+            return false;
+    }
 }
 
 } // namespace kivora::fenster

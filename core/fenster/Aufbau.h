@@ -130,6 +130,8 @@ inline const std::string vorhersagePanel = "P_vorhersage";
 inline const std::array<std::string, 4> vorhersageFelder{"E_beginn", "E_maximum", "E_zeitpunkt", "E_ende"};
 inline const std::array<std::string, 4> vorhersageFehler{"F_beginn", "F_maximum", "F_zeitpunkt", "F_ende"};
 inline const std::string vorhersageUrteil = "L_urteil";
+/// The toggle "Vorhersage", which turns the mode on and off.
+inline const std::string vorhersageSchalter = "B_vorhersage";
 /// What the form covers while the mode is on: hidden then, so that the focus does not
 /// reach it behind the form. The memo's place (the example's text, which would tell the
 /// answer, or the own pair's editor) is hidden by the behaviour (`eigeneZeigen`).
@@ -162,5 +164,10 @@ std::vector<std::string> fensterfolge();
 std::vector<std::string> kompaktreihenfolge();
 /// Its rectangle in client-area coordinates, its parents' offsets added.
 basis::Rechteck imFenster(const Steuerelement& s);
+/// Whether the description has a control of that name.
+bool beschrieben(std::string_view name);
+/// Whether the control `name` is `aussen` or lies inside it (its parent, or a parent's
+/// parent, …); false for a name the description does not have.
+bool liegtIn(std::string_view name, std::string_view aussen);
 
 } // namespace kivora::fenster

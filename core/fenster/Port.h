@@ -108,6 +108,10 @@ public:
     virtual void zeitreglerSetzen(int position, bool sichtbar) = 0;
     virtual void radioFarbenSetzen(const TColor& hintergrund, const TColor& text) = 0;
     virtual void fokusSetzen(const std::string& name) = 0;
+    /// The control that has the keyboard focus, by its name in the window's description: a
+    /// part of a control (a radio button, the example box's field) answers for the control
+    /// it belongs to; empty while none of the window's controls has it.
+    virtual std::string fokussiert() const = 0;
     /// The play button beside the track bar: its accessible name (`abspielenName`, or
     /// `anhaltenName` while playing; core/fenster/Aufbau.h), whether it shows playing (pressed), and whether it
     /// is visible (it is shown and hidden with the track bar).

@@ -182,7 +182,7 @@ void einmalPruefen(const std::vector<std::string>& namen)
 {
     for (auto it = namen.begin(); it != namen.end(); ++it)
         if (std::find(namen.begin(), it, *it) != it)
-            throw Optionsfehler{(it->size() == 1 ? "-" : "--") + *it + " is given more than once; give each option once"};
+            throw Optionsfehler{"--" + *it + " is given more than once; give each option once"};
 }
 
 // ---------------------------------------------------------------------------------------

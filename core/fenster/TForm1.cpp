@@ -246,7 +246,16 @@ void TForm1::E_formelChange()
         bildNeuzeichnen();
 }
 
-void TForm1::eigeneZeigen()
+void TForm1::fokusRetten(const std::vector<std::string>& verschwinden, const std::string& ziel)
+{
+    if (verschwinden.empty())
+        return;
+    const std::string fokus = port_.fokussiert();
+    if (std::any_of(verschwinden.begin(), verschwinden.end(), [&fokus](const std::string& v) { return liegtIn(fokus, v); }))
+        port_.fokusSetzen(ziel);
+}
+
+void TForm1::eigeneZeigen(const std::string& fokusZiel)
 {
     const bool gewaehlt = plot::bsp_nr == 4;
     if (gewaehlt && !eigeneGewaehlt_)
@@ -261,6 +270,12 @@ void TForm1::eigeneZeigen()
     const std::pair<bool, bool> sichtbar{gewaehlt && !verdeckt, !gewaehlt && !verdeckt};
     if (sichtbar == eigeneSichtbar_)
         return;
+    std::vector<std::string> verschwinden;
+    if (eigeneSichtbar_.first && !sichtbar.first)
+        verschwinden.emplace_back("P_eigene");
+    if (eigeneSichtbar_.second && !sichtbar.second)
+        verschwinden.emplace_back("M_bsp");
+    fokusRetten(verschwinden, fokusZiel);
     eigeneSichtbar_ = sichtbar;
     port_.eigeneZeigen(sichtbar.first, sichtbar.second);
 }
@@ -348,7 +363,7 @@ void TForm1::CB_bspChange()
     }
     if (plot::bsp_nr == 3)
         anfuegen(Beispieltext3);
-    eigeneZeigen();
+    eigeneZeigen("CB_bsp");
     bildNeuzeichnen();
 }
 
@@ -445,8 +460,16 @@ void TForm1::vorhersageZeigen(bool ansagen, const std::string& hinweis)
     if (!hinweis.empty())
         form.urteil = hinweis;
     form.ansagen = ansagen;
+    // Only the toggle turns the form on or off; the focus in what goes waits on it. What
+    // stands in the memo's place goes in `eigeneZeigen`.
+    if (form.an != vorhersageGezeigt_) {
+        vorhersageGezeigt_ = form.an;
+        fokusRetten(form.an ? std::vector<std::string>(vorhersageVerdeckt.begin(), vorhersageVerdeckt.end())
+                            : std::vector<std::string>{vorhersagePanel},
+                    vorhersageSchalter);
+    }
     port_.vorhersageSetzen(form);
-    eigeneZeigen();
+    eigeneZeigen(vorhersageSchalter);
 }
 
 void TForm1::B_bmpClick()

@@ -195,8 +195,14 @@ private:
     /// A change of example or folding: the fields emptied, the check undone, the mode on.
     void vorhersageNeu();
     /// The editor of the own pair shown while " Nr. 4" is chosen, with the fields' texts
-    /// and errors; hidden otherwise.
-    void eigeneZeigen();
+    /// and errors; hidden otherwise. `fokusZiel`: the control whose action made the change,
+    /// which takes the focus from what goes.
+    void eigeneZeigen(const std::string& fokusZiel);
+    /// Before the window hides the controls `verschwinden` (with their children): where the
+    /// focus stands in one of them, it goes to `ziel`, a control that stays. Left to itself
+    /// a toolkit passes it on to the next control in the tab order, on the desktop often
+    /// " Programm  beenden", which Enter would press; a browser to none.
+    void fokusRetten(const std::vector<std::string>& verschwinden, const std::string& ziel);
 
     Fensterport& port_;
     Regler regler_{*this};
@@ -208,6 +214,7 @@ private:
     bool eigeneGewaehlt_ = false; ///< " Nr. 4" was chosen when the editor was last told
     /// What the window was last told of the memo's place: the editor shown, the memo shown.
     std::pair<bool, bool> eigeneSichtbar_{false, true};
+    bool vorhersageGezeigt_ = false; ///< what the window was last told: the prediction's form shown
     int formel_feld_ = 0;         ///< the field of the edit that `E_formelChange` handles
     std::string formel_eingabe_;  ///< its text
     bool nachStartGezeichnet_ = false; ///< a redraw since the first display

@@ -1,8 +1,9 @@
 // Diagram 4: the convolution result a(t) from −5 s up to the current time, one point
 // per pixel column, from closed formulas per example (for the own pair, " Nr. 4", from
 // the sum that diagram 3 fills), band y 550..680, and its value at the current time as
-// text. With the prediction on (core/plot/Vorhersage.h) the curve and the text wait for
-// the check, and then the curve runs over the whole axis.
+// text. With the prediction on (core/plot/Vorhersage.h) nothing of a(t) is drawn until
+// the check (no curve, no value, none of example 2's dots), and then the curve runs over
+// the whole axis.
 
 #include "core/plot/Datenstufen.h"
 #include "core/plot/Geometrie.h"
@@ -130,10 +131,12 @@ void Beispiel2(Canvas& c, const Reglersicht& regler)
         c.LineTo(550, 615 - 13 * s);
     }
 
-    // Dots where both signals jump: black in either colour set.
+    // Dots where both signals jump: black in either colour set. They are values of a(t):
+    // while a prediction waits they would tell the answer.
+    const std::optional<std::int32_t> bis = kurvenende();
     c.Pen.Color = clBlack;
     c.Pen.Width = 3;
-    for (int s = -5; s <= 5; ++s) {
+    for (int s = -5; bis && s <= 5; ++s) {
         const int x = 300 + 50 * s;
         const int y = static_cast<int>(gerundet(615.0L - 13.0L * eckwerte[s]));
         c.Rectangle(x - 1, y - 1, x + 2, y + 2);
@@ -144,7 +147,6 @@ void Beispiel2(Canvas& c, const Reglersicht& regler)
     c.Pen.Color = farbe_a;
     c.Pen.Width = 3;
     c.MoveTo(x_start, 615);
-    const std::optional<std::int32_t> bis = kurvenende();
     if (!bis)
         return;
     for (std::int32_t i = -250; i <= *bis; ++i)

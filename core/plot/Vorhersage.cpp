@@ -112,8 +112,9 @@ Antwort antwortLesen(Frage f, std::string_view text)
     std::string_view s = ohneRand(text);
     if (s.empty())
         return {};
-    const char einheit = istZeit(f) ? 's' : 'V';
-    if (s.size() > 1 && s.back() == einheit)
+    // The unit in either case: "2,5 S" and "13,77 v" are typed as often as the right one.
+    const char einheit = istZeit(f) ? 's' : 'v';
+    if (s.size() > 1 && (s.back() | 0x20) == einheit)
         s = ohneRand(s.substr(0, s.size() - 1));
     const std::optional<Extended> wert = zahlLesen(s);
     if (!wert)

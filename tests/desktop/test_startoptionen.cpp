@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -121,6 +122,8 @@ TEST(Startoptionen, ABadValueEndsTheProgramWithTheRenderersLineBeforeAWindowOpen
         {{"--position", "300", "--position", "5"},
          "kivora2: --position is given more than once; give each option once\n"},
         {{"--dark", "--example", "1", "--dark"}, "kivora2: --dark is given more than once; give each option once\n"},
+        {{"--e", "x", "--e", "y"}, "kivora2: --e is given more than once; give each option once\n"},
+        {{"--g", "t", "-g", "t"}, "kivora2: --g is given more than once; give each option once\n"},
     };
     // The same line and code with a display and without one: no window is needed to say it.
     for (const bool anzeige : {true, false}) {
@@ -129,11 +132,15 @@ TEST(Startoptionen, ABadValueEndsTheProgramWithTheRenderersLineBeforeAWindowOpen
             EXPECT_EQ(l.code, 2) << f.argumente.join(' ').toStdString() << " display " << anzeige;
             EXPECT_EQ(l.fehler, QString::fromUtf8(f.zeile)) << f.argumente.join(' ').toStdString();
         }
-        const Lauf hilfe = starten(QStringLiteral(KIVORA_PROGRAMM), {"--help"}, anzeige);
-        EXPECT_EQ(hilfe.code, 0) << "display " << anzeige;
-        EXPECT_EQ(hilfe.fehler, QString()) << "display " << anzeige;
-        for (const char* option : {"--example", "--fold", "--position", "--dark"})
-            EXPECT_TRUE(hilfe.ausgabe.contains(QLatin1String(option))) << option;
+        // The options as the README writes them, --e and --g with two dashes too.
+        for (const char* frage : {"--help", "--help-all"}) {
+            const Lauf hilfe = starten(QStringLiteral(KIVORA_PROGRAMM), {frage}, anzeige);
+            EXPECT_EQ(hilfe.code, 0) << frage << " display " << anzeige;
+            EXPECT_EQ(hilfe.fehler, QString()) << frage << " display " << anzeige;
+            for (const char* option : {"--example", "--e <FORMULA>", "--g <FORMULA>", "--fold", "--position", "--dark"})
+                EXPECT_TRUE(hilfe.ausgabe.contains(QLatin1String(option))) << frage << " " << option;
+            EXPECT_FALSE(hilfe.ausgabe.contains(QRegularExpression(QStringLiteral("\\s-[eg] ")))) << frage;
+        }
     }
     // Without a display, good options reach the display's own line; so do the toolkit's
     // options that name one.

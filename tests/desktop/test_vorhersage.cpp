@@ -89,4 +89,33 @@ TEST(Vorhersage, FromTheToggleToTheVerdictByKeyboard)
     EXPECT_EQ(finden(p.form.get(), QAccessible::EditableText, QStringLiteral("Maximum")), nullptr);
 }
 
+TEST(Vorhersage, EnterAfterCtrlPInTheFormPressesTheToggleAndNeverQuits)
+{
+    // Own signals, e folded; a number typed into "Beginn", or Enter in it (the focus then on
+    // "Prüfen"); then Ctrl+P hides the form with the focus in it, and Enter follows.
+    for (const bool geprueft : {false, true}) {
+        SCOPED_TRACE(geprueft ? "after Enter in the field" : "typing in the field");
+        Programm p;
+        p.form->show();
+        QApplication::setActiveWindow(p.form.get());
+        p->CB_bsp->waehlen(3);
+        p->RG_klapp->waehlen(0);
+        QTest::keyClick(p.form.get(), Qt::Key_P, Qt::ControlModifier);
+        auto* beginn = qobject_cast<QLineEdit*>(finden(p.form.get(), QAccessible::EditableText, QStringLiteral("Beginn")));
+        ASSERT_NE(beginn, nullptr);
+        beginn->setFocus();
+        QTest::keyClicks(beginn, QStringLiteral("1"));
+        if (geprueft)
+            QTest::keyClick(beginn, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+        auto* schalter = qobject_cast<QPushButton*>(finden(p.form.get(), QAccessible::Button, QStringLiteral("Vorhersage")));
+        ASSERT_NE(schalter, nullptr);
+        EXPECT_FALSE(schalter->isChecked());
+        EXPECT_EQ(QApplication::focusWidget(), schalter);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(p.form->isVisible());
+        EXPECT_TRUE(schalter->isChecked()); // Enter pressed the toggle: the mode is on again
+    }
+}
+
 } // namespace

@@ -1,10 +1,12 @@
 #pragma once
 // A window for the core's behaviour without any toolkit: it records what the window
 // would be told, answers dialogs as a test says (at once, or later), keeps files in
-// memory, and draws the picture into a pixel buffer of the client area.
+// memory, passes the focus on from a control it hides as a toolkit does, and draws the
+// picture into a pixel buffer of the client area.
 
 #include "core/basis/Laufzeitfehler.h"
 #include "core/canvas/Pixelpuffer.h"
+#include "core/fenster/Aufbau.h"
 #include "core/fenster/TForm1.h"
 
 #include <array>
@@ -89,12 +91,16 @@ public:
     }
     void zeitreglerSetzen(int position, bool sichtbar) override
     {
+        if (!sichtbar)
+            verbergen("TB_zeit");
         zeitPosition = position;
         zeitSichtbar = sichtbar;
         notiere("zeitregler " + std::to_string(position) + (sichtbar ? " sichtbar" : " verborgen"));
     }
     void abspielknopfSetzen(const std::string& name, bool spielt, bool sichtbar) override
     {
+        if (!sichtbar)
+            verbergen("B_abspielen");
         abspielName = name;
         abspielGedrueckt = spielt;
         abspielSichtbar = sichtbar;
@@ -109,11 +115,23 @@ public:
     {
         notiere("radiofarben " + basis::farbText(h) + " " + basis::farbText(t));
     }
-    void fokusSetzen(const std::string&) override { notiere("fokus"); }
+    /// The control with the focus, as a user's click or Tab would leave it; the behaviour's
+    /// `fokusSetzen` moves it.
+    std::string fokus;
+    void fokusSetzen(const std::string& name) override
+    {
+        fokus = name;
+        notiere("fokus " + name);
+    }
+    std::string fokussiert() const override { return fokus; }
     bool eigeneSichtbar = false, memoSichtbar = true;
     std::array<std::string, 2> formeln, formelfehler;
     void eigeneZeigen(bool sichtbar, bool memo) override
     {
+        if (!sichtbar)
+            verbergen("P_eigene");
+        if (!memo)
+            verbergen("M_bsp");
         memoSichtbar = memo;
         if (sichtbar == eigeneSichtbar)
             return;
@@ -148,6 +166,11 @@ public:
     std::vector<std::string> ansagen;
     void vorhersageSetzen(const fenster::Vorhersageform& f) override
     {
+        if (!f.an)
+            verbergen(fenster::vorhersagePanel);
+        else
+            for (const std::string& name : fenster::vorhersageVerdeckt)
+                verbergen(name);
         vorhersage = f;
         if (f.ansagen)
             ansagen.push_back(f.urteil);
@@ -188,6 +211,13 @@ public:
 
 private:
     void notiere(std::string zeile) { protokoll.push_back(std::move(zeile)); }
+    /// As a toolkit does when it hides a control that has the focus (or holds the control
+    /// that has it): the focus passes on, here to the first control of the tab order.
+    void verbergen(const std::string& name)
+    {
+        if (fenster::liegtIn(fokus, name))
+            fokus = fenster::tabreihenfolge().front();
+    }
     static std::string zahlen(std::initializer_list<int> z)
     {
         std::string s;

@@ -46,7 +46,7 @@ TEST(Start, EndsWithAnEmptyPictureAHiddenTrackBarAtZeroAndTheFocusOnTheQuitButto
     EXPECT_TRUE(p.port.dialoge.empty());
     EXPECT_TRUE(enthaelt(p.port.protokoll, "titel " + fenster::Fenstertitel));
     EXPECT_TRUE(enthaelt(p.port.protokoll, "knopf  Programm  beenden 647 689 360 41"));
-    EXPECT_TRUE(enthaelt(p.port.protokoll, "fokus"));
+    EXPECT_TRUE(enthaelt(p.port.protokoll, "fokus B_beenden")); // where start-up puts it
     EXPECT_EQ(plot::bsp_nr, 1);
     // The first display covers the start-up picture with the background.
     EXPECT_EQ(p.puffer.farbe(300, 100), basis::clWhite);
@@ -188,6 +188,57 @@ TEST(Bedienung, TheQuitButtonClosesTheWindow)
     Programm p;
     p.form.ausfuehren(&TForm1::B_beendenClick);
     EXPECT_TRUE(p.port.geschlossen);
+}
+
+TEST(Bedienung, AChangeThatHidesTheFocusedControlHandsTheFocusToTheControlThatMadeIt)
+{
+    // Each row: example `bsp` with e folded, the prediction on or off with "1" typed into
+    // "Beginn", the focus on `vorher`; then one action. The test window passes the focus of
+    // a control it hides on to " Programm  beenden", as a toolkit would, where Enter quits.
+    enum class Tat { Vorhersage, Beispiel1, Beispiel4, KlappenG, Farben };
+    const struct {
+        const char* fall;
+        int bsp;
+        bool vorhersage;
+        const char* vorher;
+        Tat tat;
+        const char* nachher;
+    } faelle[] = {
+        {"a field of the form, mode off", 4, true, "E_beginn", Tat::Vorhersage, "B_vorhersage"},
+        {"Pruefen, mode off", 3, true, "B_pruefen", Tat::Vorhersage, "B_vorhersage"},
+        {"the memo, mode on", 3, false, "M_bsp", Tat::Vorhersage, "B_vorhersage"},
+        {"a formula field, mode on", 4, false, "E_e", Tat::Vorhersage, "B_vorhersage"},
+        {"a formula field, another example", 4, false, "E_g", Tat::Beispiel1, "CB_bsp"},
+        {"the memo, own signals chosen", 1, false, "M_bsp", Tat::Beispiel4, "CB_bsp"},
+        // A control that stays keeps the focus.
+        {"the track bar, mode on", 3, false, "TB_zeit", Tat::Vorhersage, "TB_zeit"},
+        {"the play button, mode off", 3, true, "B_abspielen", Tat::Vorhersage, "B_abspielen"},
+        {"the toggle, mode off", 2, true, "B_vorhersage", Tat::Vorhersage, "B_vorhersage"},
+        {"the example box, own signals chosen", 1, false, "CB_bsp", Tat::Beispiel4, "CB_bsp"},
+        {"the example box, mode on, another example", 4, true, "CB_bsp", Tat::Beispiel1, "CB_bsp"},
+        {"a field of the form, another folding", 3, true, "E_ende", Tat::KlappenG, "E_ende"},
+        {"a field of the form, the colours", 3, true, "E_maximum", Tat::Farben, "E_maximum"},
+        {"the radio group, mode on", 3, false, "RG_klapp", Tat::Vorhersage, "RG_klapp"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        Programm p;
+        p.form.beispielGewaehlt(f.bsp - 1);
+        p.form.klappenGewaehlt(0);
+        if (f.vorhersage) {
+            p.form.vorhersageGewaehlt();
+            p.form.vorhersageBearbeitet(0, "1");
+        }
+        p.port.fokus = f.vorher;
+        switch (f.tat) {
+        case Tat::Vorhersage: p.form.vorhersageGewaehlt(); break;
+        case Tat::Beispiel1: p.form.beispielGewaehlt(0); break;
+        case Tat::Beispiel4: p.form.beispielGewaehlt(3); break;
+        case Tat::KlappenG: p.form.klappenGewaehlt(1); break;
+        case Tat::Farben: p.form.ausfuehren(&TForm1::B_invertClick); break;
+        }
+        EXPECT_EQ(p.port.fokus, f.nachher);
+    }
 }
 
 TEST(Bedienung, EveryChangeOfThePictureIsToldInWords)

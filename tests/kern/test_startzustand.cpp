@@ -144,7 +144,7 @@ TEST(Startoptionen, AnOptionOfAnyNameIsTakenOnce)
         {{"example", "fold", "position", "dark"}, "taken"},
         {{"example", "fold", "example"}, "--example is given more than once; give each option once"},
         {{"position", "dark", "dark", "position"}, "--dark is given more than once; give each option once"},
-        {{"output", "h", "h"}, "-h is given more than once; give each option once"},
+        {{"output", "e", "g", "e"}, "--e is given more than once; give each option once"},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(abgewiesen([&] { fenster::einmalPruefen(f.namen); }), f.ergebnis) << f.namen.front();

@@ -46,6 +46,22 @@ Aufzeichnung zeichneMitVorhersage(const Lage& lage, bool an, bool geprueft,
     return a;
 }
 
+/// What a redraw draws of a(t): every operation inside diagram 4's plot (x 46..564, rows
+/// 520..690) but a move and the axes' and grid's strokes, that is the curve, the value, the
+/// dots and the marks.
+std::vector<canvas::Operation> vonA(const Aufzeichnung& a)
+{
+    std::vector<canvas::Operation> ops;
+    for (const canvas::Operation& op : a.operationen()) {
+        const bool drinnen = op.x >= 46 && op.x <= 564 && op.y >= 520 && op.y <= 690;
+        const bool gitter = op.art == canvas::Operation::LineTo
+                            && (op.pen.Color == plot::farbe_achse || op.pen.Color == plot::farbe_raster);
+        if (drinnen && op.art != canvas::Operation::MoveTo && !gitter)
+            ops.push_back(op);
+    }
+    return ops;
+}
+
 bool hatErgebnistext(const Aufzeichnung& a)
 {
     for (const Text& t : texte(a))
@@ -122,6 +138,8 @@ TEST(Vorhersage, EachAnswerIsReadAndCheckedWithinItsTolerance)
         {"time at the edge", 3, Frage::Zeitpunkt, "2,6", Eingabe::Zahl, true},
         {"time past the edge", 3, Frage::Zeitpunkt, "2,61", Eingabe::Zahl, false},
         {"time with unit", 3, Frage::Zeitpunkt, "2,5 s", Eingabe::Zahl, true},
+        {"time, unit in upper case", 3, Frage::Zeitpunkt, "2,5 S", Eingabe::Zahl, true},
+        {"value, unit in lower case", 3, Frage::Maximum, "13,77 v", Eingabe::Zahl, true},
         {"start 0.1 s early, minus sign", 2, Frage::Beginn, "\u22122,08", Eingabe::Zahl, true},
         {"start too early", 2, Frage::Beginn, "-2,09", Eingabe::Zahl, false},
         {"start at t = 0", 3, Frage::Beginn, "0", Eingabe::Zahl, true},
@@ -134,6 +152,7 @@ TEST(Vorhersage, EachAnswerIsReadAndCheckedWithinItsTolerance)
         {"exponent", 3, Frage::Maximum, "1e3", Eingabe::KeineZahl, false},
         {"a sign alone", 3, Frage::Ende, "-", Eingabe::KeineZahl, false},
         {"a value's unit on a time", 3, Frage::Zeitpunkt, "2,5 V", Eingabe::KeineZahl, false},
+        {"a time's unit on a value", 3, Frage::Ende, "1 S", Eingabe::KeineZahl, false},
         {"time beyond 5 s", 3, Frage::Zeitpunkt, "5,01", Eingabe::ZeitAusserhalb, false},
         {"time before -5 s", 3, Frage::Beginn, "-6", Eingabe::ZeitAusserhalb, false},
         {"a value has no range", 3, Frage::Ende, "-6", Eingabe::Zahl, false},
@@ -173,6 +192,18 @@ TEST(Vorhersage, WhileAPredictionWaitsDiagramFourHidesCurveAndValueButKeepsItsSc
     // The pen is left as the curve leaves it, for the next redraw's outline.
     const canvas::Operation& letzte = wartend.operationen().back();
     EXPECT_EQ(letzte.art, canvas::Operation::MoveTo);
+}
+
+TEST(Vorhersage, WhileAPredictionWaitsDiagramFourShowsNoPointOfAInAnyExample)
+{
+    // Example 2 drew its dots at the whole seconds, its maximum and its end among them.
+    for (int bsp = 1; bsp <= 3; ++bsp)
+        for (const char klapp : {'e', 'g'})
+            for (const int zeit : {-250, -100, 0, 150, 250}) {
+                SCOPED_TRACE(::testing::Message() << "example " << bsp << ", " << klapp << " folded, " << zeit);
+                ASSERT_FALSE(vonA(zeichne({bsp, klapp, zeit})).empty());
+                EXPECT_TRUE(vonA(zeichneMitVorhersage({bsp, klapp, zeit}, true, false)).empty());
+            }
 }
 
 TEST(Vorhersage, CheckedTheCurveRunsOverTheWholeAxisWithTheStudentsMarks)

@@ -227,6 +227,29 @@ function labelsUmbrechen() {
   }
 }
 
+// The memo's lines as the core sets them. While they are the example's text (read-only) they
+// are shown wrapped the classic way at the memo's width, measured in its face (the core's
+// rule, as the labels'), and the memo wraps nothing itself (style.css): every browser breaks
+// them where the core decides. Text the user types into the editable memo wraps as it comes.
+let memoZeilen = [''];
+function memoUmbrechen() {
+  const stil = getComputedStyle(memo);
+  const breite = memo.clientWidth - parseFloat(stil.paddingLeft) - parseFloat(stil.paddingRight);
+  let zeilen = memoZeilen;
+  if (memo.readOnly && breite > 0) {
+    // Measured at a hundred times the size: the face's own advances, which every browser
+    // scales alike, where at the memo's size each engine rounds them its own way (WebKit to
+    // whole pixels, which broke a line of example 3 that fits elsewhere).
+    const gross = 100;
+    const messer = document.createElement('canvas').getContext('2d');
+    messer.font = `${stil.fontStyle} ${stil.fontWeight} ${parseFloat(stil.fontSize) * gross}px ${stil.fontFamily}`;
+    const breiteVon = (text) => messer.measureText(text).width / gross;
+    zeilen = memoZeilen.flatMap((z) => rufen('umbrechen', z, breite, breiteVon) ?? [z]);
+  }
+  const text = zeilen.join('\n');
+  if (memo.value !== text) memo.value = text;
+}
+
 // The elements the later parts work with.
 const leinwand = element('bild');
 const feld = element('CB_bsp_feld');
@@ -235,6 +258,8 @@ const liste = element('CB_bsp_liste');
 const gruppe = element('RG_klapp');
 const regler = element('TB_zeit');
 const memo = element('M_bsp');
+// Another arrangement, or the memo shown again, gives it another width.
+new ResizeObserver(memoUmbrechen).observe(memo);
 const knopfBeenden = element('B_beenden');
 const knopfInvertieren = element('B_invert');
 const knopfSpeichern = element('B_bmp');

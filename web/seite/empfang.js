@@ -9,6 +9,9 @@ const fokusZiele = {
   M_bsp: () => memo,
 };
 
+// The controls' names: an element with one of them as id is that control, or holds it.
+const beschriebeneNamen = new Set(aufbau.steuerelemente.map((s) => s.name));
+
 function sichtbarAufDemSchirm(el) {
   const r = el.getBoundingClientRect();
   const { breite, hoehe } = ansicht();
@@ -47,8 +50,9 @@ const empfang = {
     reglerFuellen();
   },
   memo(zeilen, nurLesen) {
-    memo.value = zeilen.join('\n');
     memo.readOnly = nurLesen;
+    memoZeilen = zeilen;
+    memoUmbrechen();
   },
   beispiel(stand) {
     feldZeigen(stand);
@@ -87,6 +91,12 @@ const empfang = {
     } else {
       ziel?.focus();
     }
+  },
+  fokussiert() {
+    for (let el = document.activeElement; el && el !== buehne; el = el.parentElement) {
+      if (beschriebeneNamen.has(el.id)) return el.id;
+    }
+    return '';
   },
   titel(text) {
     document.title = text;

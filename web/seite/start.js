@@ -1,5 +1,6 @@
 // Start: the core is there and the stage built (kern.js, buehne.js); the window starts,
-// and the labels wrap as soon as their face is there. The focus goes where start-up puts it.
+// and the labels and the memo wrap as soon as their face is there. The focus goes where
+// start-up puts it.
 
 empfangPruefen();
 reihenfolgeSetzen();
@@ -12,4 +13,5 @@ if (!beendet) adresseUebernehmen();
 if (anordnung !== 'fenster') window.scrollTo(0, 0);
 await schriftenGeladen;
 labelsUmbrechen();
+memoUmbrechen();
 buehne.removeAttribute('aria-busy');
