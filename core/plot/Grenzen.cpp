@@ -1,15 +1,21 @@
 #include "core/plot/Grenzen.h"
 
 #include "core/basis/Zahlenformat.h"
+#include "core/canvas/Canvas.h"
+#include "core/plot/Geometrie.h"
 #include "core/plot/Neuzeichnen.h"
+#include "core/plot/Vorhersage.h"
 #include "core/plot/Zustand.h"
 #include "core/signale/Eigene.h"
 
 #include <algorithm>
+#include <tuple>
 #include <cmath>
 #include <limits>
 
 namespace kivora::plot {
+
+bool grenzen_an = false;
 
 namespace {
 
@@ -159,6 +165,82 @@ std::string fallText(const Fall& f, std::size_t nummer)
     if (!f.ueberlappen())
         return kopf + "keine \u00DCberlappung, a(t) = 0";
     return kopf + "\u03C4 von " + grenzeText(*f.unten) + " bis " + grenzeText(*f.oben);
+}
+
+namespace {
+
+/// The column of τ (or t) in seconds, 50 px per second from x = 300.
+int spalte(Extended sekunden)
+{
+    return static_cast<int>(basis::gerundet(300.0L + 50.0L * sekunden));
+}
+
+/// Diagram 3's band, y 380..510, and the part of the axis that the diagrams draw.
+constexpr int band_oben = 380, band_unten = 510, x_links = 50, x_rechts = 550;
+
+/// A label beside the line at x: on the preferred side, or on the other where it would
+/// leave the diagram.
+void beschriften(canvas::Canvas& c, int x, int y, bool links, const std::string& text)
+{
+    const int breite = c.TextWidth(text);
+    if (links && x - 4 - breite < x_links - 5)
+        links = false;
+    else if (!links && x + 4 + breite > x_rechts + 10)
+        links = true;
+    c.TextOut(links ? x - 4 - breite : x + 4, y, text);
+}
+
+} // namespace
+
+void ZeichneGrenzen(canvas::Canvas& c)
+{
+    // Diagrams 3 and 4 are drawn only for an example while a signal is folded.
+    if ((!klapp_e && !klapp_g) || bsp_nr < 1 || bsp_nr > 4)
+        return;
+    const canvas::TPen stift = c.Pen;
+    const canvas::TBrush pinsel = c.Brush;
+    const basis::Punkt stelle = c.PenPos();
+    const int grundlinieA = grundlinie;
+
+    const std::vector<Fall> liste = aktuelleFaelle();
+    const Extended t = static_cast<Extended>(zeit_pos) / 50.0L;
+    const Fall& fall = liste[fallBei(liste, t)];
+    c.Brush.Style = canvas::bsClear;
+    c.Pen.Color = farbe_text;
+    c.Pen.Width = 1;
+    if (!fall.ueberlappen()) {
+        const std::string text = "keine \u00DCberlappung";
+        c.TextOut(300 - c.TextWidth(text) / 2, 437, text);
+    } else {
+        const Extended unten = fall.unten->bei(t), oben = fall.oben->bei(t);
+        for (const auto& [tau, links, y, name] :
+             {std::tuple{unten, true, band_oben + 2, "\u03C4u = "}, std::tuple{oben, false, band_oben + 17, "\u03C4o = "}}) {
+            const int x = spalte(tau);
+            if (x >= x_links && x <= x_rechts) {
+                c.Pen.Style = canvas::psDot;
+                c.MoveTo(x, band_unten);
+                c.LineTo(x, band_oben - 5);
+                c.Pen.Style = canvas::psSolid;
+            }
+            beschriften(c, std::clamp(x, x_links, x_rechts), y, links, name + basis::format2f(tau) + " s");
+        }
+    }
+
+    // Where a(t) changes its formula; a prediction's answers are read off there.
+    if (!vorhersage_an || vorhersage_geprueft) {
+        c.Pen.Width = 3;
+        for (std::size_t i = 1; i < liste.size(); ++i) {
+            const int x = spalte(liste[i].von);
+            if (x < x_links || x > x_rechts)
+                continue;
+            c.MoveTo(x, grundlinieA - 7);
+            c.LineTo(x, grundlinieA + 8);
+        }
+    }
+
+    c.Pen = stift;
+    c.Brush = pinsel;
+    c.MoveTo(stelle.x, stelle.y);
 }
 
 std::optional<Traeger> traegerVon(int feld)

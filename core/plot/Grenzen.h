@@ -22,9 +22,17 @@
 #include <string>
 #include <vector>
 
+namespace kivora::canvas {
+class Canvas;
+}
+
 namespace kivora::plot {
 
 using basis::Extended;
+
+/// The view of the limits is on: diagram 3 marks the integration limits, diagram 4 the
+/// breakpoints of t.
+extern bool grenzen_an;
 
 /// Where a signal is not zero: the closed interval [von, bis]; `bis` may be +∞.
 struct Traeger {
@@ -76,6 +84,14 @@ struct Formelstueck {
 /// The piece of the worked example's a(t) that holds at t (in seconds); empty for the
 /// own pair, whose a(t) is only a sum of samples.
 std::optional<Formelstueck> geschlosseneForm(Extended t);
+
+/// The view of the limits over the drawn picture, while a signal is folded: in diagram 3
+/// a dotted line at each limit across the band, labelled "τu = 0,00 s" and "τo = 2,50 s"
+/// (or "keine Überlappung"); in diagram 4 a mark on the t axis at each breakpoint, unless
+/// a prediction waits for its check (they would give its answers away). Leaves the pen,
+/// brush, font and pen position as it found them, so that the next redraw starts as it
+/// would without the view.
+void ZeichneGrenzen(canvas::Canvas& c);
 
 /// The support of a sampled signal (sample k at k/500 s, k = −5000..5000): from its first
 /// to its last sample that is not zero, open at +∞ when the last sample of the table is

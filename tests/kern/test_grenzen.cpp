@@ -184,3 +184,85 @@ TEST(Grenzen, EachPieceOfAClosedFormReadsAsTheLecturerWritesIt)
     EXPECT_EQ(geschlosseneForm(0), std::nullopt);
     zustandZuruecksetzen();
 }
+
+namespace {
+
+/// One redraw of `lage` with the view of the limits on.
+canvas::Aufzeichnung mitGrenzen(const test::Lage& lage)
+{
+    test::lageSetzen(lage);
+    grenzen_an = true;
+    return test::zeichneJetzt(lage.zeit);
+}
+
+/// The view's texts in diagram 3's band (its level labels left out).
+std::vector<std::string> texteIn(const canvas::Aufzeichnung& a, int oben, int unten)
+{
+    std::vector<std::string> t;
+    for (const test::Text& x : test::texteZwischen(a, oben, unten))
+        if (x.text.starts_with("\u03C4") || x.text.starts_with("keine"))
+            t.push_back(x.text);
+    return t;
+}
+
+/// The marks of breakpoints: short vertical strokes 3 px wide across diagram 4's baseline.
+std::vector<int> knickspalten(const canvas::Aufzeichnung& a, int grundlinie)
+{
+    std::vector<int> x;
+    for (const test::Strich& s : test::striche(a, basis::clBlack, 3))
+        if (s.von.x == s.bis.x && s.von.y == grundlinie - 7 && s.bis.y == grundlinie + 8)
+            x.push_back(s.von.x);
+    return x;
+}
+
+} // namespace
+
+TEST(GrenzenAnsicht, Diagram3LabelsTheLimitsAndDiagram4MarksTheBreakpoints)
+{
+    const test::LocaleScope komma(",");
+    const struct {
+        test::Lage lage;
+        std::vector<std::string> beschriftung; // diagram 3's band
+        std::vector<int> knicke;               // x of diagram 4's marks
+        int grundlinie;
+    } faelle[] = {
+        {{3, 'e', 50}, {"τu = 0,00 s", "τo = 1,00 s"}, {300, 425}, 680},
+        {{3, 'e', 200}, {"τu = 1,50 s", "τo = 4,00 s"}, {300, 425}, 680},
+        {{3, 'g', 200}, {"τu = 0,00 s", "τo = 2,50 s"}, {300, 425}, 680},
+        {{3, 'e', -50}, {"keine Überlappung"}, {300, 425}, 680},
+        {{2, 'e', 75}, {"τu = 0,00 s", "τo = 3,00 s"}, {200, 350, 400, 550}, 615},
+        {{1, 'g', 100}, {"τu = 0,00 s", "τo = 2,00 s"}, {300}, 680},
+    };
+    for (const auto& f : faelle) {
+        const canvas::Aufzeichnung a = mitGrenzen(f.lage);
+        EXPECT_EQ(texteIn(a, 380, 440), f.beschriftung) << f.lage.bsp << f.lage.klapp << f.lage.zeit;
+        EXPECT_EQ(knickspalten(a, f.grundlinie), f.knicke) << f.lage.bsp << f.lage.klapp << f.lage.zeit;
+    }
+    zustandZuruecksetzen();
+}
+
+TEST(GrenzenAnsicht, APredictionWaitingForItsCheckShowsNoBreakpoints)
+{
+    test::lageSetzen({3, 'e', 50});
+    grenzen_an = true;
+    vorhersage_an = true;
+    const canvas::Aufzeichnung a = test::zeichneJetzt(50);
+    EXPECT_TRUE(knickspalten(a, 680).empty());
+    EXPECT_EQ(texteIn(a, 380, 440).size(), 2U);
+    zustandZuruecksetzen();
+}
+
+TEST(GrenzenAnsicht, TheNextRedrawStartsAsWithoutTheView)
+{
+    // The canvas is handed on from one redraw to the next: what the view draws must not
+    // change the tools or the pen position that the next redraw starts with.
+    const auto zweiterSchritt = [](bool grenzen) {
+        test::lageSetzen({2, 'g', -40});
+        grenzen_an = grenzen;
+        test::zeichneJetzt(-40);
+        grenzen_an = false;
+        return test::zeichneJetzt(-40).alsText();
+    };
+    EXPECT_EQ(zweiterSchritt(true), zweiterSchritt(false));
+    zustandZuruecksetzen();
+}
