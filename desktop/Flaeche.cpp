@@ -51,7 +51,15 @@ void Flaeche::anlegen(qreal dpr)
         });
         canvas_.binden(malerSenke_.get());
     }
-    QImage neu = ansicht();
+    // Written in place: an image made over the core's const pixels, or a second holder
+    // of the painted image, would be copied by the toolkit at the first write and leave
+    // the surface as it was.
+    QImage imPuffer = puffer_ ? QImage(reinterpret_cast<uchar*>(puffer_->daten()), puffer_->geraeteBreite(),
+                                       puffer_->geraeteHoehe(), puffer_->geraeteBreite() * 4, QImage::Format_RGB32)
+                              : QImage();
+    if (puffer_)
+        imPuffer.setDevicePixelRatio(puffer_->faktor());
+    QImage& neu = puffer_ ? imPuffer : bild_;
     if (vorher.isNull()) {
         neu.fill(qFarbe(plot::farbe_hintergrund));
     } else {

@@ -215,6 +215,11 @@ void Beispiel4(Canvas& c, const Reglersicht& regler)
 
 } // namespace
 
+Extended beispiel2Eckwert(int sekunde)
+{
+    return eckwerte[sekunde];
+}
+
 void ZeichneAchseA(Canvas& c, int g)
 {
     c.Pen.Width = 3;

@@ -1,4 +1,5 @@
 #include "core/plot/Neuzeichnen.h"
+#include "core/plot/Grenzen.h"
 
 #include "core/plot/Geometrie.h"
 #include "core/signale/Tabellen.h"
@@ -73,6 +74,8 @@ void Neuzeichnen(Canvas& c, Reglersicht& regler)
         unverschoben(c, 'g', [&c] { ZeichneG(c, false); });
     ZeichneProdukt(c, regler);
     ZeichneA(c, regler);
+    if (grenzen_an)
+        ZeichneGrenzen(c);
 }
 
 void Raster(Canvas& c)

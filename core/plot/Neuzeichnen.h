@@ -28,6 +28,9 @@ void Neuzeichnen(canvas::Canvas& c, Reglersicht& regler);
 extern std::string ergebnis_text;
 /// The value a(t) in volts behind that text; empty where it printed none.
 extern std::optional<basis::Extended> ergebnis_wert;
+/// Example 2's a(t) in volts at the whole second `sekunde` (−5..5), where both signals
+/// jump; diagram 4 draws it linear between them.
+basis::Extended beispiel2Eckwert(int sekunde);
 
 /// Background, dotted grid, whole-second lines and time labels; the canvas keeps them as a
 /// layer (Canvas::schichtWiederholen), keyed on their colours and the pen and font they start with.

@@ -1,6 +1,7 @@
 #include "core/plot/Zustand.h"
 
 #include "core/plot/Geometrie.h"
+#include "core/plot/Grenzen.h"
 #include "core/plot/Vorhersage.h"
 #include "core/signale/Eigene.h"
 
@@ -60,6 +61,7 @@ void zustandZuruecksetzen()
     farbenSetzen(startfarben);
     geometrieZuruecksetzen();
     vorhersageZuruecksetzen();
+    grenzen_an = false;
     signale::eigeneZuruecksetzen();
 }
 
