@@ -18,12 +18,16 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kivora;
 
@@ -39,8 +43,20 @@ struct Auftrag {
     int schrittweite = 0; ///< 0: one picture; else one per track-bar position
     QString spur;
     QString ausgabe;
-    QString format; ///< png, bmp, svg, or gif (a sweep as one animation)
+    QString format; ///< png, bmp, svg, or gif (a sweep as one animation); empty: no picture
+    /// Print the picture's description, as a screen reader hears the drawing area, on
+    /// standard output.
+    bool beschreiben = false;
 };
+
+/// Whether `pfad` names the file that standard output writes to (/dev/stdout, /dev/fd/1,
+/// or the file the shell redirected it into).
+bool istStandardausgabe(const QString& pfad)
+{
+    struct stat aus {}, ziel {};
+    return ::fstat(STDOUT_FILENO, &aus) == 0 && ::stat(QFile::encodeName(pfad).constData(), &ziel) == 0
+        && aus.st_dev == ziel.st_dev && aus.st_ino == ziel.st_ino;
+}
 
 /// Ends the run with exit code 2; main reports it after everything is unwound.
 struct Abbruch {
@@ -81,6 +97,9 @@ Auftrag auswerten(const QStringList& argumente)
     p.addOption({QStringLiteral("trace"),
                  QStringLiteral("Also write the canvas operations of the last redraw, one per line."),
                  QStringLiteral("TRACE")});
+    p.addOption({QStringLiteral("describe"),
+                 QStringLiteral("Print the picture's description, as a screen reader hears the drawing area, on "
+                                "standard output (a slide's alt text); without --output no picture is written.")});
     p.addOption({QStringLiteral("output"),
                  QStringLiteral("Output file; the format follows the extension: .png, .bmp, .svg (the drawing area "
                                 "as vector graphics), or with --sweep .gif. A device or pipe without one (/dev/stdout) "
@@ -119,8 +138,15 @@ Auftrag auswerten(const QStringList& argumente)
     }
     a.spur = p.value(QStringLiteral("trace"));
     a.ausgabe = p.value(QStringLiteral("output"));
+    a.beschreiben = p.isSet(QStringLiteral("describe"));
+    if (a.beschreiben && a.schrittweite > 0)
+        abbrechen(QStringLiteral("--describe tells one picture and cannot go with --sweep"));
+    if (a.beschreiben && a.ausgabe.isEmpty())
+        return a;
     if (a.ausgabe.isEmpty())
-        abbrechen(QStringLiteral("--output FILE is required"));
+        abbrechen(QStringLiteral("--output FILE is required (or --describe)"));
+    if (a.beschreiben && istStandardausgabe(a.ausgabe))
+        abbrechen(QStringLiteral("--describe prints on standard output, which --output names too: %1").arg(a.ausgabe));
     a.format = QFileInfo(a.ausgabe).suffix().toLower();
     if (a.format == QLatin1String("gif")) {
         if (a.schrittweite == 0)
@@ -204,7 +230,7 @@ int ausfuehren(const QStringList& argumente)
         werkzeuge::alteBilderPruefen(auftrag.ausgabe, bilder);
         for (int nummer = 1; nummer <= bilder; ++nummer)
             pfade << werkzeuge::bildname(auftrag.ausgabe, nummer);
-    } else {
+    } else if (!auftrag.ausgabe.isEmpty()) {
         pfade << auftrag.ausgabe;
     }
     if (!auftrag.spur.isEmpty())
@@ -290,7 +316,8 @@ int ausfuehren(const QStringList& argumente)
         }
     } else {
         bedienung.zeitWaehlen(*wahl.position);
-        ausgeben(auftrag.ausgabe);
+        if (!auftrag.ausgabe.isEmpty())
+            ausgeben(auftrag.ausgabe);
     }
     form.spurAufzeichnen(nullptr);
     if (!auftrag.spur.isEmpty()) {
@@ -298,6 +325,8 @@ int ausfuehren(const QStringList& argumente)
         ausgaben.schreiben(auftrag.spur, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
     }
     ausgaben.festschreiben();
+    if (auftrag.beschreiben)
+        QTextStream(stdout) << desktop::qText(form.Form.beschreibung().bild) << '\n';
     return fehler == 0 ? 0 : 1;
 }
 

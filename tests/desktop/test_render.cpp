@@ -80,6 +80,9 @@ TEST(Render, BadCallsSayWhyInOneLineAndWriteNothing)
         {"--scale", "2", "--output", aus, "--scale", "2"},
         {"--output", dir.filePath("a.png"), "--output", aus},
         {"--dark", "--dark", "--output", aus},
+        // The description goes to standard output: no picture may go there too.
+        {"--describe", "--output", "/dev/stdout"},
+        {"--describe", "--sweep", "5", "--output", aus},
     };
     for (const QStringList& a : faelle) {
         const Lauf l = rendern(a);
@@ -93,6 +96,24 @@ TEST(Render, BadCallsSayWhyInOneLineAndWriteNothing)
               QStringLiteral("kivora2-render: --e: Unbekannter Name \"sinn\" an Stelle 5\n"));
     EXPECT_EQ(rendern({"--help"}).code, 0);
     EXPECT_TRUE(rendern({"--help"}).ausgabe.contains(QStringLiteral("--position")));
+}
+
+TEST(Render, DescribePrintsWhatAScreenReaderHearsOfThePicture)
+{
+    QTemporaryDir dir;
+    const QStringList wahl{"--example", "3", "--fold", "e", "--position", "125"};
+    const Lauf allein = rendern(wahl + QStringList{"--describe"}, QStringLiteral("de_DE.UTF-8"));
+    ASSERT_EQ(allein.code, 0) << allein.fehler.toStdString();
+    EXPECT_EQ(allein.ausgabe,
+              QStringLiteral("Beispiel 3, gefaltet wird das Eingangs-Signal e(t), t = 2,50 s. Die Signale überlappen "
+                             "von τ = 0,00 s bis τ = 2,50 s. Ergebnis: a(t = 2,50s ) = 13,77V\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+
+    const QString bild = dir.filePath(QStringLiteral("b.png"));
+    const Lauf mitBild = rendern(wahl + QStringList{"--describe", "--output", bild}, QStringLiteral("de_DE.UTF-8"));
+    ASSERT_EQ(mitBild.code, 0) << mitBild.fehler.toStdString();
+    EXPECT_EQ(mitBild.ausgabe, allein.ausgabe);
+    EXPECT_FALSE(QImage(bild).isNull());
 }
 
 TEST(Render, ExampleTwoWithGFoldedShowsTheCurvesWhereTheyBelong)
