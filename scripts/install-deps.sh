@@ -13,7 +13,7 @@ pakete=(
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils
     emscripten node-acorn googletest
-    chromium
+    chromium firefox-esr
     orca dbus-x11 locales
 )
 [ $# -gt 0 ] && pakete=("$@")
