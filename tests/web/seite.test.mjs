@@ -361,7 +361,7 @@ async function formelTippen(page, name, text) {
   await page.keyboard.type(text);
 }
 
-test('own signals: " Nr. 4" shows the editor; typing draws, a bad formula shows its error line; the address follows', async () => {
+test('own signals: " Nr. 4" shows the editor; typing draws, a bad formula shows its error line; the address holds the pair drawn', async () => {
   const { page, pannen } = await seiteOeffnen(browser, adresse);
   try {
     const aufbau = await fensteraufbau(page);
@@ -403,16 +403,15 @@ test('own signals: " Nr. 4" shows the editor; typing draws, a bad formula shows 
     assert.equal(await feldE.evaluate((f) => f.value), 'rect(t)');
     assert.equal(await page.$eval('#dialog', (d) => d.open), false, 'no error dialog');
 
-    // The address follows every edit and opens that state.
-    await page.waitForFunction(() => location.hash.includes('sinn'));
+    // The address holds the pair drawn, not the refused text, and opens that picture.
+    await warten(300); // the address settles
     assert.equal(await page.evaluate(() => location.hash),
-      '#beispiel=4&e=rect%28t%29&g=3%20%2A%20sinn%28t%29&gefaltet=g&t=1.00');
-    await formelTippen(page, 'g(t)', 'tri(t - 1)');
-    await page.waitForFunction(() => location.hash.includes('&g=tri%28t%20-%201%29&'));
+      '#beispiel=4&e=rect%28t%29&g=tri%28t%20-%201%29&gefaltet=g&t=1.00');
     const link = await page.evaluate(() => location.href);
     const zweite = await seiteOeffnen(browser, link);
     try {
       assert.equal(await zweite.page.$eval('#E_e', (f) => f.value), 'rect(t)');
+      assert.equal(await zweite.page.$eval('#E_g', (f) => f.value), 'tri(t - 1)');
       assert.equal(await zweite.page.$eval('#L_fehler_g', (z) => z.textContent), '');
       assert.equal(ersterUnterschied(await leinwandPixel(zweite.page), gut), null, 'the link opens the same picture');
       await keinePannen(zweite.pannen);
