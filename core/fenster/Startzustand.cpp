@@ -75,9 +75,11 @@ Startzustand zustandVon(const TForm1& form)
     z.vorhersage = plot::vorhersage_an;
     if (form.CB_bsp.ItemIndex >= 0)
         z.beispiel = form.CB_bsp.ItemIndex + 1;
+    // The formulas drawn, not the fields' texts: a refused text leaves the last good
+    // formula's picture standing, and that is what the address must open again.
     if (z.beispiel == 4) {
-        z.e = signale::eigene_eingabe[signale::feld_e];
-        z.g = signale::eigene_eingabe[signale::feld_g];
+        z.e = signale::eigene_formel[signale::feld_e];
+        z.g = signale::eigene_formel[signale::feld_g];
     }
     if (form.RG_klapp.ItemIndex == 0)
         z.klappen = plot::Faltung::E;
@@ -156,14 +158,23 @@ Startzustand optionenLesen(const Optionswerte& werte)
     return z;
 }
 
+namespace {
+
+/// Whether `bytes` are UTF-8 text. Malformed bytes decode to U+FFFD and so do not come
+/// back; surrogates and code points past U+10FFFF do come back but are no text either.
+bool istUtf8(std::string_view bytes)
+{
+    const std::u32string zeichen = basis::alsUtf32(bytes);
+    return basis::alsUtf8(zeichen) == bytes && std::none_of(zeichen.begin(), zeichen.end(), [](char32_t c) {
+               return (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF;
+           });
+}
+
+} // namespace
+
 void argumentPruefen(std::string_view argument)
 {
-    // Malformed bytes decode to U+FFFD and so do not come back; surrogates and code
-    // points past U+10FFFF do come back but are no text either.
-    const std::u32string zeichen = basis::alsUtf32(argument);
-    if (basis::alsUtf8(zeichen) == argument && std::none_of(zeichen.begin(), zeichen.end(), [](char32_t c) {
-            return (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF;
-        }))
+    if (istUtf8(argument))
         return;
     std::string gezeigt;
     for (const char c : argument) {
@@ -274,6 +285,12 @@ Adresslesung adresseLesen(std::string_view fragment)
         if (roh.empty())
             continue;
         const std::string teil = entschluesseln(roh);
+        // Escapes whose bytes are no UTF-8 would put characters into a field (or the
+        // warning) that the link never had: the part is passed over, named as written.
+        if (!istUtf8(teil)) {
+            uebergehen(roh, "die %-Folgen ergeben kein UTF-8");
+            continue;
+        }
         const std::size_t gleich = teil.find('=');
         const std::string name = teil.substr(0, gleich);
         const std::string wert = gleich == std::string::npos ? std::string() : teil.substr(gleich + 1);

@@ -76,7 +76,8 @@ void anwenden(const Startzustand& zustand, Bedienung& bedienung);
 
 /// The choices that reproduce what the window shows now: the example and the folding
 /// item selected, the position once a signal is folded or the track bar has left 0, the
-/// fields' formulas while " Nr. 4" is chosen, the dark colours or the switch's light ones
+/// formulas drawn while " Nr. 4" is chosen (a field's refused text is not: its last good
+/// formula is what the picture shows), the dark colours or the switch's light ones
 /// (which start-up's differ from), and example 0 once a typed text that names none has
 /// drawn its empty diagrams.
 Startzustand zustandVon(const TForm1& form);
@@ -136,8 +137,8 @@ struct Adresslesung {
 };
 
 /// Reads the address's fragment, with or without its leading '#', up to
-/// `adresseLaengeMax` characters. Percent-escapes are decoded; a part that cannot be read
-/// is passed over with a warning, never an error; of a part given twice the last counts.
+/// `adresseLaengeMax` characters. Percent-escapes are decoded; a part that cannot be read,
+/// or whose escapes decode to bytes that are no UTF-8 text, is passed over with a warning, never an error; of a part given twice the last counts.
 Adresslesung adresseLesen(std::string_view fragment);
 
 /// What a reading passed over, as one line for the console: empty when it passed over

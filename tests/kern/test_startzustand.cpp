@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace kivora;
@@ -30,6 +33,16 @@ Startzustand zustand(std::optional<int> beispiel, Faltung klappen, std::optional
     return z;
 }
 
+/// Only the own pair's formulas, with example `beispiel`.
+Startzustand formeln(std::optional<int> beispiel, std::optional<std::string> e, std::optional<std::string> g)
+{
+    Startzustand z;
+    z.beispiel = beispiel;
+    z.e = std::move(e);
+    z.g = std::move(g);
+    return z;
+}
+
 } // namespace
 
 namespace kivora::fenster {
@@ -38,7 +51,8 @@ void PrintTo(const Startzustand& z, std::ostream* os)
     *os << "{dunkel " << z.dunkel << ", zurueckgeschaltet " << z.zurueckgeschaltet << ", vorhersage " << z.vorhersage
         << ", beispiel " << (z.beispiel ? std::to_string(*z.beispiel) : "-")
         << ", klappen " << static_cast<int>(z.klappen) << ", position "
-        << (z.position ? std::to_string(*z.position) : "-") << "}";
+        << (z.position ? std::to_string(*z.position) : "-") << ", e " << (z.e ? "\"" + *z.e + "\"" : "-") << ", g "
+        << (z.g ? "\"" + *z.g + "\"" : "-") << "}";
 }
 } // namespace kivora::fenster
 
@@ -185,6 +199,18 @@ TEST(Adresse, ReadsEachPartAndPassesOverWhatItCannotRead)
         {"the last of dark and light", "#dunkel=0&dunkel=1", Startzustand{.dunkel = true}, 0},
         {"prediction", "#beispiel=3&vorhersage=1", zustand(3, Faltung::Keine, std::nullopt, false, true), 0},
         {"prediction neither 0 nor 1", "#vorhersage=ja&vorhersage=0", Startzustand{}, 1},
+        // Escapes that decode to no UTF-8 text: the part is passed over, the field keeps
+        // its text rather than characters the link never had.
+        {"a formula's escapes in UTF-8", "#e=%CE%B5%28t%29", formeln(std::nullopt, "ε(t)", std::nullopt), 0},
+        {"a cut sequence, with a '%' that is no escape", "#beispiel=4&e=rect%E2%8&g=tri%28t%29",
+         formeln(4, std::nullopt, "tri(t)"), 1},
+        {"a sequence one byte short", "#e=%E2%88", Startzustand{}, 1},
+        {"a lead byte before ASCII", "#g=%C3%28", Startzustand{}, 1},
+        {"a byte that never starts a character", "#e=%FF&g=x%FE", Startzustand{}, 2},
+        {"an overlong slash", "#e=%C0%AF", Startzustand{}, 1},
+        {"a surrogate", "#e=%ED%A0%80", Startzustand{}, 1},
+        {"beyond U+10FFFF", "#g=%F4%90%80%80", Startzustand{}, 1},
+        {"in another part's value or name", "#gefaltet=%FF&%FF=1&beispiel=1", zustand(1, Faltung::Keine, std::nullopt), 2},
     };
     for (const auto& f : faelle) {
         const fenster::Adresslesung l = fenster::adresseLesen(f.fragment);
@@ -268,6 +294,8 @@ TEST(Adresse, WhatWasPassedOverIsOneWarning)
              return s;
          }(),
          {"2000 Teile übergangen", "\"x\" (", "und 1995 weitere", "Nach 4000 Zeichen nicht gelesen: 1000 Zeichen."}},
+        {"escapes that are no UTF-8, named as written", "#e=rect%E2%8&g=%FF",
+         {"2 Teile übergangen", "\"e=rect%E2%8\" (die %-Folgen ergeben kein UTF-8)", "\"g=%FF\""}},
     };
     for (const auto& f : faelle) {
         const std::string w = fenster::adresswarnung(fenster::adresseLesen(f.fragment));
@@ -437,6 +465,26 @@ TEST(Startwahl, TheAddressOfWhatIsShownOpensTheSamePicture)
         {"e folded without an example, then moved", [](F& f) {
              f.klappenGewaehlt(0);
              f.zeitGewaehlt(-40);
+         }},
+        // A refused text leaves the last good pair's picture: the address holds that pair.
+        {"own signals, g refused after a good pair", [](F& f) {
+             f.beispielGewaehlt(3);
+             f.klappenGewaehlt(1);
+             f.zeitGewaehlt(75);
+             f.formelEingegeben(0, "2*rect(t-1)");
+             f.formelEingegeben(1, "tri(t)");
+             f.formelEingegeben(1, "tri(t");
+         }},
+        {"own signals, both refused after a good pair", [](F& f) {
+             f.beispielGewaehlt(3);
+             f.formelEingegeben(0, "2*rect(t-1)");
+             f.formelEingegeben(1, "tri(t)");
+             f.formelEingegeben(1, "tri(t");
+             f.formelEingegeben(0, "2*rect(t-1");
+         }},
+        {"refused before the own pair is chosen", [](F& f) {
+             f.formelEingegeben(0, "sinn(t)");
+             f.beispielGewaehlt(3);
          }},
     };
     for (const auto& f : faelle) {

@@ -156,6 +156,58 @@ test('parts that cannot be read are passed over with one console warning, never 
   }
 });
 
+test('escapes that decode to no UTF-8 are passed over with the warning; the fields keep their own text', async () => {
+  const { page, warnungen, pannen } = await oeffnen('#beispiel=4&e=rect%E2%8&g=%C3%28&gefaltet=g');
+  try {
+    await warten(300);
+    assert.equal(warnungen.length, 1, warnungen.join('\n'));
+    for (const teil of ['e=rect%E2%8', 'g=%C3%28']) assert.ok(warnungen[0].includes(`"${teil}"`), `${teil} in ${warnungen[0]}`);
+    const felder = await page.evaluate(() => ['E_e', 'E_g', 'L_fehler_e', 'L_fehler_g']
+      .map((id) => document.getElementById(id)[id.startsWith('E') ? 'value' : 'textContent']));
+    assert.deepEqual(felder, ['5 * eps(t) * eps(2.5 - t)', '3 * exp(-t) * eps(t)', '', ''], 'the start formulas, no error');
+    // One edit writes the address back: only the field's own characters, escaped.
+    await page.focus('#E_e');
+    await page.keyboard.press('End');
+    await page.keyboard.press('Backspace');
+    await hashAbwarten(page, '#beispiel=4&e=5%20%2A%20eps%28t%29%20%2A%20eps%282.5%20-%20t%29&g=3%20%2A%20exp%28-t%29%20%2A%20eps%28t%29&gefaltet=g&t=0.00');
+    assert.deepEqual(pannen, []);
+  } finally {
+    await page.close();
+  }
+});
+
+test('after refused edits of the own signals the copied address opens the picture shown', async () => {
+  const { page, warnungen, pannen } = await oeffnen('#beispiel=4&gefaltet=g&t=1.50');
+  try {
+    const tippen = async (id, text) => {
+      await page.focus(`#${id}`);
+      await page.keyboard.down('Control');
+      await page.keyboard.press('a');
+      await page.keyboard.up('Control');
+      await page.keyboard.type(text);
+    };
+    await tippen('E_e', '2*rect(t-1)');
+    await tippen('E_g', 'tri(t)');
+    const gezeigt = '#beispiel=4&e=2%2Arect%28t-1%29&g=tri%28t%29&gefaltet=g&t=1.50';
+    await hashAbwarten(page, gezeigt);
+    // g refused, then e too: the picture stays the last good pair's, and so does the address.
+    for (const [id, wer] of [['E_g', 'g refused'], ['E_e', 'both refused']]) {
+      await page.focus(`#${id}`);
+      await page.keyboard.press('End');
+      await page.keyboard.press('Backspace');
+      await page.waitForFunction((z) => document.getElementById(z).textContent !== '', {}, `L_fehler_${id.at(-1)}`);
+      await warten(300); // the address settles
+      assert.equal(await page.evaluate(() => location.hash), gezeigt, wer);
+      await kopieVergleichen(page, wer);
+    }
+    // (Chromium warns of the test's repeated canvas readbacks; the page itself warns of nothing.)
+    assert.deepEqual(warnungen.filter((w) => !w.startsWith('Canvas2D:')), []);
+    assert.deepEqual(pannen, []);
+  } finally {
+    await page.close();
+  }
+});
+
 test('a long junk address gives one warning that says what was ignored', async () => {
   const junk = `#${'zz=1&'.repeat(1000)}`;
   const { page, warnungen, pannen } = await oeffnen(junk);

@@ -257,3 +257,100 @@ test('the focus goes top to bottom as the eye sees it in the compact arrangement
     }
   }
 });
+
+// The on-screen keyboard, which puppeteer cannot open, as a browser meets it: either the page
+// itself shrinks (a browser that resizes the page for the keyboard), or only the visual
+// viewport does (the default of Chromium on Android and of Safari): then its height reads
+// `tastatur` px less and it reports a resize.
+function sichtVerkleinerbar() {
+  const hoehe = Object.getOwnPropertyDescriptor(VisualViewport.prototype, 'height');
+  Object.defineProperty(VisualViewport.prototype, 'height', {
+    configurable: true,
+    get() { return Math.max(0, hoehe.get.call(this) - (window.tastatur || 0)); },
+  });
+}
+
+async function tastaturOeffnen(page, art, { breite, hoehe, tastatur }) {
+  if (art === 'page') {
+    await page.setViewport({ width: breite, height: hoehe - tastatur, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  } else {
+    await page.evaluate((t) => {
+      window.tastatur = t;
+      visualViewport.dispatchEvent(new Event('resize'));
+    }, tastatur);
+  }
+}
+
+/** What the user sees while typing: the visible part, the picture's share of it, and whether the field and its error line show uncovered. */
+function tippLage(page, id) {
+  return page.evaluate(async (feldId) => {
+    await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+    const oben = visualViewport.offsetTop;
+    const unten = oben + visualViewport.height;
+    const bild = document.getElementById('bild').getBoundingClientRect();
+    const sichtbar = (r) => Math.max(0, Math.min(r.bottom, unten) - Math.max(r.top, oben));
+    const frei = (el) => {
+      const r = el.getBoundingClientRect();
+      const ganz = r.top >= oben - 0.5 && r.bottom <= unten + 0.5 && r.height > 0;
+      // Nothing lies over it: the point at its middle hits the element itself.
+      const treffer = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+      return ganz && (treffer === el || el.contains(treffer));
+    };
+    const fehler = document.getElementById(`L_fehler_${feldId.slice(2)}`);
+    return {
+      sicht: visualViewport.height,
+      bildHoehe: bild.height,
+      bildSichtbar: sichtbar(bild),
+      feld: frei(document.getElementById(feldId)),
+      fehlerzeile: fehler.textContent !== '' && frei(fehler),
+      fokus: document.activeElement.id,
+    };
+  }, id);
+}
+
+test('typing a formula on a phone with the keyboard open keeps the picture half in view with the field and its error line', async () => {
+  const schirme = [
+    { name: 'upright', breite: 390, hoehe: 844, tastatur: 300 },
+    { name: 'sideways', breite: 844, hoehe: 390, tastatur: 190 },
+  ];
+  for (const schirm of schirme) {
+    for (const art of ['page', 'visual viewport']) {
+      const { page, pannen } = await seiteOeffnen(browser, `${adresse}#beispiel=4&gefaltet=g&t=1.00`,
+        { breite: schirm.breite, hoehe: schirm.hoehe, faktor: 2, mobil: true, vorher: sichtVerkleinerbar });
+      const bildVorher = await page.$eval('#bild', (b) => b.getBoundingClientRect().height);
+      try {
+        let offen = false;
+        for (const id of ['E_e', 'E_g']) {
+          const wer = `${schirm.name}, the ${art} shrunk, ${id}`;
+          await tippen(page, await page.$(`#${id}`));
+          if (!offen) await tastaturOeffnen(page, art, schirm);
+          offen = true;
+          await page.keyboard.down('Control');
+          await page.keyboard.press('a');
+          await page.keyboard.up('Control');
+          await page.keyboard.type('3 * sinn(t)');
+          const l = await tippLage(page, id);
+          assert.equal(l.fokus, id, wer);
+          assert.ok(l.bildSichtbar >= l.bildHoehe / 2 && l.bildSichtbar >= 0.4 * l.sicht,
+            `${wer}: ${l.bildSichtbar} px of the picture's ${l.bildHoehe} on ${l.sicht} px visible`);
+          assert.ok(l.feld, `${wer}: the field shows`);
+          assert.ok(l.fehlerzeile, `${wer}: the error line shows`);
+        }
+        // Done typing: the picture takes its size again.
+        await page.evaluate(() => document.activeElement.blur());
+        if (art === 'page') {
+          await page.setViewport({ width: schirm.breite, height: schirm.hoehe, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+        } else {
+          await page.evaluate(() => { window.tastatur = 0; visualViewport.dispatchEvent(new Event('resize')); });
+        }
+        await page.waitForFunction((h) => Math.abs(document.getElementById('bild').getBoundingClientRect().height - h) < 1,
+          { timeout: 2000 }, bildVorher).catch(() => {});
+        assert.ok(Math.abs(await page.$eval('#bild', (b) => b.getBoundingClientRect().height) - bildVorher) < 1,
+          `${schirm.name}, the ${art}: the picture's size again`);
+        assert.deepEqual(pannen, []);
+      } finally {
+        await page.close();
+      }
+    }
+  }
+});

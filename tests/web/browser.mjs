@@ -1,6 +1,8 @@
-// Headless Chromium for the page's tests and benchmark: a fresh profile per run, a page
-// at the window's client size, and a record of everything that went wrong on the page
-// (console errors, uncaught exceptions, failed or refused requests).
+// Headless Chromium for the page's tests and benchmark, and headless Firefox (Debian's
+// firefox-esr, over WebDriver BiDi) for the tests that the second engine must pass too: a
+// fresh profile per run, a page at the window's client size, and a record of everything
+// that went wrong on the page (console errors, uncaught exceptions, failed or refused
+// requests).
 
 import puppeteer from 'puppeteer-core';
 import fs from 'node:fs/promises';
@@ -8,6 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 
 export const CHROMIUM = process.env.KIVORA_CHROMIUM || '/usr/bin/chromium';
+export const FIREFOX = process.env.KIVORA_FIREFOX || '/usr/bin/firefox-esr';
 
 export async function browserStarten() {
   const profil = await fs.mkdtemp(path.join(os.tmpdir(), 'kivora2-chromium-'));
@@ -28,11 +31,16 @@ export async function browserStarten() {
   return browser;
 }
 
+/** Headless Firefox; puppeteer gives it a fresh profile of its own and removes it on close. */
+export async function firefoxStarten() {
+  return puppeteer.launch({ browser: 'firefox', executablePath: FIREFOX, headless: true });
+}
+
 /**
  * Opens the page at 1018 × 740 CSS px and waits for its first picture. `pannen` collects
  * what went wrong on the page, as lines of text. `mobil` lays the page out as a phone's
  * browser does (the meta viewport counts, content wider than the screen widens the layout)
- * and gives it a touch screen. `vorher` runs in the page before any of its scripts.
+ * and gives it a touch screen (Chromium only). `vorher` runs in the page before any of its scripts.
  */
 export async function seiteOeffnen(browser, adresse,
   { faktor = 1, sprache = 'de', breite = 1018, hoehe = 740, mobil = false, vorher = null } = {}) {

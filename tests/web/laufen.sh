@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The browser tests: builds the site (scripts/web.sh --build-only installs what is
 # missing), installs the test driver from the lock file, and runs the tests in headless
-# Chromium with node's test runner.
+# Chromium (firefox.test.mjs: in headless Firefox, firefox-esr) with node's test runner.
 #
 #   tests/web/laufen.sh RENDERER [FILE …]   builds, then runs the files (all without any)
 #   tests/web/laufen.sh --nur-bauen          builds the site and installs the driver

@@ -11,6 +11,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { browserStarten, leinwandPixel, seiteOeffnen } from './browser.mjs';
+import { beispielWaehlen, faltungWaehlen, GEFALTET, strg, zeitSetzen, zustandHerstellen } from './bedienen.mjs';
 import { bmpLesen, ersterUnterschied, rendererBild } from './bilder.mjs';
 import { dienen } from './server.mjs';
 
@@ -33,37 +34,6 @@ after(async () => {
 });
 
 // --- what a user does -------------------------------------------------------------------
-
-const GEFALTET = {
-  e: 'das Eingangs-Signal e ( t )',
-  g: 'die Einheits-Impuls-Antwort EIA g ( t )', // names are whitespace-normalised
-};
-
-async function beispielWaehlen(page, nummer) {
-  if (nummer === 0) {
-    // A text that names no example.
-    await page.focus('aria/Beispiel[role="combobox"]');
-    await strg(page, 'a');
-    await page.keyboard.type('x');
-    return;
-  }
-  await (await page.$('aria/Beispiele zeigen[role="button"]')).click();
-  await (await page.waitForSelector(`aria/Nr. ${nummer}[role="option"]`, { visible: true })).click();
-}
-
-async function faltungWaehlen(page, signal) {
-  if (signal !== 'none') await (await page.$(`aria/${GEFALTET[signal]}[role="radio"]`)).click();
-}
-
-/** Puts the track bar at `position` the way a drag ends there: one input event. */
-async function zeitSetzen(page, position) {
-  const regler = await page.$('aria/Zeit t[role="slider"]');
-  await regler.evaluate((r, p) => {
-    if (Number(r.value) === p) return;
-    r.value = String(p);
-    r.dispatchEvent(new Event('input', { bubbles: true }));
-  }, position);
-}
 
 /** Waits until the canvas's name, which follows at the announcements' pace, tells `text`. */
 async function bildNameAbwarten(page, text) {
@@ -116,13 +86,6 @@ const ZUSTAENDE = [
   { beispiel: 3, klappen: 'e', position: 125, faktor: 2 },
   { beispiel: 2, klappen: 'g', position: -77, faktor: 2, dunkel: true },
 ];
-
-async function zustandHerstellen(page, { beispiel, klappen, position, dunkel }) {
-  if (dunkel) await strg(page, 'i');
-  await beispielWaehlen(page, beispiel);
-  await faltungWaehlen(page, klappen);
-  if (klappen !== 'none') await zeitSetzen(page, position);
-}
 
 describe('the canvas holds the renderer\'s picture', () => {
   for (const faktor of [1, 2]) {
@@ -398,7 +361,7 @@ async function formelTippen(page, name, text) {
   await page.keyboard.type(text);
 }
 
-test('own signals: " Nr. 4" shows the editor; typing draws, a bad formula shows its error line; the address follows', async () => {
+test('own signals: " Nr. 4" shows the editor; typing draws, a bad formula shows its error line; the address holds the pair drawn', async () => {
   const { page, pannen } = await seiteOeffnen(browser, adresse);
   try {
     const aufbau = await fensteraufbau(page);
@@ -440,16 +403,15 @@ test('own signals: " Nr. 4" shows the editor; typing draws, a bad formula shows 
     assert.equal(await feldE.evaluate((f) => f.value), 'rect(t)');
     assert.equal(await page.$eval('#dialog', (d) => d.open), false, 'no error dialog');
 
-    // The address follows every edit and opens that state.
-    await page.waitForFunction(() => location.hash.includes('sinn'));
+    // The address holds the pair drawn, not the refused text, and opens that picture.
+    await warten(300); // the address settles
     assert.equal(await page.evaluate(() => location.hash),
-      '#beispiel=4&e=rect%28t%29&g=3%20%2A%20sinn%28t%29&gefaltet=g&t=1.00');
-    await formelTippen(page, 'g(t)', 'tri(t - 1)');
-    await page.waitForFunction(() => location.hash.includes('&g=tri%28t%20-%201%29&'));
+      '#beispiel=4&e=rect%28t%29&g=tri%28t%20-%201%29&gefaltet=g&t=1.00');
     const link = await page.evaluate(() => location.href);
     const zweite = await seiteOeffnen(browser, link);
     try {
       assert.equal(await zweite.page.$eval('#E_e', (f) => f.value), 'rect(t)');
+      assert.equal(await zweite.page.$eval('#E_g', (f) => f.value), 'tri(t - 1)');
       assert.equal(await zweite.page.$eval('#L_fehler_g', (z) => z.textContent), '');
       assert.equal(ersterUnterschied(await leinwandPixel(zweite.page), gut), null, 'the link opens the same picture');
       await keinePannen(zweite.pannen);
@@ -631,12 +593,6 @@ test('the WebAssembly memory stays flat while every picture is drawn at pixel ra
 });
 
 // --- keys: saving and the colour switch -------------------------------------------------
-
-async function strg(page, taste) {
-  await page.keyboard.down('Control');
-  await page.keyboard.press(taste);
-  await page.keyboard.up('Control');
-}
 
 async function dateiAbwarten(ordner, name) {
   const datei = path.join(ordner, name);

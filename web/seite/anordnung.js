@@ -14,6 +14,7 @@ const BILD_ANTEIL_FINGER = 0.85; // the least share of the width the compact pic
 // a screen that leaves less stacks them under the picture.
 const SPALTE_MIN = 300;
 const FINGER = 44; // the least height of a touch target, CSS px
+const ABSTAND = 8; // room around the field being typed into, CSS px
 
 // Sizes in CSS px from the window's description: the client area and the drawing area.
 const BUEHNE_BREITE = aufbau.clientflaeche.breite;
@@ -28,6 +29,70 @@ function ansicht() {
   const wurzel = document.documentElement;
   return { breite: wurzel.clientWidth, hoehe: wurzel.clientHeight };
 }
+
+// Typing on a touch screen: the on-screen keyboard covers the lower part of the screen,
+// which the visual viewport leaves out (and a browser that shrinks the page for it, the
+// page's height too). While a formula field has the focus, the compact arrangement fits the
+// picture (all four diagrams, smaller if need be) and the field with its error line into
+// what stays visible: the picture stays at its top (upright above the field, sideways
+// beside it), and the page scrolls the field under it.
+const FORMELFELDER = new Set(['E_e', 'E_g']);
+const sicht = window.visualViewport ?? null;
+
+/** The formula field being typed into on a touch screen, or null. */
+function tippfeld() {
+  const f = document.activeElement;
+  return fingerZeiger.matches && f && FORMELFELDER.has(f.id) ? f : null;
+}
+
+/** The part of the page the user sees, in CSS px of the layout viewport: its top and height. */
+function sichtbar() {
+  const { hoehe } = ansicht();
+  // Pinch-zoomed in, the user looks where they please; the page does not follow.
+  if (!sicht || sicht.scale > 1.01) return { oben: 0, hoehe };
+  return { oben: sicht.offsetTop, hoehe: Math.min(sicht.height, hoehe) };
+}
+
+/** The field's height with its error line, room for two lines of error kept while it is empty. */
+function feldBlockHoehe(feld) {
+  const fehler = element(`L_fehler_${feld.id.slice(2)}`);
+  const zeile = parseFloat(getComputedStyle(fehler).lineHeight) || 22;
+  return feld.getBoundingClientRect().height + Math.max(fehler.getBoundingClientRect().height, 2 * zeile) + 2 * ABSTAND;
+}
+
+/** Scrolls the field being typed into, with its error line, into the visible part under what stays at its top. */
+function tippfeldZeigen() {
+  const feld = tippfeld();
+  if (!feld || anordnung === 'fenster') return;
+  const { oben, hoehe } = sichtbar();
+  const deckel = anordnung === 'quer' ? element('PTB') : element('bild');
+  const frei = oben + (deckel.hidden ? 0 : deckel.getBoundingClientRect().height) + ABSTAND;
+  const ende = oben + hoehe - ABSTAND;
+  const f = feld.getBoundingClientRect();
+  const fehler = element(`L_fehler_${feld.id.slice(2)}`).getBoundingClientRect();
+  const unten = Math.max(f.bottom, fehler.bottom);
+  let schieben = unten > ende ? unten - ende : 0;
+  if (f.top - schieben < frei) schieben = f.top - frei; // the field itself comes first
+  if (Math.abs(schieben) >= 1) window.scrollBy(0, schieben);
+}
+
+function tippenPruefen() {
+  requestAnimationFrame(() => {
+    if (document.documentElement.classList.contains('tippen') !== !!tippfeld()) anordnen();
+    tippfeldZeigen();
+  });
+}
+document.addEventListener('focusin', tippenPruefen);
+document.addEventListener('focusout', tippenPruefen);
+// The error line comes and goes while typing.
+document.addEventListener('input', (e) => { if (FORMELFELDER.has(e.target.id)) tippenPruefen(); });
+sicht?.addEventListener('resize', () => {
+  anordnen();
+  tippfeldZeigen();
+});
+sicht?.addEventListener('scroll', () => {
+  document.documentElement.style.setProperty('--sicht-oben', `${sichtbar().oben}px`);
+});
 
 /** The height the window's arrangement needs: the stage, and on a touch screen the strip. */
 function fensterHoehe() {
@@ -60,6 +125,9 @@ function anordnen() {
   wurzel.classList.toggle('kompakt', anordnung !== 'fenster');
   wurzel.classList.toggle('hochkant', anordnung === 'hochkant');
   wurzel.classList.toggle('quer', anordnung === 'quer');
+  const feld = anordnung === 'fenster' ? null : tippfeld();
+  wurzel.classList.toggle('tippen', !!feld);
+  wurzel.style.setProperty('--sicht-oben', `${sichtbar().oben}px`);
   // Measured after the switch: the compact page may show a scroll bar.
   const { breite, hoehe } = ansicht();
   let s; // the picture's displayed scale
@@ -81,6 +149,13 @@ function anordnen() {
     // a finger scrolls to the track bar more easily than it reads a small picture.
     s = anordnung === 'quer' ? hoehe / BILD_HOEHE : Math.min(breite / BILD_BREITE, (hoehe - FINGER) / BILD_HOEHE);
     if (anordnung === 'hochkant' && fingerZeiger.matches) s = Math.max(s, BILD_ANTEIL_FINGER * breite / BILD_BREITE);
+    if (feld) {
+      // Upright the field and its error line stand under the picture, sideways beside it; the
+      // picture keeps at least half of what is visible.
+      const { hoehe: sichtHoehe } = sichtbar();
+      const frei = anordnung === 'quer' ? sichtHoehe : Math.max(sichtHoehe - feldBlockHoehe(feld), sichtHoehe / 2);
+      s = Math.min(s, frei / BILD_HOEHE);
+    }
     buehne.style.setProperty('--bild-breite', `${BILD_BREITE * s}px`);
     buehne.style.setProperty('--bild-hoehe', `${BILD_HOEHE * s}px`);
   }
