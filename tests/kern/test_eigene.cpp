@@ -102,6 +102,99 @@ TEST(Formel, BadInputsSayWhatAndWhere)
     EXPECT_EQ(signale::formelPruefen(std::string(199, ' ') + "0"), "") << "200 characters are taken";
 }
 
+// The ways students write a formula, each drawn exactly as its explicit twin: the same
+// values at every sample and the same impulses; and their refused neighbours.
+TEST(Formel, StudentsNotationIsItsExplicitTwin)
+{
+    const struct {
+        const char *student, *explizit;
+    } paare[] = {
+        {"e^(-t)*eps(t)", "exp(-t)*eps(t)"},
+        {"2*e^(-t/2)*eps(t)", "2*exp(-t/2)*eps(t)"},
+        {"e^-t*eps(t)", "exp(-t)*eps(t)"},
+        {"-e^-t^2", "-(exp(-(t^2)))"},
+        {"2t*eps(t)", "2*t*eps(t)"},
+        {"3eps(t)", "3*eps(t)"},
+        {"2(t-1)*eps(t)", "2*(t-1)*eps(t)"},
+        {"(t+1)(t-1)*rect(t)", "(t+1)*(t-1)*rect(t)"},
+        {"2pi*t*rect(t)", "2*pi*t*rect(t)"},
+        {"1/2t*eps(t)", "(1/2)*t*eps(t)"},
+        {"2t^2*rect(t)", "2*(t^2)*rect(t)"},
+        {"1e-3*eps(t)", "0.001*eps(t)"},
+        {"2,5e2*rect(t)", "250*rect(t)"},
+        {"2E+1*rect(t)", "20*rect(t)"},
+        {"2e-3t*eps(t)", "0.002*t*eps(t)"},
+        {"(2e - 3)*rect(t)", "(2*exp(1) - 3)*rect(t)"},
+        {"2e^-t*eps(t)", "2*exp(-t)*eps(t)"},
+        {"3delta(t-1) + 2δ(2t)", "3*delta(t-1) + 2*delta(2*t)"},
+    };
+    for (const auto& p : paare) {
+        const auto a = signale::formelLesen(p.student);
+        const auto b = signale::formelLesen(p.explizit);
+        ASSERT_TRUE(std::holds_alternative<signale::Formel>(a)) << p.student << ": " << std::get<signale::Formelfehler>(a).text;
+        ASSERT_TRUE(std::holds_alternative<signale::Formel>(b)) << p.explizit;
+        const auto& fa = std::get<signale::Formel>(a);
+        const auto& fb = std::get<signale::Formel>(b);
+        for (int k = -5000; k <= 5000; k += 7)
+            ASSERT_EQ(fa.wert(k / 500.0), fb.wert(k / 500.0)) << p.student << " at k = " << k;
+        EXPECT_EQ(fa.impulse(), fb.impulse()) << p.student;
+    }
+    const struct {
+        const char *formel, *fehler;
+    } abgelehnt[] = {
+        {"e(t-1)", "Unerwartet \"(\" an Stelle 2: e ist hier die Eulersche Zahl; meinen Sie e^(…) oder exp(…)?"},
+        {"2e (t)", "Unerwartet \"(\" an Stelle 4: e ist hier die Eulersche Zahl; meinen Sie e^(…) oder exp(…)?"},
+        {"e^-2t", "Unerwartet \"t\" an Stelle 5 (einen Exponenten aus mehreren Faktoren in Klammern: ^(…))"},
+        {"2 t", "Unerwartet \"t\" an Stelle 3 (fehlt ein Operator?)"},
+        {"t(t-1)", "Unerwartet \"(\" an Stelle 2 (fehlt ein Operator?)"},
+        {"2,5,5*eps(t)", "Unerwartet \",5\" an Stelle 4 (fehlt ein Operator?)"},
+        {"1e-3 e", "Unerwartet \"e\" an Stelle 6 (fehlt ein Operator?)"},
+        {"1e 3", "Unerwartet \"3\" an Stelle 4 (fehlt ein Operator?)"},
+        {"1e-", "Die Formel endet unvollständig an Stelle 4"},
+        {"2·· t", "Unerwartet \"·\" an Stelle 3, erwartet: Zahl, t oder \"(\""},
+        {"1e999", "Zahl zu groß an Stelle 1"},
+        {"delta(t)*delta(t-1)", "Das Produkt zweier Impulse ist nicht definiert an Stelle 10"},
+        {"exp(delta(t))", "Ein Impuls kann nur addiert oder mit einem Faktor multipliziert werden an Stelle 5"},
+        {"1/delta(t)", "Ein Impuls kann nur addiert oder mit einem Faktor multipliziert werden an Stelle 3"},
+        {"delta(t)^2", "Ein Impuls kann nur addiert oder mit einem Faktor multipliziert werden an Stelle 1"},
+        {"delta(t^2)", "Das Argument eines Impulses muss linear in t sein, etwa delta(t - 1) an Stelle 1"},
+        {"delta(1)", "Das Argument eines Impulses muss linear in t sein, etwa delta(t - 1) an Stelle 1"},
+        {"δ(t+6)", "Das Signal ist bei t = -6.000 s nicht 0; vor -5 s muss es 0 sein"},
+    };
+    LocaleScope punkt(".");
+    for (const auto& f : abgelehnt)
+        EXPECT_EQ(signale::formelPruefen(f.formel), f.fehler) << f.formel;
+}
+
+// An impulse's weight: 1/|a| for δ(a·t + b), times its factor read as the mean of the
+// factor's two sides, merged where two meet.
+TEST(Formel, ImpulsesHaveTheirAreaAtTheirTime)
+{
+    const struct {
+        const char* formel;
+        std::vector<signale::Impuls> impulse;
+    } faelle[] = {
+        {"delta(t)", {{0, 1}}},
+        {"δ(t - 1) + 0,5*delta(t-2)", {{1, 1}, {2, 0.5}}},
+        {"3*delta(2*t - 1)", {{0.5, 1.5}}},
+        {"delta(-t/4)", {{0, 4}}},
+        {"exp(-t)*delta(t - 1)", {{1, std::exp(-1.0)}}},
+        {"eps(t)*delta(t)", {{0, 0.5}}},
+        {"delta(t) - δ(t)", {}},
+        {"delta(t-1)/2 + tri(t)", {{1, 0.5}}},
+    };
+    for (const auto& f : faelle) {
+        const auto r = signale::formelLesen(f.formel);
+        ASSERT_TRUE(std::holds_alternative<signale::Formel>(r)) << f.formel;
+        const auto& imp = std::get<signale::Formel>(r).impulse();
+        ASSERT_EQ(imp.size(), f.impulse.size()) << f.formel;
+        for (std::size_t n = 0; n < imp.size(); ++n) {
+            EXPECT_NEAR(imp[n].zeit, f.impulse[n].zeit, 1e-12) << f.formel;
+            EXPECT_NEAR(imp[n].gewicht, f.impulse[n].gewicht, 1e-9) << f.formel;
+        }
+    }
+}
+
 TEST(Formel, ABadTextKeepsTheFormulaInForceAndTheOtherField)
 {
     Zurueck z;
@@ -285,7 +378,7 @@ TEST(EigeneBedienung, TheFourthItemShowsTheEditorAndTypingDrawsOrShowsTheError)
     EXPECT_NE(p.port.bildtext.find("e(t) = 5 * eps(t) * eps(2.5 - t) und g(t) = 3 * exp(-t) * eps(t)"),
               std::string::npos)
         << p.port.bildtext;
-    EXPECT_NE(p.port.bildtext.find("Ergebnis: a(t = 0.00s ) = 0.03V"), std::string::npos) << p.port.bildtext;
+    EXPECT_NE(p.port.bildtext.find("Ergebnis: a(t = 0.00s ) = 0.00V"), std::string::npos) << p.port.bildtext;
 
     const int zeichnungen = p.form.neuzeichnungen();
     const int zeit = p.form.TB_zeit.Position;
