@@ -4,6 +4,7 @@
 
 #include "core/fenster/Startzustand.h"
 #include "core/plot/Datenstufen.h"
+#include "core/plot/Vorhersage.h"
 #include "core/plot/Zustand.h"
 #include "core/signale/Eigene.h"
 #include "core/signale/Formel.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -210,31 +212,98 @@ TEST(Formel, ABadTextKeepsTheFormulaInForceAndTheOtherField)
 }
 
 // ---------------------------------------------------------------------------
-// a(t) against closed forms. The sum takes rectangles of 2 ms, both ends of a jump
-// included, so it may differ from the integral by a few samples' worth.
+// a(t) against closed forms. The sum is the trapezoid rule with jumps on samples counted
+// as the middle of their sides: within 0.5 % of the peak for smooth pieces, exact for
+// straight ones.
 
-TEST(EigenesErgebnis, AgreesWithClosedForms)
+TEST(EigenesErgebnis, AgreesWithClosedFormsWithinHalfAPercentOfThePeak)
 {
     const struct {
         const char* name;
         const char* e;
         const char* g;
         std::function<double(double)> a;
-        double toleranz;
+        double spitze;
     } faelle[] = {
         {"rect * rect is a triangle", "rect(t)", "rect(t)", [](double t) { return std::fmax(0.0, 1.0 - std::fabs(t)); },
-         0.003},
+         1.0},
         {"a 1 V step into a lag of gain 3", "eps(t)", "3 * exp(-t) * eps(t)",
-         [](double t) { return t < 0 ? 0.0 : 3.0 * (1.0 - std::exp(-t)); }, 0.007},
+         [](double t) { return t < 0 ? 0.0 : 3.0 * (1.0 - std::exp(-t)); }, 3.0},
         {"a ramp with a step", "t * eps(t) * eps(2 - t)", "eps(t)",
-         [](double t) { return t < 0 ? 0.0 : (t < 2 ? t * t / 2 : 2.0); }, 0.01},
+         [](double t) { return t < 0 ? 0.0 : (t < 2 ? t * t / 2 : 2.0); }, 2.0},
+        {"a decay into a lag", "exp(-t)*eps(t)", "3*exp(-t)*eps(t)",
+         [](double t) { return t < 0 ? 0.0 : 3.0 * t * std::exp(-t); }, 3.0 / std::exp(1.0)},
+        {"a pulse into a triangle", "2 * rect(t)", "tri(t - 1)",
+         [](double t) {
+             // 2 · ∫ tri(t − 1 − τ) dτ over |τ| < ½, the triangle's area up to each edge.
+             const auto stamm = [](double x) {
+                 x = std::clamp(x, -1.0, 1.0);
+                 return x < 0 ? (1 + x) * (1 + x) / 2 : 1 - (1 - x) * (1 - x) / 2;
+             };
+             return 2.0 * (stamm(t - 0.5) - stamm(t - 1.5));
+         },
+         2.0 * 0.75},
     };
     for (const auto& f : faelle) {
         Zurueck z;
         paarSetzen(f.e, f.g);
         for (int i = -250; i <= 250; ++i)
-            ASSERT_NEAR(signale::eigenesErgebnis(i), f.a(zeitVon(i)), f.toleranz) << f.name << " at i = " << i;
+            ASSERT_NEAR(signale::eigenesErgebnis(i), f.a(zeitVon(i)), 0.005 * f.spitze) << f.name << " at i = " << i;
     }
+}
+
+// A pulse of area 2 V·s from −1 s, as narrow as a lecturer takes to approximate δ, into a
+// triangle: its edges lie on samples, so the sum is the integral, 2·(1 − w/2) at t = 0.
+TEST(EigenesErgebnis, NarrowPulsesOnTheSamplesGiveTheirExactIntegral)
+{
+    for (const double breite : {0.01, 0.02, 0.04}) {
+        Zurueck z;
+        const std::string hoehe = std::to_string(static_cast<int>(2.0 / breite));
+        paarSetzen(hoehe + "*rect((t+1)/" + std::to_string(breite) + " - 0,5)", "tri(t-1)");
+        const auto integral = [breite](double t) {
+            // (2/w) · ∫ tri(t − 1 − τ) dτ over −1 s < τ < −1 s + w, by the midpoint rule on 1e5 parts.
+            double summe = 0.0;
+            constexpr int teile = 100000;
+            for (int n = 0; n < teile; ++n) {
+                const double tau = -1.0 + (n + 0.5) * breite / teile;
+                summe += std::fmax(0.0, 1.0 - std::fabs(t - 1.0 - tau));
+            }
+            return 2.0 / breite * summe * breite / teile;
+        };
+        EXPECT_NEAR(signale::eigenesErgebnis(0), 2.0 * (1.0 - breite / 2), 1e-9) << breite;
+        for (int i = -100; i <= 100; i += 5)
+            ASSERT_NEAR(signale::eigenesErgebnis(i), integral(zeitVon(i)), 1e-6) << breite << " at i = " << i;
+    }
+}
+
+// δ(t − 1) shifts g by 1 s at every column; a train adds its shifted copies; an impulse on
+// a jump takes the middle of the jump; an impulse into an impulse is an impulse of a(t).
+TEST(EigenesErgebnis, ImpulsesAreExact)
+{
+    const auto g = [](double t) { return t < 0 ? 0.0 : (t == 0 ? 1.5 : 3.0 * std::exp(-t)); };
+    const struct {
+        const char *name, *e, *g;
+        std::function<double(double)> a;
+    } faelle[] = {
+        {"sifting", "delta(t - 1)", "3*exp(-t)*eps(t)", [&g](double t) { return g(t - 1); }},
+        {"sifting, g folded into e", "3*exp(-t)*eps(t)", "δ(t - 1)", [&g](double t) { return g(t - 1); }},
+        {"a train", "delta(t) + 0,5*delta(t-2) - delta(t+3)", "tri(t)",
+         [](double t) {
+             const auto tri = [](double x) { return std::fmax(0.0, 1.0 - std::fabs(x)); };
+             return tri(t) + 0.5 * tri(t - 2) - tri(t + 3);
+         }},
+        {"on a jump", "delta(t - 1)", "eps(t)", [](double t) { return t < 1 ? 0.0 : (t == 1 ? 0.5 : 1.0); }},
+        {"into an impulse", "2*delta(t - 1)", "delta(t + 0,5)", [](double) { return 0.0; }},
+    };
+    for (const auto& f : faelle) {
+        Zurueck z;
+        paarSetzen(f.e, f.g);
+        for (int i = -250; i <= 250; ++i)
+            ASSERT_NEAR(signale::eigenesErgebnis(i), f.a(i / 50.0), 1e-6) << f.name << " at i = " << i;
+    }
+    Zurueck z;
+    paarSetzen("2*delta(t - 1)", "delta(t + 0,5)");
+    EXPECT_EQ(signale::eigeneErgebnisimpulse(), (std::vector<signale::Impuls>{{0.5, 2.0}}));
 }
 
 TEST(EigenesErgebnis, AreaOfTheResultIsTheProductOfTheAreas)
@@ -288,11 +357,11 @@ TEST(EigenesErgebnis, PrintedValueIsTheSumAtTheCurrentTime)
     EXPECT_NEAR(signale::eigenesErgebnis(100), 15.0 * (1.0 - std::exp(-2.0)), 0.04);
 }
 
-// Each worked example written as formulas. Where they differ: the examples' g is 0 at
-// t = 0 while the formulas' eps counts 1 there, the sum takes 2 ms rectangles where the
-// examples print closed forms (example 3's decay with its constant rounded to 167.74 V),
-// and example 2's polygon is linear between whole seconds. All stay within 0.04 V.
-TEST(EigenesErgebnis, WorkedExamplesAsFormulasAgreeWithWhatDiagramFourPrints)
+// Each worked example written as formulas prints what diagram 4 prints for it, within one
+// unit of the last digit, at every position. Diagram 4 prints `aAnSpalte` for both (the
+// prediction's tests hold that), with either signal folded. (Example 3 prints its decay
+// with the constant rounded to 167.74 V, example 2 a polygon through whole seconds.)
+TEST(EigenesErgebnis, WorkedExamplesAsFormulasPrintWhatDiagramFourPrints)
 {
     const struct {
         int nr;
@@ -307,15 +376,18 @@ TEST(EigenesErgebnis, WorkedExamplesAsFormulasAgreeWithWhatDiagramFourPrints)
     LocaleScope punkt(".");
     for (const auto& b : beispiele) {
         Zurueck z;
-        std::vector<std::pair<int, std::string>> gedruckt;
-        for (int zeit = -250; zeit <= 250; zeit += 25) {
-            zeichne({b.nr, 'g', zeit});
-            gedruckt.emplace_back(zeit, plot::ergebnis_text);
-        }
+        lageSetzen({b.nr, 'g', 0});
+        std::vector<std::string> gedruckt;
+        for (int i = -250; i <= 250; ++i)
+            gedruckt.push_back(basis::format2f(plot::aAnSpalte(i)));
+        lageSetzen({4, 'g', 0});
         paarSetzen(b.e, b.g);
-        for (const auto& [zeit, text] : gedruckt)
-            EXPECT_NEAR(signale::eigenesErgebnis(zeit), std::stod(text.substr(text.find(") = ") + 4)), 0.04)
-                << "example " << b.nr << ": " << text;
+        for (int i = -250; i <= 250; ++i) {
+            const std::string& soll = gedruckt[static_cast<std::size_t>(i + 250)];
+            const std::string ist = basis::format2f(plot::aAnSpalte(i));
+            ASSERT_NEAR(std::stod(ist), std::stod(soll), 0.01 + 1e-9) << "example " << b.nr << " at i = " << i << ": "
+                                                                     << soll << " vs " << ist;
+        }
     }
 }
 
