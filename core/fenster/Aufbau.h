@@ -127,8 +127,8 @@ inline const std::string listenknopfName = "Beispiele zeigen";
 /// The prediction's controls: the form's panel, its fields and the lines under them (in the
 /// order of `plot::fragen`), and the verdict.
 inline const std::string vorhersagePanel = "P_vorhersage";
-inline const std::array<std::string, 4> vorhersageFelder{"E_beginn", "E_maximum", "E_zeitpunkt", "E_ende"};
-inline const std::array<std::string, 4> vorhersageFehler{"F_beginn", "F_maximum", "F_zeitpunkt", "F_ende"};
+inline const std::array<std::string, 4> vorhersageFelder{"E_beginn", "E_extremwert", "E_zeitpunkt", "E_ende"};
+inline const std::array<std::string, 4> vorhersageFehler{"F_beginn", "F_extremwert", "F_zeitpunkt", "F_ende"};
 inline const std::string vorhersageUrteil = "L_urteil";
 /// What the form covers while the mode is on: hidden then, so that the focus does not
 /// reach it behind the form. The memo's place (the example's text, which would tell the
