@@ -391,6 +391,28 @@ TEST(EigenesErgebnis, WorkedExamplesAsFormulasPrintWhatDiagramFourPrints)
     }
 }
 
+// Diagrams 1–3 draw an impulse as an arrow labelled with its weight, diagram 3 the weight
+// that the sum adds; an impulse into an impulse is an arrow of a(t), named by the value text.
+TEST(EigenesErgebnis, ImpulsesAreArrowsLabelledWithTheirWeight)
+{
+    Zurueck z;
+    LocaleScope punkt(".");
+    const auto beschriftungen = [](const Aufzeichnung& a, int oben, int unten) {
+        std::vector<std::string> t;
+        for (const Text& x : texteZwischen(a, oben, unten))
+            if (x.text.starts_with("("))
+                t.push_back(x.text);
+        return t;
+    };
+    const auto a = zeichnePaar({4, 'g', 100}, "delta(t-1) + 0,5*delta(t+2)", "3e^-t*eps(t)");
+    EXPECT_EQ(beschriftungen(a, 20, 175), (std::vector<std::string>{"(0.50)", "(1.00)"}));
+    EXPECT_EQ(beschriftungen(a, 360, 515), (std::vector<std::string>{"(0.03)", "(1.10)"}));
+    EXPECT_EQ(plot::ergebnis_text, "a(t = 2.00s ) = " + basis::format2f(3 * std::exp(-1.0) + 1.5 * std::exp(-4.0)) + "V");
+    const auto b = zeichnePaar({4, 'e', 25}, "2delta(t-1)", "delta(t+0,5)");
+    EXPECT_EQ(beschriftungen(b, 530, 690), (std::vector<std::string>{"(2.00)"}));
+    EXPECT_EQ(plot::ergebnis_text, "a(t = 0.50s ) = 0.00V + Impuls 2.00Vs");
+}
+
 // ---------------------------------------------------------------------------
 // Levels from the data
 
