@@ -26,9 +26,10 @@ const std::vector<std::string> Beispieleintraege = {" Nr. 1", " Nr. 2", " Nr. 3"
 
 const std::string EigeneBeschriftungE = "e ( t ) =";
 const std::string EigeneBeschriftungG = "g ( t ) =";
-const std::string EigeneHilfe = "Formeln in t (Sekunden), e in V, g in 1/s: Zahlen wie 0.5 oder 0,5; + - * / ^ und "
-                                "Klammern; eps(x) = ε(x), rect(x), tri(x), exp, sin, cos, sqrt, abs, pi. Beide Signale "
-                                "sind vor -5 s null.";
+const std::string EigeneHilfe = "Formeln in t (s), e in V, g in 1/s: 0,5 oder 0.5, 1e-3; + - * / ^ und Klammern; "
+                                "2t = 2*t; e = 2,718…, e^-t = e^(-t), -t^2 = -(t^2); eps(x) = ε(x), rect(x), tri(x), "
+                                "delta(x) = δ(x), exp, sin, cos, sqrt, abs, pi. Vor -5 s null; an einem Sprung zählt "
+                                "die Mitte (ε(0) = ½), auch unter δ.";
 
 const std::vector<std::string> Klappeintraege = {"das Eingangs-Signal e ( t )", "die Einheits-Impuls-Antwort EIA  g ( t )"};
 
