@@ -353,8 +353,17 @@ TEST(EigenesErgebnis, PrintedValueIsTheSumAtTheCurrentTime)
     LocaleScope punkt(".");
     zeichne({4, 'g', 100});
     EXPECT_EQ(plot::ergebnis_text, "a(t = 2.00s ) = " + basis::format2f(signale::eigenesErgebnis(100)) + "V");
-    // Example 3's pair: 15 V · (1 − e^(−2)) = 12.97 V, and the sum's first rectangle more.
-    EXPECT_NEAR(signale::eigenesErgebnis(100), 15.0 * (1.0 - std::exp(-2.0)), 0.04);
+    EXPECT_NEAR(signale::eigenesErgebnis(100), 15.0 * (1.0 - std::exp(-2.0)), 0.001);
+    // Diagram 3's strokes are the sum's terms, also where both signals jump at one sample
+    // (t = 0 and t = 2.5 s: the jumps of e meet the jump of g).
+    for (const int i : {0, 1, 100, 125, 200}) {
+        double flaeche = 0.0;
+        for (int k = -5000; k <= 5000; ++k)
+            if (std::abs(10 * i - k) <= 5000)
+                flaeche += signale::eigenesProdukt(k, 10 * i - k) / 500.0;
+        EXPECT_NEAR(flaeche, signale::eigenesErgebnis(i), 1e-9) << i;
+    }
+    EXPECT_EQ(signale::eigenesErgebnis(0), 0.0);
 }
 
 // Each worked example written as formulas prints what diagram 4 prints for it, within one
