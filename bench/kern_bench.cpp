@@ -7,7 +7,8 @@
 //     worst redraw: 0.812 ms
 //
 // Then, for the own signals (" Nr. 4"), a formula edit to its new picture (parse, tables,
-// a(t), redraw) for a short pair and for the widest one (both non-zero from −5 s on).
+// a(t), redraw) for a short pair and for the widest one (both non-zero from −5 s on), and
+// the median of edits that type the README's example formulas for e in turn.
 // Last, a track-bar step as the page makes it, at ratios 1, 2 and 3: example 3, e folded,
 // 500 steps from one end to the other, each a redraw and the fetch of the rectangles that
 // changed; the median and the 90th percentile of the steps, of three runs the fastest.
@@ -115,6 +116,19 @@ int main()
                 }
                 std::printf("ratio1/example4/formula edit, %s pair: %.3f ms\n", paar.name, beste);
             }
+            const char* const readme[] = {"5 * eps(t) * eps(2.5 - t)", "50*rect((t+1)/0,04)", "e^(-t)*eps(t)",
+                                          "delta(t) + 0,5*delta(t-2)", "2t*eps(t)*eps(2-t)", "exp(-t)*delta(t-1)",
+                                          "-2*rect(t-1)", "1e-3*eps(t)"};
+            form.formelEingegeben(1, "3 * exp(-t) * eps(t)");
+            std::vector<double> zeiten;
+            for (int wiederholung = 0; wiederholung < 5; ++wiederholung)
+                for (const char* formel : readme) {
+                    const auto a = Uhr::now();
+                    form.formelEingegeben(0, formel);
+                    zeiten.push_back(std::chrono::duration<double, std::milli>(Uhr::now() - a).count());
+                }
+            std::sort(zeiten.begin(), zeiten.end());
+            std::printf("ratio1/example4/formula edit, the README's formulas: median %.3f ms\n", zeiten[zeiten.size() / 2]);
         }
         form.Canvas.binden(nullptr);
     }

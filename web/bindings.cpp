@@ -546,8 +546,8 @@ void vorhersageGewaehlt()
         seite->form.vorhersageGewaehlt();
 }
 
-/// An edit of the prediction's field `frage` (0 Beginn, 1 Maximum, 2 Zeitpunkt des
-/// Maximums, 3 Ende) left `text`.
+/// An edit of the prediction's field `frage` (0 Beginn, 1 Extremwert, 2 Zeitpunkt des
+/// Extremwerts, 3 Ende) left `text`.
 void vorhersageBearbeitet(int frage, const std::string& text)
 {
     if (seite)

@@ -127,8 +127,8 @@ inline const std::string listenknopfName = "Beispiele zeigen";
 /// The prediction's controls: the form's panel, its fields and the lines under them (in the
 /// order of `plot::fragen`), and the verdict.
 inline const std::string vorhersagePanel = "P_vorhersage";
-inline const std::array<std::string, 4> vorhersageFelder{"E_beginn", "E_maximum", "E_zeitpunkt", "E_ende"};
-inline const std::array<std::string, 4> vorhersageFehler{"F_beginn", "F_maximum", "F_zeitpunkt", "F_ende"};
+inline const std::array<std::string, 4> vorhersageFelder{"E_beginn", "E_extremwert", "E_zeitpunkt", "E_ende"};
+inline const std::array<std::string, 4> vorhersageFehler{"F_beginn", "F_extremwert", "F_zeitpunkt", "F_ende"};
 inline const std::string vorhersageUrteil = "L_urteil";
 /// The toggle "Vorhersage", which turns the mode on and off.
 inline const std::string vorhersageSchalter = "B_vorhersage";

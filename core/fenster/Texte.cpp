@@ -26,9 +26,10 @@ const std::vector<std::string> Beispieleintraege = {" Nr. 1", " Nr. 2", " Nr. 3"
 
 const std::string EigeneBeschriftungE = "e ( t ) =";
 const std::string EigeneBeschriftungG = "g ( t ) =";
-const std::string EigeneHilfe = "Formeln in t (Sekunden), e in V, g in 1/s: Zahlen wie 0.5 oder 0,5; + - * / ^ und "
-                                "Klammern; eps(x) = ε(x), rect(x), tri(x), exp, sin, cos, sqrt, abs, pi. Beide Signale "
-                                "sind vor -5 s null.";
+const std::string EigeneHilfe = "Formeln in t (s), e in V, g in 1/s: 0,5 oder 0.5, 1e-3; + - * / ^ und Klammern; "
+                                "2t = 2*t; e = 2,718…, e^-t = e^(-t), -t^2 = -(t^2); eps(x) = ε(x), rect(x), tri(x), "
+                                "delta(x) = δ(x), exp, sin, cos, sqrt, abs, pi. Vor -5 s null; an einem Sprung zählt "
+                                "die Mitte (ε(0) = ½), auch unter δ.";
 
 const std::vector<std::string> Klappeintraege = {"das Eingangs-Signal e ( t )", "die Einheits-Impuls-Antwort EIA  g ( t )"};
 
@@ -114,15 +115,16 @@ const std::string VorhersageText = "Vorhersage";
 const std::string VorhersageAnleitung
     = "Sagen Sie a(t) für -5 s bis 5 s voraus, bevor es gezeigt wird. Komma oder Punkt, dann \"Prüfen\".";
 
-const std::array<std::string, plot::fragenzahl> Vorhersagefragen = {"Beginn", "Maximum", "Zeitpunkt des Maximums", "Ende"};
+const std::array<std::string, plot::fragenzahl> Vorhersagefragen
+    = {"Beginn", "Extremwert", "Zeitpunkt des Extremwerts", "Ende"};
 
 const std::array<std::string, plot::fragenzahl> Vorhersagebeschriftungen
-    = {"Beginn in s", "Maximum in V", "Zeitpunkt des Maximums in s", "Ende a(5 s) in V"};
+    = {"Beginn in s", "Extremwert in V", "Zeitpunkt des Extremwerts in s", "Ende a(5 s) in V"};
 
 const std::array<std::string, plot::fragenzahl> Vorhersagehilfen = {
-    "die erste Zeit t in s, ab der a(t) nicht null ist",
-    "der größte Wert von a(t) in V für -5 s bis 5 s",
-    "die Zeit t in s, zu der a(t) sein Maximum zuerst erreicht",
+    "die Zeit t in s, ab der a(t) nicht mehr null ist; leer oder keiner, wenn a(t) überall null ist",
+    "der Wert von a(t) mit dem größten Betrag, mit Vorzeichen, in V für -5 s bis 5 s",
+    "die Zeit t in s, zu der a(t) seinen Extremwert zuerst erreicht",
     "der Wert a(5 s) in V",
 };
 
@@ -136,7 +138,8 @@ std::string Feldfehler(plot::Eingabe eingabe)
     case plot::Eingabe::KeineZahl: return "Keine Zahl: bitte etwa 2,5 oder -1 eingeben.";
     case plot::Eingabe::ZeitAusserhalb: return "Die Zeit muss zwischen -5 s und 5 s liegen.";
     case plot::Eingabe::Leer:
-    case plot::Eingabe::Zahl: break;
+    case plot::Eingabe::Zahl:
+    case plot::Eingabe::Keiner: break;
     }
     return {};
 }
@@ -155,11 +158,16 @@ std::string Vorhersageurteil(const std::array<plot::Bewertung, plot::fragenzahl>
         };
         const plot::Bewertung& zeitpunkt = bewertungen[static_cast<std::size_t>(plot::Frage::Zeitpunkt)];
         std::string wahr = b.wahr ? zahl(*b.wahr, b.frage) : std::string("keiner, a(t) ist überall null");
-        if (b.frage == plot::Frage::Maximum && zeitpunkt.wahr)
+        if (b.frage == plot::Frage::Extremwert && zeitpunkt.wahr)
             wahr += " bei t = " + zahl(*zeitpunkt.wahr, plot::Frage::Zeitpunkt);
         std::string zeile = Vorhersagefragen[k];
         switch (b.antwort.art) {
-        case plot::Eingabe::Leer: zeile += ": nicht beantwortet, richtig wäre " + wahr; break;
+        case plot::Eingabe::Leer:
+            zeile += b.richtig ? " leer: richtig (" + wahr + ")" : ": nicht beantwortet, richtig wäre " + wahr;
+            break;
+        case plot::Eingabe::Keiner:
+            zeile += " keiner" + (b.richtig ? ": richtig (" + wahr + ")" : ", richtig wäre " + wahr);
+            break;
         case plot::Eingabe::KeineZahl:
         case plot::Eingabe::ZeitAusserhalb: zeile += ": keine gültige Eingabe, richtig wäre " + wahr; break;
         case plot::Eingabe::Zahl:

@@ -55,7 +55,7 @@ std::string Feldfehler(plot::Eingabe eingabe);
 /// Said when "Prüfen" finds no curve to check against.
 extern const std::string ErstWaehlenText;
 /// The verdict: a first line counting the right answers, then one line per question with
-/// the answer, right or wrong, and the true value ("Maximum 12,00 V, richtig wäre 13,77 V
+/// the answer, right or wrong, and the true value ("Extremwert 12,00 V, richtig wäre 13,77 V
 /// bei t = 2,50 s"); lines joined by "\n". Numbers in the decimal separator in force.
 std::string Vorhersageurteil(const std::array<plot::Bewertung, plot::fragenzahl>& bewertungen);
 

@@ -7,6 +7,7 @@
 
 #include "core/plot/Datenstufen.h"
 #include "core/plot/Geometrie.h"
+#include "core/plot/Kurve.h"
 #include "core/plot/Neuzeichnen.h"
 #include "core/basis/Zahlenformat.h"
 #include "core/plot/Vorhersage.h"
@@ -15,6 +16,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace kivora::plot {
 
@@ -43,10 +46,10 @@ Extended zeitAusRegler(const Reglersicht& regler)
     return static_cast<Extended>(regler.Position()) * 0.02L;
 }
 
-void Ergebnistext(Canvas& c, const Reglersicht& regler, Extended a)
+void Ergebnistext(Canvas& c, const Reglersicht& regler, Extended a, const std::string& zusatz = {})
 {
     ergebnis_wert = a;
-    ergebnis_text = "a(t = " + format2f(zeitAusRegler(regler)) + "s ) = " + format2f(a) + "V";
+    ergebnis_text = "a(t = " + format2f(zeitAusRegler(regler)) + "s ) = " + format2f(a) + "V" + zusatz;
     c.TextOut(310, 530, ergebnis_text);
 }
 
@@ -210,7 +213,19 @@ void Beispiel4(Canvas& c, const Reglersicht& regler)
         return;
     for (std::int32_t i = -250; i <= *bis; ++i)
         c.LineTo(plus(300, i), YAusWert(signale::eigenesErgebnis(i), Reihenfolge::A));
-    Ergebnistext(c, regler, signale::eigenesErgebnis(zeit_pos));
+    // An impulse into an impulse gives an impulse of a(t): an arrow, and at its time the
+    // text says it is there, beside the value of the rest.
+    std::vector<signale::Impuls> impulse;
+    std::string zusatz;
+    for (const signale::Impuls& imp : signale::eigeneErgebnisimpulse()) {
+        if (imp.zeit * 50.0 > *bis + 1e-6)
+            continue;
+        impulse.push_back(imp);
+        if (std::fabs(imp.zeit * 50.0 - zeit_pos) < 1e-6)
+            zusatz += " + Impuls " + format2f(imp.gewicht) + "Vs";
+    }
+    ZeichneImpulse(c, impulse, false, 550, 680);
+    Ergebnistext(c, regler, signale::eigenesErgebnis(zeit_pos), zusatz);
 }
 
 } // namespace

@@ -80,6 +80,8 @@ void ZeichneE(Canvas& c, bool geklappt)
     c.Pen.Color = farbe_e;
     c.Pen.Width = 3;
     ZeichneKurve(c, signale::e_tab, geklappt, Reihenfolge::A, KurvenStart::Ungeprueft);
+    if (bsp_nr == 4)
+        ZeichneImpulse(c, signale::eigeneImpulse(signale::feld_e), geklappt, 40, 170);
     c.Pen.Width = 1;
     c.Pen.Color = farbe_achse;
 }

@@ -92,6 +92,8 @@ void ZeichneG(Canvas& c, bool geklappt)
     c.Pen.Color = farbe_g;
     c.Pen.Width = 3;
     ZeichneKurve(c, signale::g_tab, geklappt, geklappt ? Reihenfolge::C : Reihenfolge::B, KurvenStart::Begrenzt);
+    if (bsp_nr == 4)
+        ZeichneImpulse(c, signale::eigeneImpulse(signale::feld_g), geklappt, 210, 340);
     c.Pen.Width = 1;
     c.Pen.Color = farbe_achse;
 }

@@ -109,6 +109,8 @@ void ZeichneProdukt(Canvas& c, Reglersicht& regler)
             y = zeilen.produktZeile(k, signale::e_tab[i], signale::g_tab[k]);
         c.LineTo(x, y);
     }
+    if (eigene)
+        ZeichneImpulse(c, signale::eigeneProduktimpulse(zeit_pos, klapp_g), false, 380, 510);
     c.Pen.Color = clBlack;
     c.Pen.Width = 1;
 }

@@ -2,9 +2,14 @@
 
 #include "core/plot/Geometrie.h"
 #include "core/plot/Zustand.h"
+#include "core/signale/Eigene.h"
+#include "core/signale/Tabellen.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <memory>
+#include <string>
 
 namespace kivora::plot {
 
@@ -76,6 +81,29 @@ std::optional<Extended> zahlLesen(std::string_view s)
     return negativ ? -wert : wert;
 }
 
+/// The time from which a(t) can be other than zero: where the starts of e and g add up
+/// (a sum of two supports starts at the sum of their starts); none where it is not known.
+std::optional<Extended> traegerBeginn()
+{
+    if (bsp_nr == 4) {
+        const std::optional<double> t = signale::eigenerBeginn();
+        return t ? std::optional<Extended>(*t) : std::nullopt;
+    }
+    // The examples' own tables, filled here: the drawing's may hold another example's.
+    const auto erstes = [](void (*fuellen)(std::int32_t, signale::Stichprobentabelle&)) -> std::optional<Extended> {
+        const auto tab = std::make_unique<signale::Stichprobentabelle>();
+        fuellen(bsp_nr, *tab);
+        for (std::int32_t k = -5000; k <= 5000; ++k)
+            if ((*tab)[k] != 0)
+                return static_cast<Extended>(k) / 500;
+        return std::nullopt;
+    };
+    const auto e = erstes(signale::EingangBerechnen), g = erstes(signale::EiaBerechnen);
+    if (!e || !g)
+        return std::nullopt;
+    return *e + *g;
+}
+
 } // namespace
 
 bool istZeit(Frage f)
@@ -91,18 +119,27 @@ bool aGezeichnet()
 Merkmale merkmale()
 {
     Merkmale m;
-    m.maximum = aAnSpalte(erste_spalte);
+    m.extremwert = aAnSpalte(erste_spalte);
+    std::optional<std::int32_t> erste;
     for (std::int32_t i = erste_spalte; i <= letzte_spalte; ++i) {
         const Extended a = aAnSpalte(i);
-        if (!m.beginn && a != 0)
-            m.beginn = i;
-        if (a > m.maximum) {
-            m.maximum = a;
-            m.maximumBei = i;
+        if (!erste && a != 0)
+            erste = i;
+        // A later value of the same magnitude, up to rounding, is not a new extreme: the
+        // first time counts (example 2: −5 V at 1 s before +5 V at 3 s).
+        if (std::fabs(a) > std::fabs(m.extremwert) * (1 + 1e-9L) + 1e-12L) {
+            m.extremwert = a;
+            m.extremwertBei = i;
         }
         m.groessterBetrag = std::max(m.groessterBetrag, std::fabs(a));
         if (i == letzte_spalte)
             m.ende = a;
+    }
+    if (erste) {
+        const Extended bis = static_cast<Extended>(*erste) / spalten_pro_sekunde;
+        const Extended von = *erste == erste_spalte ? bis : bis - 1 / spalten_pro_sekunde;
+        const std::optional<Extended> traeger = traegerBeginn();
+        m.beginn = std::clamp(traeger.value_or(bis), von, bis);
     }
     return m;
 }
@@ -112,6 +149,12 @@ Antwort antwortLesen(Frage f, std::string_view text)
     std::string_view s = ohneRand(text);
     if (s.empty())
         return {};
+    if (f == Frage::Beginn) {
+        std::string klein(s);
+        std::transform(klein.begin(), klein.end(), klein.begin(), [](unsigned char z) { return std::tolower(z); });
+        if (klein == "keiner")
+            return {Eingabe::Keiner, 0};
+    }
     // The unit in either case: "2,5 S" and "13,77 v" are typed as often as the right one.
     const char einheit = istZeit(f) ? 's' : 'v';
     if (s.size() > 1 && (s.back() | 0x20) == einheit)
@@ -134,12 +177,9 @@ Extended toleranz(Frage f, const Merkmale& m)
 std::optional<Extended> wahrerWert(Frage f, const Merkmale& m)
 {
     switch (f) {
-    case Frage::Beginn:
-        if (!m.beginn)
-            return std::nullopt;
-        return static_cast<Extended>(*m.beginn) / spalten_pro_sekunde;
-    case Frage::Maximum: return m.maximum;
-    case Frage::Zeitpunkt: return static_cast<Extended>(m.maximumBei) / spalten_pro_sekunde;
+    case Frage::Beginn: return m.beginn;
+    case Frage::Extremwert: return m.extremwert;
+    case Frage::Zeitpunkt: return static_cast<Extended>(m.extremwertBei) / spalten_pro_sekunde;
     case Frage::Ende: return m.ende;
     }
     return std::nullopt;
@@ -151,6 +191,8 @@ Bewertung bewerten(Frage f, const Antwort& antwort, const Merkmale& m)
     constexpr Extended rand = 1e-9L;
     if (antwort.art == Eingabe::Zahl && b.wahr)
         b.richtig = std::fabs(antwort.wert - *b.wahr) <= toleranz(f, m) + rand;
+    if (f == Frage::Beginn && !b.wahr)
+        b.richtig = antwort.art == Eingabe::Leer || antwort.art == Eingabe::Keiner;
     return b;
 }
 
@@ -192,8 +234,8 @@ void ZeichneVorhersage(Canvas& c)
     c.Pen.Width = 3;
     if (gelesen(Frage::Beginn))
         kreuz(spalte(antwort(Frage::Beginn).wert), grundlinie);
-    if (gelesen(Frage::Maximum) && gelesen(Frage::Zeitpunkt))
-        kreuz(spalte(antwort(Frage::Zeitpunkt).wert), zeile(antwort(Frage::Maximum).wert));
+    if (gelesen(Frage::Extremwert) && gelesen(Frage::Zeitpunkt))
+        kreuz(spalte(antwort(Frage::Zeitpunkt).wert), zeile(antwort(Frage::Extremwert).wert));
     if (gelesen(Frage::Ende))
         kreuz(spalte(5), zeile(antwort(Frage::Ende).wert));
     c.Pen.Color = farbe_a;

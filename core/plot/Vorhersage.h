@@ -33,21 +33,25 @@ Extended aAnSpalte(std::int32_t i);
 /// example has an a(t).
 bool aGezeichnet();
 
-/// The four questions of the prediction, in the form's order.
-enum class Frage { Beginn, Maximum, Zeitpunkt, Ende };
+/// The four questions of the prediction, in the form's order: where a(t) leaves zero, its
+/// value of the largest magnitude (with its sign, so that the question gives no sign
+/// away), when that is first reached, and a(5 s).
+enum class Frage { Beginn, Extremwert, Zeitpunkt, Ende };
 inline constexpr std::size_t fragenzahl = 4;
-inline constexpr std::array<Frage, fragenzahl> fragen{Frage::Beginn, Frage::Maximum, Frage::Zeitpunkt, Frage::Ende};
+inline constexpr std::array<Frage, fragenzahl> fragen{Frage::Beginn, Frage::Extremwert, Frage::Zeitpunkt, Frage::Ende};
 /// Beginn and Zeitpunkt ask for a time in s (within −5 s … 5 s), the others for a value in V.
 bool istZeit(Frage f);
 
 /// The features of a(t) over −5 s ≤ t ≤ 5 s, read column by column from `aAnSpalte`.
 struct Merkmale {
-    /// The first column offset from which a(t) is not zero; none where it is zero throughout.
-    std::optional<std::int32_t> beginn;
-    Extended maximum = 0;         ///< the largest value, V
-    std::int32_t maximumBei = -250; ///< the first column offset where it is reached
-    Extended ende = 0;            ///< a(5 s), V
-    Extended groessterBetrag = 0; ///< the largest |a(t)|, V: the scale of the value tolerance
+    /// The time in s where a(t) leaves zero, also between two columns: where the signals'
+    /// starts add up to, held between the last column where a(t) is zero and the first
+    /// where it is not; none where a(t) is zero throughout.
+    std::optional<Extended> beginn;
+    Extended extremwert = 0;           ///< the value of the largest |a(t)|, with its sign, V
+    std::int32_t extremwertBei = -250; ///< the first column offset where it is reached
+    Extended ende = 0;                 ///< a(5 s), V
+    Extended groessterBetrag = 0;      ///< the largest |a(t)|, V: the scale of the value tolerance
 };
 Merkmale merkmale();
 
@@ -57,6 +61,7 @@ enum class Eingabe {
     Zahl,           ///< a number, and for a time one within −5 s … 5 s
     KeineZahl,      ///< text that is no number
     ZeitAusserhalb, ///< a time outside −5 s … 5 s
+    Keiner,         ///< "keiner" for the start: a(t) never leaves zero
 };
 
 struct Antwort {
@@ -66,7 +71,8 @@ struct Antwort {
 
 /// Reads a field: an optional sign (+, - or −), digits with at most one decimal comma or
 /// point (",5", "2," and "2.50" are numbers), spaces around it, and optionally the
-/// question's unit after it ("2,5 s", "13 V"). No exponent, no thousands separator.
+/// question's unit after it ("2,5 s", "13 V"). No exponent, no thousands separator. The
+/// start also takes "keiner" (any case): a(t) is zero throughout.
 Antwort antwortLesen(Frage f, std::string_view text);
 
 /// One question checked.
@@ -85,7 +91,8 @@ Extended toleranz(Frage f, const Merkmale& m);
 std::optional<Extended> wahrerWert(Frage f, const Merkmale& m);
 /// Checks one answer against the features. Right is within the tolerance, its edge
 /// included (a margin of 1e-9 absorbs that a typed decimal is not exact in binary); an
-/// empty or unreadable field is never right.
+/// unreadable field is never right, an empty one only as the start of an a(t) that is
+/// zero throughout, where "keiner" is right too.
 Bewertung bewerten(Frage f, const Antwort& antwort, const Merkmale& m);
 
 // The mode's state.
@@ -103,7 +110,7 @@ void vorhersageLeeren();
 /// The mode off, fields empty, nothing checked.
 void vorhersageZuruecksetzen();
 
-/// Marks the checked answers in band 4: Beginn on the time axis, the maximum at its time,
+/// Marks the checked answers in band 4: Beginn on the time axis, the extreme value at its time,
 /// the end at t = 5 s; each a cross, its row from the example's scale (`grundlinie`,
 /// `hoehe`, `y_min`, `y_max` as diagram 4 set them), kept within the band. Leaves the pen
 /// as diagram 4 leaves it.

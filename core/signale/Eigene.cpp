@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -22,15 +24,22 @@ constexpr std::int32_t k_max = 5000;        ///< the tables span k = −5000..50
 constexpr std::int32_t k_gezeichnet = 2500; ///< the diagrams draw k = −2500..2500
 constexpr std::size_t proben = 2 * k_max + 1;
 
-/// Samples of a formula in force, index k + 5000, and the first and last sample that is
-/// not 0 (erstes > letztes: none is).
+/// Samples of a formula in force, index k + 5000: the mean of the two sides at each
+/// sample (`werte`, what the diagrams draw) and half the jump from the left side to the
+/// right (`halbsprung`, 0 where the signal is continuous), the samples with a jump, the
+/// impulses, and the first and last sample that is not 0 (erstes > letztes: none is).
 struct Proben {
     std::vector<double> werte = std::vector<double>(proben, 0.0);
+    std::vector<double> halbsprung = std::vector<double>(proben, 0.0);
+    std::vector<std::int32_t> spruenge;
+    std::vector<Impuls> impulse;
+    std::optional<Formel> formel;
     std::int32_t erstes = 1, letztes = 0;
 };
 
 std::array<Proben, 2> proben_;
 std::vector<double> ergebnis_(501, 0.0); ///< a(t) at column i, index i + 250
+std::vector<Impuls> ergebnis_impulse_;   ///< a(t)'s impulses: an impulse into an impulse
 std::array<Wertebereich, 7> bereiche_{};
 bool berechnet_ = false;
 
@@ -39,31 +48,82 @@ Wertebereich umfassen(Wertebereich b, double v)
     return {std::min(b.min, v), std::max(b.max, v)};
 }
 
-/// The samples of `f`, or the error of the first sample that cannot be taken.
+std::string bei(double t)
+{
+    return " bei t = " + basis::formatFest(static_cast<basis::Extended>(t), 3) + " s";
+}
+
+/// The samples of `f`, or the error of the first sample that cannot be taken. Each sample
+/// reads the formula at t and just left and right of it: a jump between the sides is kept
+/// as its half, so that the sum can count a jump on a sample as the middle of its sides.
 std::variant<Proben, std::string> abtasten(const Formel& f)
 {
     Proben p;
+    std::vector<double> links(proben), rechts(proben);
+    double skala = 0.0;
     for (std::int32_t k = -k_max; k <= k_max; ++k) {
         const double t = static_cast<double>(k) / 500.0;
+        const auto n = static_cast<std::size_t>(k + k_max);
         const double v = f.wert(t);
-        const auto bei = [t] { return " bei t = " + basis::formatFest(static_cast<basis::Extended>(t), 3) + " s"; };
-        if (!std::isfinite(v))
-            return "Kein endlicher Wert" + bei();
-        if (std::fabs(v) > eigene_hoechstwert)
-            return "Betrag größer als 1000000" + bei();
+        links[n] = f.wert(t - formel_seitenabstand);
+        rechts[n] = f.wert(t + formel_seitenabstand);
+        for (const double w : {v, links[n], rechts[n]}) {
+            if (!std::isfinite(w))
+                return "Kein endlicher Wert" + bei(t);
+            if (std::fabs(w) > eigene_hoechstwert)
+                return "Betrag größer als 1000000" + bei(t);
+        }
         if (v != 0.0 && k < -k_gezeichnet)
-            return "Das Signal ist" + bei() + " nicht 0; vor -5 s muss es 0 sein";
-        p.werte[static_cast<std::size_t>(k + k_max)] = v;
-        if (v != 0.0) {
+            return "Das Signal ist" + bei(t) + " nicht 0; vor -5 s muss es 0 sein";
+        p.werte[n] = v;
+        skala = std::max({skala, std::fabs(v), std::fabs(links[n]), std::fabs(rechts[n])});
+    }
+    for (const Impuls& i : f.impulse()) {
+        if (i.zeit < -static_cast<double>(k_gezeichnet) / 500.0 - formel_seitenabstand)
+            return "Das Signal ist" + bei(i.zeit) + " nicht 0; vor -5 s muss es 0 sein";
+        if (!std::isfinite(i.gewicht))
+            return "Kein endlicher Wert" + bei(i.zeit);
+        if (std::fabs(i.gewicht) > eigene_hoechstwert)
+            return "Betrag größer als 1000000" + bei(i.zeit);
+    }
+    // A continuous signal's sides differ by about its slope times 2 ns; only a step of
+    // more than 1e-4 of the signal's largest value counts as a jump.
+    for (std::int32_t k = -k_max; k <= k_max; ++k) {
+        const auto n = static_cast<std::size_t>(k + k_max);
+        if (std::fabs(rechts[n] - links[n]) > 1e-4 * skala) {
+            p.werte[n] = 0.5 * (links[n] + rechts[n]);
+            p.halbsprung[n] = 0.5 * (rechts[n] - links[n]);
+            p.spruenge.push_back(k);
+        }
+        if (p.werte[n] != 0.0 || p.halbsprung[n] != 0.0) {
             if (p.erstes > p.letztes)
                 p.erstes = k;
             p.letztes = k;
         }
     }
+    p.impulse = f.impulse();
+    p.formel = f;
     return p;
 }
 
+/// The signal `p` between its impulses at t seconds, read from its formula as the mean of
+/// its sides; 0 before −5 s, where every signal is 0.
+double seitenmittel(const Proben& p, double t)
+{
+    if (t < -static_cast<double>(k_gezeichnet) / 500.0 - formel_seitenabstand || !p.formel)
+        return 0.0;
+    return p.formel->mittelwert(t);
+}
+
 /// a(t) at every column and the ranges of what the diagrams show, from the samples.
+///
+/// Between two samples the product under the integral is taken as a straight line from
+/// the right side of the one to the left side of the next (the trapezoid rule), which is
+/// exact for pieces that are straight and for jumps that lie on samples. Summed over all
+/// intervals, each sample weighs the mean of its product's two sides: with e = m_e ± d_e
+/// and g = m_g ± d_g on the right and left side, and g read at t − τ (whose sides swap),
+/// ½·((m_e + d_e)(m_g − d_g) + (m_e − d_e)(m_g + d_g)) = m_e·m_g − d_e·d_g. The second term
+/// is not 0 only where both signals jump, and is added pair by pair.
 void ergebnisBerechnen()
 {
     const Proben& e = proben_[feld_e];
@@ -72,6 +132,9 @@ void ergebnisBerechnen()
         Wertebereich b;
         for (std::int32_t k = von; k <= bis; ++k)
             b = umfassen(b, p.werte[static_cast<std::size_t>(k + k_max)]);
+        for (const Impuls& i : p.impulse)
+            if (i.zeit * 500.0 >= von - 0.5 && i.zeit * 500.0 <= bis + 0.5)
+                b = umfassen(b, i.gewicht);
         return b;
     };
     bereiche_[static_cast<int>(Groesse::E)] = bereichVon(e, -k_gezeichnet, k_gezeichnet);
@@ -94,10 +157,47 @@ void ergebnisBerechnen()
             produktG = umfassen(produktG, ew[k] * gw[n - k]);
         for (std::int32_t k = std::max(von, n - k_gezeichnet); k <= std::min(bis, n + k_gezeichnet); ++k)
             produktE = umfassen(produktE, ew[k] * gw[n - k]);
-        const double wert = summe / 500.0;
-        ergebnis_[static_cast<std::size_t>(i + 250)] = wert;
-        a = umfassen(a, wert);
+        ergebnis_[static_cast<std::size_t>(i + 250)] = summe / 500.0;
     }
+    for (const std::int32_t ke : e.spruenge)
+        for (const std::int32_t kg : g.spruenge) {
+            const std::int32_t n = ke + kg;
+            if (n % 10 != 0 || n < -2500 || n > 2500)
+                continue;
+            const double paar = e.halbsprung[static_cast<std::size_t>(ke + k_max)]
+                * g.halbsprung[static_cast<std::size_t>(kg + k_max)];
+            ergebnis_[static_cast<std::size_t>(n / 10 + 250)] -= paar / 500.0;
+            const double produkt = ew[ke] * gw[kg] - paar;
+            if (ke >= -k_gezeichnet && ke <= k_gezeichnet)
+                produktG = umfassen(produktG, produkt);
+            if (kg >= -k_gezeichnet && kg <= k_gezeichnet)
+                produktE = umfassen(produktE, produkt);
+        }
+    // An impulse of one signal adds the other signal, shifted and weighted; an impulse
+    // into an impulse is an impulse of a(t) and no value.
+    ergebnis_impulse_.clear();
+    for (std::int32_t i = -250; i <= 250; ++i) {
+        const double t = static_cast<double>(i) / 50.0;
+        double& wert = ergebnis_[static_cast<std::size_t>(i + 250)];
+        for (const auto& [von, mit] : {std::pair{&e, &g}, std::pair{&g, &e}})
+            for (const Impuls& imp : von->impulse) {
+                const double beitrag = imp.gewicht * seitenmittel(*mit, t - imp.zeit);
+                wert += beitrag;
+                const double tau = von == &e ? imp.zeit : t - imp.zeit; // g folded: τ of the e side
+                if (tau >= -5.0 && tau <= 5.0)
+                    produktG = umfassen(produktG, beitrag);
+                if (t - tau >= -5.0 && t - tau <= 5.0)
+                    produktE = umfassen(produktE, beitrag);
+            }
+    }
+    for (const Impuls& ie : e.impulse)
+        for (const Impuls& ig : g.impulse)
+            ergebnis_impulse_.push_back({ie.zeit + ig.zeit, ie.gewicht * ig.gewicht});
+    for (std::int32_t i = -250; i <= 250; ++i)
+        a = umfassen(a, ergebnis_[static_cast<std::size_t>(i + 250)]);
+    for (const Impuls& imp : ergebnis_impulse_)
+        if (imp.zeit >= -5.0 && imp.zeit <= 5.0)
+            a = umfassen(a, imp.gewicht);
     bereiche_[static_cast<int>(Groesse::ProduktGGeklappt)] = produktG;
     bereiche_[static_cast<int>(Groesse::ProduktEGeklappt)] = produktE;
     bereiche_[static_cast<int>(Groesse::A)] = a;
@@ -174,7 +274,61 @@ Wertebereich eigenerBereich(Groesse g)
 
 double eigenesProdukt(std::int32_t e_index, std::int32_t g_index)
 {
-    return eigenerWert(feld_e, e_index) * eigenerWert(feld_g, g_index);
+    sicherstellen();
+    const auto n = [](std::int32_t k) { return static_cast<std::size_t>(std::clamp(k, -k_max, k_max) + k_max); };
+    const Proben& e = proben_[feld_e];
+    const Proben& g = proben_[feld_g];
+    return e.werte[n(e_index)] * g.werte[n(g_index)] - e.halbsprung[n(e_index)] * g.halbsprung[n(g_index)];
+}
+
+const std::vector<Impuls>& eigeneImpulse(int feld)
+{
+    sicherstellen();
+    return proben_[static_cast<std::size_t>(std::clamp(feld, feld_e, feld_g))].impulse;
+}
+
+std::vector<Impuls> eigeneProduktimpulse(std::int32_t i, bool g_geklappt)
+{
+    sicherstellen();
+    const double t = static_cast<double>(std::clamp(i, -250, 250)) / 50.0;
+    const Proben& e = proben_[feld_e];
+    const Proben& g = proben_[feld_g];
+    std::vector<Impuls> impulse;
+    for (const auto& [von, mit] : {std::pair{&e, &g}, std::pair{&g, &e}})
+        for (const Impuls& imp : von->impulse) {
+            // The unfolded signal's impulse stays at its time; the folded one's is mirrored.
+            const bool geklappt = (von == &g) == g_geklappt;
+            const double gewicht = imp.gewicht * seitenmittel(*mit, t - imp.zeit);
+            if (gewicht != 0.0)
+                impulse.push_back({geklappt ? t - imp.zeit : imp.zeit, gewicht});
+        }
+    return impulse;
+}
+
+const std::vector<Impuls>& eigeneErgebnisimpulse()
+{
+    sicherstellen();
+    return ergebnis_impulse_;
+}
+
+std::optional<double> eigenerBeginn()
+{
+    sicherstellen();
+    const auto beginn = [](const Proben& p) -> std::optional<double> {
+        std::optional<double> t;
+        if (p.erstes <= p.letztes) {
+            // A jump starts at its sample, a continuous rise one sample before.
+            const auto n = static_cast<std::size_t>(p.erstes + k_max);
+            t = static_cast<double>(p.halbsprung[n] != 0.0 ? p.erstes : p.erstes - 1) / 500.0;
+        }
+        if (!p.impulse.empty())
+            t = std::min(t.value_or(p.impulse.front().zeit), p.impulse.front().zeit);
+        return t;
+    };
+    const auto e = beginn(proben_[feld_e]), g = beginn(proben_[feld_g]);
+    if (!e || !g)
+        return std::nullopt;
+    return *e + *g;
 }
 
 void eigeneZuruecksetzen()

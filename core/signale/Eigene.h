@@ -8,17 +8,26 @@
 //
 // a(t) is the very sum whose area diagram 3 fills, Σ e(τ)·g(t − τ)·Δτ with Δτ = 1/500 s,
 // taken in `double` over every sample pair of the tables, once for every change of a
-// formula in force and never per step. Because both signals are 0 before −5 s, every pair
+// formula in force and never per step. A jump on a sample counts as the middle of its
+// two sides (ε(0) counts ½), so that the sum is the trapezoid rule over the pieces
+// between the samples and exact for pulses whose edges lie on samples, however narrow.
+// An impulse is exact: an impulse of e at t0 adds its weight times g(t − t0), g read as
+// the mean of its sides (on a jump: the middle), and likewise for an impulse of g; an
+// impulse into an impulse is an impulse of a(t), kept apart. Because both signals are 0 before −5 s, every pair
 // that adds to a(t) for −5 s ≤ t ≤ 5 s lies within the tables (−10 s … 10 s), and the
 // sum is the same whichever signal is folded: it is computed once for both.
 //
 // All of it is unit-level state of this module, reset by `eigeneZuruecksetzen` (which
 // `plot::zustandZuruecksetzen` calls).
 
+#include "core/signale/Formel.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kivora::signale {
 
@@ -48,7 +57,7 @@ std::string formelPruefen(std::string_view text);
 bool formelEingeben(int feld, std::string_view text);
 
 /// e(t) (feld_e) or g(t) (feld_g) of the formulas in force at sample k, t = k/500 s,
-/// k = −5000..5000.
+/// k = −5000..5000, impulses left out; at a jump the middle of its sides.
 double eigenerWert(int feld, std::int32_t k);
 
 /// a(t) in volts at diagram 4's column 300 + i, t = i/50 s, i = −250..250: the value that
@@ -66,8 +75,21 @@ enum class Groesse { E, EGeklappt, G, GGeklappt, ProduktGGeklappt, ProduktEGekla
 Wertebereich eigenerBereich(Groesse g);
 
 /// The product that diagram 3 draws at τ sample k with the folded signal at sample i:
-/// e(k)·g(i) with g folded, e(i)·g(k) with e folded; the same numbers as the sum.
+/// e(k)·g(i) with g folded, e(i)·g(k) with e folded, each the mean of the product's two
+/// sides; the same numbers as the sum.
 double eigenesProdukt(std::int32_t e_index, std::int32_t g_index);
+
+/// The impulses of e(t) (feld_e) or g(t) (feld_g) in force.
+const std::vector<Impuls>& eigeneImpulse(int feld);
+/// The impulses of diagram 3's product at column i (t = i/50 s) over τ, with g folded
+/// or with e folded: the same weights that the sum adds to a(t); none of weight 0.
+std::vector<Impuls> eigeneProduktimpulse(std::int32_t i, bool g_geklappt);
+/// The impulses of a(t) itself, where an impulse of e meets one of g.
+const std::vector<Impuls>& eigeneErgebnisimpulse();
+/// The time from which a(t) can be other than 0: the sum of the times where e and g
+/// start (a jump at its sample, a continuous rise a sample before, an impulse at its
+/// time); none where a signal is 0 throughout.
+std::optional<double> eigenerBeginn();
 
 /// The start values: the first formulas in force, no errors.
 void eigeneZuruecksetzen();

@@ -1,5 +1,6 @@
 #include "core/signale/Formel.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -10,19 +11,21 @@
 namespace kivora::signale {
 
 enum class Art { Zahl, T, Plus, Minus, Mal, Durch, Hoch, Negativ, Funktion };
-enum class Funktion { Eps, Rect, Tri, Exp, Sin, Cos, Sqrt, Abs };
+enum class Funktion { Eps, Rect, Tri, Exp, Sin, Cos, Sqrt, Abs, Delta };
 
 struct Knoten {
     Art art = Art::Zahl;
     double zahl = 0.0;
     Funktion funktion = Funktion::Eps;
     std::shared_ptr<const Knoten> links, rechts; ///< operands; a function's and a sign's in `links`
+    int stelle = 0; ///< where a function's name starts, for the impulses' errors
 };
 
-Formel formelBauen(std::shared_ptr<const Knoten> wurzel)
+Formel formelBauen(std::shared_ptr<const Knoten> wurzel, std::vector<Impuls> impulse)
 {
     Formel f;
     f.wurzel_ = std::move(wurzel);
+    f.impulse_ = std::make_shared<const std::vector<Impuls>>(std::move(impulse));
     return f;
 }
 
@@ -42,6 +45,7 @@ double anwenden(Funktion f, double x)
     case Funktion::Cos: return std::cos(x);
     case Funktion::Sqrt: return std::sqrt(x);
     case Funktion::Abs: return std::fabs(x);
+    case Funktion::Delta: return 0.0; // the impulses are kept apart, see `impulseSammeln`
     }
     return x;
 }
@@ -66,7 +70,7 @@ struct Name {
     std::string_view text;
     Funktion funktion;
 };
-constexpr std::array<Name, 9> funktionen{{{"eps", Funktion::Eps},
+constexpr std::array<Name, 11> funktionen{{{"eps", Funktion::Eps},
                                           {"\u03b5", Funktion::Eps},
                                           {"rect", Funktion::Rect},
                                           {"tri", Funktion::Tri},
@@ -74,14 +78,18 @@ constexpr std::array<Name, 9> funktionen{{{"eps", Funktion::Eps},
                                           {"sin", Funktion::Sin},
                                           {"cos", Funktion::Cos},
                                           {"sqrt", Funktion::Sqrt},
-                                          {"abs", Funktion::Abs}}};
+                                          {"abs", Funktion::Abs},
+                                          {"delta", Funktion::Delta},
+                                          {"\u03b4", Funktion::Delta}}};
 
 enum class Zeichenart { Zahl, Name, Operator, Ende };
 
 struct Token {
     Zeichenart art = Zeichenart::Ende;
-    std::string text; ///< as written (a number with its separator, an operator as its character)
-    int stelle = 0;   ///< character position of its first character, from 1
+    std::string text;   ///< as read: a number with a point, an operator as its ASCII character
+    std::string quelle; ///< as the student wrote it, for the messages
+    int stelle = 0;     ///< character position of its first character, from 1
+    bool direkt = false; ///< no blank between it and the token before
 };
 
 /// Length in bytes of the UTF-8 character that starts with byte `c`.
@@ -110,51 +118,74 @@ struct Abbruch {
 
 std::string anStelle(int stelle) { return " an Stelle " + std::to_string(stelle); }
 
-/// Splits the text into tokens; an unknown character ends it with an error.
+/// Splits the text into tokens; an unknown character ends it with an error. A number may
+/// end in an exponent written without blanks ("1e-3", "2,5E2"): an "e" after digits is an
+/// exponent exactly where a digit, or a sign and a digit, follows it, and else the name e.
 std::vector<Token> zerlegen(std::string_view s)
 {
     std::vector<Token> tokens;
     std::size_t i = 0;
     int stelle = 1;
+    bool blank = true;
     const auto weiter = [&](std::size_t bytes) {
         i += bytes;
         ++stelle;
     };
+    const auto ist = [&s](std::size_t j, auto test) { return j < s.size() && test(s[j]); };
     while (i < s.size()) {
         const char c = s[i];
         const std::size_t laenge = zeichenlaenge(static_cast<unsigned char>(c));
         const std::string_view zeichen = s.substr(i, laenge);
+        Token t{Zeichenart::Zahl, {}, {}, stelle, !blank && !tokens.empty()};
+        const std::size_t anfang = i;
         if (c == ' ' || c == '\t') {
             weiter(1);
-        } else if (ziffer(c) || ((c == '.' || c == ',') && i + 1 < s.size() && ziffer(s[i + 1]))) {
-            Token t{Zeichenart::Zahl, {}, stelle};
+            blank = true;
+            continue;
+        }
+        if (ziffer(c) || ((c == '.' || c == ',') && ist(i + 1, ziffer))) {
             bool trenner = false;
             while (i < s.size() && (ziffer(s[i]) || (!trenner && (s[i] == '.' || s[i] == ',')))) {
                 trenner = trenner || !ziffer(s[i]);
                 t.text += s[i] == ',' ? '.' : s[i];
                 weiter(1);
             }
-            tokens.push_back(std::move(t));
+            const bool vorzeichen = ist(i + 1, [](char z) { return z == '+' || z == '-'; });
+            if (ist(i, [](char z) { return z == 'e' || z == 'E'; }) && ist(i + (vorzeichen ? 2 : 1), ziffer)) {
+                t.text += 'e';
+                weiter(1);
+                if (vorzeichen) {
+                    t.text += s[i];
+                    weiter(1);
+                }
+                while (ist(i, ziffer)) {
+                    t.text += s[i];
+                    weiter(1);
+                }
+            }
         } else if (buchstabe(c)) {
-            Token t{Zeichenart::Name, {}, stelle};
+            t.art = Zeichenart::Name;
             while (i < s.size() && (buchstabe(s[i]) || ziffer(s[i]))) {
                 t.text += s[i];
                 weiter(1);
             }
-            tokens.push_back(std::move(t));
-        } else if (zeichen == "\u03b5") {
-            tokens.push_back({Zeichenart::Name, std::string(zeichen), stelle});
+        } else if (zeichen == "\u03b5" || zeichen == "\u03b4") {
+            t.art = Zeichenart::Name;
+            t.text = std::string(zeichen);
             weiter(laenge);
         } else if (zeichen == "\u00b7" || zeichen == "\u2212" || std::string_view("+-*/^()").find(c) != std::string_view::npos) {
             // The middle dot multiplies and the typographic minus subtracts, as in print.
-            const std::string op = zeichen == "\u00b7" ? "*" : (zeichen == "\u2212" ? "-" : std::string(1, c));
-            tokens.push_back({Zeichenart::Operator, op, stelle});
+            t.art = Zeichenart::Operator;
+            t.text = zeichen == "\u00b7" ? "*" : (zeichen == "\u2212" ? "-" : std::string(1, c));
             weiter(laenge);
         } else {
             abbrechen(stelle, "Unerwartetes Zeichen \"" + std::string(zeichen) + "\"" + anStelle(stelle));
         }
+        t.quelle = std::string(s.substr(anfang, i - anfang));
+        tokens.push_back(std::move(t));
+        blank = false;
     }
-    tokens.push_back({Zeichenart::Ende, {}, stelle});
+    tokens.push_back({Zeichenart::Ende, {}, {}, stelle, false});
     return tokens;
 }
 
@@ -169,7 +200,7 @@ public:
             const Token& t = aktuell();
             if (t.text == ")")
                 abbrechen(t.stelle, "Zu viele \")\"" + anStelle(t.stelle));
-            abbrechen(t.stelle, "Unerwartet \"" + t.text + "\"" + anStelle(t.stelle) + " (fehlt ein Operator?)");
+            abbrechen(t.stelle, "Unerwartet \"" + t.quelle + "\"" + anStelle(t.stelle) + " (fehlt ein Operator?)");
         }
         return k;
     }
@@ -177,6 +208,18 @@ public:
 private:
     const Token& aktuell() const { return tokens_[pos_]; }
     bool ist(std::string_view op) const { return aktuell().art == Zeichenart::Operator && aktuell().text == op; }
+
+    /// Whether the current token is a factor multiplied without "*": a name or "(" written
+    /// right after a number or ")", without a blank ("2t", "3eps(t)", "(t+1)(t-1)").
+    bool implizit() const
+    {
+        if (pos_ == 0 || !aktuell().direkt)
+            return false;
+        const Token& vor = tokens_[pos_ - 1];
+        const bool rechts = aktuell().art == Zeichenart::Name || ist("(");
+        const bool links = vor.art == Zeichenart::Zahl || (vor.art == Zeichenart::Operator && vor.text == ")");
+        return rechts && links;
+    }
 
     static std::shared_ptr<const Knoten> knoten(Art art, std::shared_ptr<const Knoten> a,
                                                 std::shared_ptr<const Knoten> b = {})
@@ -202,12 +245,18 @@ private:
     std::shared_ptr<const Knoten> produkt()
     {
         auto k = vorzeichen();
-        while (ist("*") || ist("/")) {
-            const Art art = ist("*") ? Art::Mal : Art::Durch;
-            ++pos_;
-            k = knoten(art, std::move(k), vorzeichen());
+        for (;;) {
+            if (ist("*") || ist("/")) {
+                const Art art = ist("*") ? Art::Mal : Art::Durch;
+                ++pos_;
+                k = knoten(art, std::move(k), vorzeichen());
+            } else if (implizit()) {
+                // "2t" binds as "2*t": left to right among * and /, so 1/2t is (1/2)·t.
+                k = knoten(Art::Mal, std::move(k), potenz());
+            } else {
+                return k;
+            }
         }
-        return k;
     }
 
     std::shared_ptr<const Knoten> vorzeichen()
@@ -225,10 +274,24 @@ private:
 
     std::shared_ptr<const Knoten> potenz()
     {
+        const bool euler = aktuell().art == Zeichenart::Name && aktuell().text == "e";
         auto k = atom();
         if (ist("^")) {
             ++pos_;
-            k = knoten(Art::Hoch, std::move(k), vorzeichen());
+            // e^x is exp(x), to the last bit: the two spellings draw the same picture.
+            if (euler) {
+                auto exp = std::make_shared<Knoten>();
+                exp->art = Art::Funktion;
+                exp->funktion = Funktion::Exp;
+                exp->links = vorzeichen();
+                k = std::move(exp);
+            } else {
+                k = knoten(Art::Hoch, std::move(k), vorzeichen());
+            }
+            // An exponent is one factor: "e^-2t" would read as e^(-2)·t, which nobody means.
+            if (implizit())
+                abbrechen(aktuell().stelle, "Unerwartet \"" + aktuell().quelle + "\"" + anStelle(aktuell().stelle)
+                                                + " (einen Exponenten aus mehreren Faktoren in Klammern: ^(…))");
         }
         return k;
     }
@@ -262,9 +325,13 @@ private:
                 k->art = Art::T;
                 return k;
             }
-            if (t.text == "pi") {
+            if (t.text == "pi" || t.text == "e") {
+                // The input signal is also called e: "e(t-1)" must not become e·(t − 1).
+                if (t.text == "e" && ist("("))
+                    abbrechen(aktuell().stelle, "Unerwartet \"(\"" + anStelle(aktuell().stelle)
+                                                    + ": e ist hier die Eulersche Zahl; meinen Sie e^(…) oder exp(…)?");
                 auto k = std::make_shared<Knoten>();
-                k->zahl = std::numbers::pi;
+                k->zahl = t.text == "e" ? std::numbers::e : std::numbers::pi;
                 return k;
             }
             for (const Name& n : funktionen)
@@ -274,6 +341,7 @@ private:
                     auto k = std::make_shared<Knoten>();
                     k->art = Art::Funktion;
                     k->funktion = n.funktion;
+                    k->stelle = t.stelle;
                     k->links = klammer();
                     return k;
                 }
@@ -282,7 +350,7 @@ private:
         case Zeichenart::Operator:
             if (t.text == "(")
                 return klammer();
-            abbrechen(t.stelle, "Unerwartet \"" + t.text + "\"" + anStelle(t.stelle) + ", erwartet: Zahl, t oder \"(\"");
+            abbrechen(t.stelle, "Unerwartet \"" + t.quelle + "\"" + anStelle(t.stelle) + ", erwartet: Zahl, t oder \"(\"");
         case Zeichenart::Ende:
             break;
         }
@@ -293,11 +361,119 @@ private:
     std::size_t pos_ = 0;
 };
 
+double mitte(const Knoten& k, double t)
+{
+    return 0.5 * (auswerten(k, t - formel_seitenabstand) + auswerten(k, t + formel_seitenabstand));
+}
+
+/// Where the first impulse of the subtree is named (from 1); 0 where it has none.
+int impulsStelle(const Knoten& k)
+{
+    if (k.art == Art::Funktion && k.funktion == Funktion::Delta)
+        return k.stelle;
+    for (const auto* kind : {k.links.get(), k.rechts.get()})
+        if (kind != nullptr)
+            if (const int n = impulsStelle(*kind); n != 0)
+                return n;
+    return 0;
+}
+
+std::vector<Impuls> skaliert(std::vector<Impuls> impulse, const Knoten& faktor, bool teilen)
+{
+    for (Impuls& i : impulse) {
+        const double f = mitte(faktor, i.zeit);
+        i.gewicht = teilen ? i.gewicht / f : i.gewicht * f;
+    }
+    return impulse;
+}
+
+/// The impulses of a subtree, unmerged; a use of δ that is no sum of weighted impulses
+/// ends the reading with its position.
+std::vector<Impuls> impulseVon(const Knoten& k)
+{
+    const auto nurSummeOderFaktor = [](int stelle) {
+        abbrechen(stelle, "Ein Impuls kann nur addiert oder mit einem Faktor multipliziert werden" + anStelle(stelle));
+    };
+    switch (k.art) {
+    case Art::Zahl:
+    case Art::T: return {};
+    case Art::Plus:
+    case Art::Minus: {
+        auto a = impulseVon(*k.links);
+        auto b = impulseVon(*k.rechts);
+        for (Impuls& i : b)
+            a.push_back({i.zeit, k.art == Art::Minus ? -i.gewicht : i.gewicht});
+        return a;
+    }
+    case Art::Negativ: {
+        auto a = impulseVon(*k.links);
+        for (Impuls& i : a)
+            i.gewicht = -i.gewicht;
+        return a;
+    }
+    case Art::Mal:
+    case Art::Durch: {
+        const int links = impulsStelle(*k.links), rechts = impulsStelle(*k.rechts);
+        if (links != 0 && rechts != 0 && k.art == Art::Mal)
+            abbrechen(rechts, "Das Produkt zweier Impulse ist nicht definiert" + anStelle(rechts));
+        if (rechts != 0 && k.art == Art::Durch)
+            nurSummeOderFaktor(rechts);
+        if (links != 0)
+            return skaliert(impulseVon(*k.links), *k.rechts, k.art == Art::Durch);
+        if (rechts != 0)
+            return skaliert(impulseVon(*k.rechts), *k.links, false);
+        return {};
+    }
+    case Art::Hoch:
+        if (const int n = impulsStelle(k); n != 0)
+            nurSummeOderFaktor(n);
+        return {};
+    case Art::Funktion:
+        if (const int n = impulsStelle(*k.links); n != 0)
+            nurSummeOderFaktor(n);
+        if (k.funktion != Funktion::Delta)
+            return {};
+        {
+            // δ(a·t + b): the argument is checked to be linear at a few points.
+            const Knoten& x = *k.links;
+            const double b = auswerten(x, 0.0), a = auswerten(x, 1.0) - b;
+            bool linear = std::isfinite(a) && std::isfinite(b) && a != 0.0;
+            for (const double t : {-7.3, -2.9, 0.37, 4.1, 9.7})
+                linear = linear && std::fabs(auswerten(x, t) - (a * t + b)) <= 1e-9 * (std::fabs(a * t) + std::fabs(b) + 1.0);
+            if (!linear)
+                abbrechen(k.stelle, "Das Argument eines Impulses muss linear in t sein, etwa delta(t - 1)" + anStelle(k.stelle));
+            return {Impuls{-b / a, 1.0 / std::fabs(a)}};
+        }
+    }
+    return {};
+}
+
+/// The impulses ordered by time, those within a nanosecond merged, none of weight 0.
+std::vector<Impuls> impulseSammeln(const Knoten& wurzel)
+{
+    auto roh = impulseVon(wurzel);
+    std::sort(roh.begin(), roh.end(), [](const Impuls& a, const Impuls& b) { return a.zeit < b.zeit; });
+    std::vector<Impuls> impulse;
+    for (const Impuls& i : roh) {
+        if (!impulse.empty() && i.zeit - impulse.back().zeit <= formel_seitenabstand)
+            impulse.back().gewicht += i.gewicht;
+        else
+            impulse.push_back(i);
+    }
+    std::erase_if(impulse, [](const Impuls& i) { return i.gewicht == 0.0; });
+    return impulse;
+}
+
 } // namespace
 
 double Formel::wert(double t) const
 {
     return auswerten(*wurzel_, t);
+}
+
+double Formel::mittelwert(double t) const
+{
+    return mitte(*wurzel_, t);
 }
 
 std::variant<Formel, Formelfehler> formelLesen(std::string_view text)
@@ -315,7 +491,9 @@ std::variant<Formel, Formelfehler> formelLesen(std::string_view text)
                             "Die Formel ist länger als " + std::to_string(formel_max_zeichen) + " Zeichen"};
     try {
         Leser leser(zerlegen(text));
-        return formelBauen(leser.formel());
+        auto wurzel = leser.formel();
+        auto impulse = impulseSammeln(*wurzel);
+        return formelBauen(std::move(wurzel), std::move(impulse));
     } catch (const Abbruch& a) {
         return a.fehler;
     }

@@ -43,7 +43,7 @@ TEST(Vorhersage, FromTheToggleToTheVerdictByKeyboard)
     QApplication::setActiveWindow(p.form.get());
     p->CB_bsp->waehlen(2);
     p->RG_klapp->waehlen(1);
-    ASSERT_EQ(finden(p.form.get(), QAccessible::EditableText, QStringLiteral("Maximum")), nullptr);
+    ASSERT_EQ(finden(p.form.get(), QAccessible::EditableText, QStringLiteral("Extremwert")), nullptr);
 
     // Ctrl+P turns the mode on: the toggle pressed, the fields there, the result unprinted.
     QTest::keyClick(p.form.get(), Qt::Key_P, Qt::ControlModifier);
@@ -58,7 +58,7 @@ TEST(Vorhersage, FromTheToggleToTheVerdictByKeyboard)
     const struct {
         const char* name;
         const char* eingabe;
-    } felder[] = {{"Beginn", "0"}, {"Maximum", "x"}, {"Zeitpunkt des Maximums", "2,5"}, {"Ende", "1,1"}};
+    } felder[] = {{"Beginn", "0"}, {"Extremwert", "x"}, {"Zeitpunkt des Extremwerts", "2,5"}, {"Ende", "1,1"}};
     for (const auto& f : felder) {
         auto* feld = qobject_cast<QLineEdit*>(finden(p.form.get(), QAccessible::EditableText, QString::fromUtf8(f.name)));
         ASSERT_NE(feld, nullptr) << f.name;
@@ -66,7 +66,7 @@ TEST(Vorhersage, FromTheToggleToTheVerdictByKeyboard)
         QTest::keyClicks(feld, QString::fromUtf8(f.eingabe));
     }
     // The line under the field that holds no number says so.
-    auto* fehler = p.form->findChild<QLabel*>(QStringLiteral("F_maximum"));
+    auto* fehler = p.form->findChild<QLabel*>(QStringLiteral("F_extremwert"));
     EXPECT_FALSE(fehler->text().isEmpty());
 
     // Enter in the last field checks, as "Prüfen" does; the verdict is shown and is the
@@ -77,7 +77,7 @@ TEST(Vorhersage, FromTheToggleToTheVerdictByKeyboard)
     EXPECT_TRUE(pruefen->hasFocus());
     const QString urteil = p.form->findChild<QLabel*>(QStringLiteral("L_urteil"))->text();
     EXPECT_TRUE(urteil.startsWith(QStringLiteral("Vorhersage geprüft: 3 von 4 richtig.")));
-    EXPECT_TRUE(urteil.contains(QStringLiteral("Maximum: keine gültige Eingabe, richtig wäre 13,77 V bei t = 2,50 s.")));
+    EXPECT_TRUE(urteil.contains(QStringLiteral("Extremwert: keine gültige Eingabe, richtig wäre 13,77 V bei t = 2,50 s.")));
     EXPECT_EQ(pruefen->accessibleDescription(), urteil);
     EXPECT_EQ(plot::ergebnis_text, "a(t = 0,00s ) = 0,00V");
 
@@ -86,7 +86,7 @@ TEST(Vorhersage, FromTheToggleToTheVerdictByKeyboard)
     QTest::keyClick(schalter, Qt::Key_Space);
     EXPECT_FALSE(schalter->isChecked());
     EXPECT_TRUE(p->M_bsp->isVisible());
-    EXPECT_EQ(finden(p.form.get(), QAccessible::EditableText, QStringLiteral("Maximum")), nullptr);
+    EXPECT_EQ(finden(p.form.get(), QAccessible::EditableText, QStringLiteral("Extremwert")), nullptr);
 }
 
 TEST(Vorhersage, EnterAfterCtrlPInTheFormPressesTheToggleAndNeverQuits)

@@ -97,7 +97,7 @@ TEST(Fensteraufbau, FocusGoesFromTheQuitButtonThroughTheControlsToThePlayButtonA
 {
     EXPECT_EQ(fenster::tabreihenfolge(),
               (std::vector<std::string>{"B_beenden", "B_bmp", "B_invert", "CB_bsp", "RG_klapp", "M_bsp", "E_e", "E_g",
-                                        "TB_zeit", "B_abspielen", "B_vorhersage", "E_beginn", "E_maximum",
+                                        "TB_zeit", "B_abspielen", "B_vorhersage", "E_beginn", "E_extremwert",
                                         "E_zeitpunkt", "E_ende", "B_pruefen"}));
 }
 
@@ -117,7 +117,7 @@ TEST(Fensteraufbau, CompactFocusGoesTopToBottomAsTheEyeSeesIt)
     // the prediction's form under them, the buttons at the bottom; the quit button last.
     EXPECT_EQ(fenster::kompaktreihenfolge(),
               (std::vector<std::string>{"TB_zeit", "B_abspielen", "CB_bsp", "RG_klapp", "M_bsp", "E_e", "E_g",
-                                        "B_vorhersage", "E_beginn", "E_maximum", "E_zeitpunkt", "E_ende", "B_pruefen",
+                                        "B_vorhersage", "E_beginn", "E_extremwert", "E_zeitpunkt", "E_ende", "B_pruefen",
                                         "B_invert", "B_bmp", "B_beenden"}));
     for (const fenster::Steuerelement& s : fenster::Fensteraufbau()) {
         if (!s.eltern.empty()) {
@@ -138,8 +138,8 @@ TEST(Fensteraufbau, NamesThatUsersAndTheirToolsRelyOn)
     EXPECT_EQ(steuerelement("B_vorhersage").text, "Vorhersage");
     EXPECT_EQ(steuerelement("B_pruefen").text, "Prüfen");
     EXPECT_EQ(steuerelement("E_beginn").zugangsname, "Beginn");
-    EXPECT_EQ(steuerelement("E_maximum").zugangsname, "Maximum");
-    EXPECT_EQ(steuerelement("E_zeitpunkt").zugangsname, "Zeitpunkt des Maximums");
+    EXPECT_EQ(steuerelement("E_extremwert").zugangsname, "Extremwert");
+    EXPECT_EQ(steuerelement("E_zeitpunkt").zugangsname, "Zeitpunkt des Extremwerts");
     EXPECT_EQ(steuerelement("E_ende").zugangsname, "Ende");
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/fenster/Startzustand.h"
 #include "core/plot/Datenstufen.h"
+#include "core/plot/Vorhersage.h"
 #include "core/plot/Zustand.h"
 #include "core/signale/Eigene.h"
 #include "core/signale/Formel.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -102,6 +104,99 @@ TEST(Formel, BadInputsSayWhatAndWhere)
     EXPECT_EQ(signale::formelPruefen(std::string(199, ' ') + "0"), "") << "200 characters are taken";
 }
 
+// The ways students write a formula, each drawn exactly as its explicit twin: the same
+// values at every sample and the same impulses; and their refused neighbours.
+TEST(Formel, StudentsNotationIsItsExplicitTwin)
+{
+    const struct {
+        const char *student, *explizit;
+    } paare[] = {
+        {"e^(-t)*eps(t)", "exp(-t)*eps(t)"},
+        {"2*e^(-t/2)*eps(t)", "2*exp(-t/2)*eps(t)"},
+        {"e^-t*eps(t)", "exp(-t)*eps(t)"},
+        {"-e^-t^2", "-(exp(-(t^2)))"},
+        {"2t*eps(t)", "2*t*eps(t)"},
+        {"3eps(t)", "3*eps(t)"},
+        {"2(t-1)*eps(t)", "2*(t-1)*eps(t)"},
+        {"(t+1)(t-1)*rect(t)", "(t+1)*(t-1)*rect(t)"},
+        {"2pi*t*rect(t)", "2*pi*t*rect(t)"},
+        {"1/2t*eps(t)", "(1/2)*t*eps(t)"},
+        {"2t^2*rect(t)", "2*(t^2)*rect(t)"},
+        {"1e-3*eps(t)", "0.001*eps(t)"},
+        {"2,5e2*rect(t)", "250*rect(t)"},
+        {"2E+1*rect(t)", "20*rect(t)"},
+        {"2e-3t*eps(t)", "0.002*t*eps(t)"},
+        {"(2e - 3)*rect(t)", "(2*exp(1) - 3)*rect(t)"},
+        {"2e^-t*eps(t)", "2*exp(-t)*eps(t)"},
+        {"3delta(t-1) + 2δ(2t)", "3*delta(t-1) + 2*delta(2*t)"},
+    };
+    for (const auto& p : paare) {
+        const auto a = signale::formelLesen(p.student);
+        const auto b = signale::formelLesen(p.explizit);
+        ASSERT_TRUE(std::holds_alternative<signale::Formel>(a)) << p.student << ": " << std::get<signale::Formelfehler>(a).text;
+        ASSERT_TRUE(std::holds_alternative<signale::Formel>(b)) << p.explizit;
+        const auto& fa = std::get<signale::Formel>(a);
+        const auto& fb = std::get<signale::Formel>(b);
+        for (int k = -5000; k <= 5000; k += 7)
+            ASSERT_EQ(fa.wert(k / 500.0), fb.wert(k / 500.0)) << p.student << " at k = " << k;
+        EXPECT_EQ(fa.impulse(), fb.impulse()) << p.student;
+    }
+    const struct {
+        const char *formel, *fehler;
+    } abgelehnt[] = {
+        {"e(t-1)", "Unerwartet \"(\" an Stelle 2: e ist hier die Eulersche Zahl; meinen Sie e^(…) oder exp(…)?"},
+        {"2e (t)", "Unerwartet \"(\" an Stelle 4: e ist hier die Eulersche Zahl; meinen Sie e^(…) oder exp(…)?"},
+        {"e^-2t", "Unerwartet \"t\" an Stelle 5 (einen Exponenten aus mehreren Faktoren in Klammern: ^(…))"},
+        {"2 t", "Unerwartet \"t\" an Stelle 3 (fehlt ein Operator?)"},
+        {"t(t-1)", "Unerwartet \"(\" an Stelle 2 (fehlt ein Operator?)"},
+        {"2,5,5*eps(t)", "Unerwartet \",5\" an Stelle 4 (fehlt ein Operator?)"},
+        {"1e-3 e", "Unerwartet \"e\" an Stelle 6 (fehlt ein Operator?)"},
+        {"1e 3", "Unerwartet \"3\" an Stelle 4 (fehlt ein Operator?)"},
+        {"1e-", "Die Formel endet unvollständig an Stelle 4"},
+        {"2·· t", "Unerwartet \"·\" an Stelle 3, erwartet: Zahl, t oder \"(\""},
+        {"1e999", "Zahl zu groß an Stelle 1"},
+        {"delta(t)*delta(t-1)", "Das Produkt zweier Impulse ist nicht definiert an Stelle 10"},
+        {"exp(delta(t))", "Ein Impuls kann nur addiert oder mit einem Faktor multipliziert werden an Stelle 5"},
+        {"1/delta(t)", "Ein Impuls kann nur addiert oder mit einem Faktor multipliziert werden an Stelle 3"},
+        {"delta(t)^2", "Ein Impuls kann nur addiert oder mit einem Faktor multipliziert werden an Stelle 1"},
+        {"delta(t^2)", "Das Argument eines Impulses muss linear in t sein, etwa delta(t - 1) an Stelle 1"},
+        {"delta(1)", "Das Argument eines Impulses muss linear in t sein, etwa delta(t - 1) an Stelle 1"},
+        {"δ(t+6)", "Das Signal ist bei t = -6.000 s nicht 0; vor -5 s muss es 0 sein"},
+    };
+    LocaleScope punkt(".");
+    for (const auto& f : abgelehnt)
+        EXPECT_EQ(signale::formelPruefen(f.formel), f.fehler) << f.formel;
+}
+
+// An impulse's weight: 1/|a| for δ(a·t + b), times its factor read as the mean of the
+// factor's two sides, merged where two meet.
+TEST(Formel, ImpulsesHaveTheirAreaAtTheirTime)
+{
+    const struct {
+        const char* formel;
+        std::vector<signale::Impuls> impulse;
+    } faelle[] = {
+        {"delta(t)", {{0, 1}}},
+        {"δ(t - 1) + 0,5*delta(t-2)", {{1, 1}, {2, 0.5}}},
+        {"3*delta(2*t - 1)", {{0.5, 1.5}}},
+        {"delta(-t/4)", {{0, 4}}},
+        {"exp(-t)*delta(t - 1)", {{1, std::exp(-1.0)}}},
+        {"eps(t)*delta(t)", {{0, 0.5}}},
+        {"delta(t) - δ(t)", {}},
+        {"delta(t-1)/2 + tri(t)", {{1, 0.5}}},
+    };
+    for (const auto& f : faelle) {
+        const auto r = signale::formelLesen(f.formel);
+        ASSERT_TRUE(std::holds_alternative<signale::Formel>(r)) << f.formel;
+        const auto& imp = std::get<signale::Formel>(r).impulse();
+        ASSERT_EQ(imp.size(), f.impulse.size()) << f.formel;
+        for (std::size_t n = 0; n < imp.size(); ++n) {
+            EXPECT_NEAR(imp[n].zeit, f.impulse[n].zeit, 1e-12) << f.formel;
+            EXPECT_NEAR(imp[n].gewicht, f.impulse[n].gewicht, 1e-9) << f.formel;
+        }
+    }
+}
+
 TEST(Formel, ABadTextKeepsTheFormulaInForceAndTheOtherField)
 {
     Zurueck z;
@@ -117,31 +212,98 @@ TEST(Formel, ABadTextKeepsTheFormulaInForceAndTheOtherField)
 }
 
 // ---------------------------------------------------------------------------
-// a(t) against closed forms. The sum takes rectangles of 2 ms, both ends of a jump
-// included, so it may differ from the integral by a few samples' worth.
+// a(t) against closed forms. The sum is the trapezoid rule with jumps on samples counted
+// as the middle of their sides: within 0.5 % of the peak for smooth pieces, exact for
+// straight ones.
 
-TEST(EigenesErgebnis, AgreesWithClosedForms)
+TEST(EigenesErgebnis, AgreesWithClosedFormsWithinHalfAPercentOfThePeak)
 {
     const struct {
         const char* name;
         const char* e;
         const char* g;
         std::function<double(double)> a;
-        double toleranz;
+        double spitze;
     } faelle[] = {
         {"rect * rect is a triangle", "rect(t)", "rect(t)", [](double t) { return std::fmax(0.0, 1.0 - std::fabs(t)); },
-         0.003},
+         1.0},
         {"a 1 V step into a lag of gain 3", "eps(t)", "3 * exp(-t) * eps(t)",
-         [](double t) { return t < 0 ? 0.0 : 3.0 * (1.0 - std::exp(-t)); }, 0.007},
+         [](double t) { return t < 0 ? 0.0 : 3.0 * (1.0 - std::exp(-t)); }, 3.0},
         {"a ramp with a step", "t * eps(t) * eps(2 - t)", "eps(t)",
-         [](double t) { return t < 0 ? 0.0 : (t < 2 ? t * t / 2 : 2.0); }, 0.01},
+         [](double t) { return t < 0 ? 0.0 : (t < 2 ? t * t / 2 : 2.0); }, 2.0},
+        {"a decay into a lag", "exp(-t)*eps(t)", "3*exp(-t)*eps(t)",
+         [](double t) { return t < 0 ? 0.0 : 3.0 * t * std::exp(-t); }, 3.0 / std::exp(1.0)},
+        {"a pulse into a triangle", "2 * rect(t)", "tri(t - 1)",
+         [](double t) {
+             // 2 · ∫ tri(t − 1 − τ) dτ over |τ| < ½, the triangle's area up to each edge.
+             const auto stamm = [](double x) {
+                 x = std::clamp(x, -1.0, 1.0);
+                 return x < 0 ? (1 + x) * (1 + x) / 2 : 1 - (1 - x) * (1 - x) / 2;
+             };
+             return 2.0 * (stamm(t - 0.5) - stamm(t - 1.5));
+         },
+         2.0 * 0.75},
     };
     for (const auto& f : faelle) {
         Zurueck z;
         paarSetzen(f.e, f.g);
         for (int i = -250; i <= 250; ++i)
-            ASSERT_NEAR(signale::eigenesErgebnis(i), f.a(zeitVon(i)), f.toleranz) << f.name << " at i = " << i;
+            ASSERT_NEAR(signale::eigenesErgebnis(i), f.a(zeitVon(i)), 0.005 * f.spitze) << f.name << " at i = " << i;
     }
+}
+
+// A pulse of area 2 V·s from −1 s, as narrow as a lecturer takes to approximate δ, into a
+// triangle: its edges lie on samples, so the sum is the integral, 2·(1 − w/2) at t = 0.
+TEST(EigenesErgebnis, NarrowPulsesOnTheSamplesGiveTheirExactIntegral)
+{
+    for (const double breite : {0.01, 0.02, 0.04}) {
+        Zurueck z;
+        const std::string hoehe = std::to_string(static_cast<int>(2.0 / breite));
+        paarSetzen(hoehe + "*rect((t+1)/" + std::to_string(breite) + " - 0,5)", "tri(t-1)");
+        const auto integral = [breite](double t) {
+            // (2/w) · ∫ tri(t − 1 − τ) dτ over −1 s < τ < −1 s + w, by the midpoint rule on 1e5 parts.
+            double summe = 0.0;
+            constexpr int teile = 100000;
+            for (int n = 0; n < teile; ++n) {
+                const double tau = -1.0 + (n + 0.5) * breite / teile;
+                summe += std::fmax(0.0, 1.0 - std::fabs(t - 1.0 - tau));
+            }
+            return 2.0 / breite * summe * breite / teile;
+        };
+        EXPECT_NEAR(signale::eigenesErgebnis(0), 2.0 * (1.0 - breite / 2), 1e-9) << breite;
+        for (int i = -100; i <= 100; i += 5)
+            ASSERT_NEAR(signale::eigenesErgebnis(i), integral(zeitVon(i)), 1e-6) << breite << " at i = " << i;
+    }
+}
+
+// δ(t − 1) shifts g by 1 s at every column; a train adds its shifted copies; an impulse on
+// a jump takes the middle of the jump; an impulse into an impulse is an impulse of a(t).
+TEST(EigenesErgebnis, ImpulsesAreExact)
+{
+    const auto g = [](double t) { return t < 0 ? 0.0 : (t == 0 ? 1.5 : 3.0 * std::exp(-t)); };
+    const struct {
+        const char *name, *e, *g;
+        std::function<double(double)> a;
+    } faelle[] = {
+        {"sifting", "delta(t - 1)", "3*exp(-t)*eps(t)", [&g](double t) { return g(t - 1); }},
+        {"sifting, g folded into e", "3*exp(-t)*eps(t)", "δ(t - 1)", [&g](double t) { return g(t - 1); }},
+        {"a train", "delta(t) + 0,5*delta(t-2) - delta(t+3)", "tri(t)",
+         [](double t) {
+             const auto tri = [](double x) { return std::fmax(0.0, 1.0 - std::fabs(x)); };
+             return tri(t) + 0.5 * tri(t - 2) - tri(t + 3);
+         }},
+        {"on a jump", "delta(t - 1)", "eps(t)", [](double t) { return t < 1 ? 0.0 : (t == 1 ? 0.5 : 1.0); }},
+        {"into an impulse", "2*delta(t - 1)", "delta(t + 0,5)", [](double) { return 0.0; }},
+    };
+    for (const auto& f : faelle) {
+        Zurueck z;
+        paarSetzen(f.e, f.g);
+        for (int i = -250; i <= 250; ++i)
+            ASSERT_NEAR(signale::eigenesErgebnis(i), f.a(i / 50.0), 1e-6) << f.name << " at i = " << i;
+    }
+    Zurueck z;
+    paarSetzen("2*delta(t - 1)", "delta(t + 0,5)");
+    EXPECT_EQ(signale::eigeneErgebnisimpulse(), (std::vector<signale::Impuls>{{0.5, 2.0}}));
 }
 
 TEST(EigenesErgebnis, AreaOfTheResultIsTheProductOfTheAreas)
@@ -191,15 +353,24 @@ TEST(EigenesErgebnis, PrintedValueIsTheSumAtTheCurrentTime)
     LocaleScope punkt(".");
     zeichne({4, 'g', 100});
     EXPECT_EQ(plot::ergebnis_text, "a(t = 2.00s ) = " + basis::format2f(signale::eigenesErgebnis(100)) + "V");
-    // Example 3's pair: 15 V · (1 − e^(−2)) = 12.97 V, and the sum's first rectangle more.
-    EXPECT_NEAR(signale::eigenesErgebnis(100), 15.0 * (1.0 - std::exp(-2.0)), 0.04);
+    EXPECT_NEAR(signale::eigenesErgebnis(100), 15.0 * (1.0 - std::exp(-2.0)), 0.001);
+    // Diagram 3's strokes are the sum's terms, also where both signals jump at one sample
+    // (t = 0 and t = 2.5 s: the jumps of e meet the jump of g).
+    for (const int i : {0, 1, 100, 125, 200}) {
+        double flaeche = 0.0;
+        for (int k = -5000; k <= 5000; ++k)
+            if (std::abs(10 * i - k) <= 5000)
+                flaeche += signale::eigenesProdukt(k, 10 * i - k) / 500.0;
+        EXPECT_NEAR(flaeche, signale::eigenesErgebnis(i), 1e-9) << i;
+    }
+    EXPECT_EQ(signale::eigenesErgebnis(0), 0.0);
 }
 
-// Each worked example written as formulas. Where they differ: the examples' g is 0 at
-// t = 0 while the formulas' eps counts 1 there, the sum takes 2 ms rectangles where the
-// examples print closed forms (example 3's decay with its constant rounded to 167.74 V),
-// and example 2's polygon is linear between whole seconds. All stay within 0.04 V.
-TEST(EigenesErgebnis, WorkedExamplesAsFormulasAgreeWithWhatDiagramFourPrints)
+// Each worked example written as formulas prints what diagram 4 prints for it, within one
+// unit of the last digit, at every position. Diagram 4 prints `aAnSpalte` for both (the
+// prediction's tests hold that), with either signal folded. (Example 3 prints its decay
+// with the constant rounded to 167.74 V, example 2 a polygon through whole seconds.)
+TEST(EigenesErgebnis, WorkedExamplesAsFormulasPrintWhatDiagramFourPrints)
 {
     const struct {
         int nr;
@@ -214,16 +385,41 @@ TEST(EigenesErgebnis, WorkedExamplesAsFormulasAgreeWithWhatDiagramFourPrints)
     LocaleScope punkt(".");
     for (const auto& b : beispiele) {
         Zurueck z;
-        std::vector<std::pair<int, std::string>> gedruckt;
-        for (int zeit = -250; zeit <= 250; zeit += 25) {
-            zeichne({b.nr, 'g', zeit});
-            gedruckt.emplace_back(zeit, plot::ergebnis_text);
-        }
+        lageSetzen({b.nr, 'g', 0});
+        std::vector<std::string> gedruckt;
+        for (int i = -250; i <= 250; ++i)
+            gedruckt.push_back(basis::format2f(plot::aAnSpalte(i)));
+        lageSetzen({4, 'g', 0});
         paarSetzen(b.e, b.g);
-        for (const auto& [zeit, text] : gedruckt)
-            EXPECT_NEAR(signale::eigenesErgebnis(zeit), std::stod(text.substr(text.find(") = ") + 4)), 0.04)
-                << "example " << b.nr << ": " << text;
+        for (int i = -250; i <= 250; ++i) {
+            const std::string& soll = gedruckt[static_cast<std::size_t>(i + 250)];
+            const std::string ist = basis::format2f(plot::aAnSpalte(i));
+            ASSERT_NEAR(std::stod(ist), std::stod(soll), 0.01 + 1e-9) << "example " << b.nr << " at i = " << i << ": "
+                                                                     << soll << " vs " << ist;
+        }
     }
+}
+
+// Diagrams 1–3 draw an impulse as an arrow labelled with its weight, diagram 3 the weight
+// that the sum adds; an impulse into an impulse is an arrow of a(t), named by the value text.
+TEST(EigenesErgebnis, ImpulsesAreArrowsLabelledWithTheirWeight)
+{
+    Zurueck z;
+    LocaleScope punkt(".");
+    const auto beschriftungen = [](const Aufzeichnung& a, int oben, int unten) {
+        std::vector<std::string> t;
+        for (const Text& x : texteZwischen(a, oben, unten))
+            if (x.text.starts_with("("))
+                t.push_back(x.text);
+        return t;
+    };
+    const auto a = zeichnePaar({4, 'g', 100}, "delta(t-1) + 0,5*delta(t+2)", "3e^-t*eps(t)");
+    EXPECT_EQ(beschriftungen(a, 20, 175), (std::vector<std::string>{"(0.50)", "(1.00)"}));
+    EXPECT_EQ(beschriftungen(a, 360, 515), (std::vector<std::string>{"(0.03)", "(1.10)"}));
+    EXPECT_EQ(plot::ergebnis_text, "a(t = 2.00s ) = " + basis::format2f(3 * std::exp(-1.0) + 1.5 * std::exp(-4.0)) + "V");
+    const auto b = zeichnePaar({4, 'e', 25}, "2delta(t-1)", "delta(t+0,5)");
+    EXPECT_EQ(beschriftungen(b, 530, 690), (std::vector<std::string>{"(2.00)"}));
+    EXPECT_EQ(plot::ergebnis_text, "a(t = 0.50s ) = 0.00V + Impuls 2.00Vs");
 }
 
 // ---------------------------------------------------------------------------
@@ -285,7 +481,7 @@ TEST(EigeneBedienung, TheFourthItemShowsTheEditorAndTypingDrawsOrShowsTheError)
     EXPECT_NE(p.port.bildtext.find("e(t) = 5 * eps(t) * eps(2.5 - t) und g(t) = 3 * exp(-t) * eps(t)"),
               std::string::npos)
         << p.port.bildtext;
-    EXPECT_NE(p.port.bildtext.find("Ergebnis: a(t = 0.00s ) = 0.03V"), std::string::npos) << p.port.bildtext;
+    EXPECT_NE(p.port.bildtext.find("Ergebnis: a(t = 0.00s ) = 0.00V"), std::string::npos) << p.port.bildtext;
 
     const int zeichnungen = p.form.neuzeichnungen();
     const int zeit = p.form.TB_zeit.Position;

@@ -5,12 +5,14 @@
 #include "core/fenster/Texte.h"
 #include "core/plot/Vorhersage.h"
 #include "core/plot/Zustand.h"
+#include "core/signale/Eigene.h"
 #include "tests/kern/Hilfen.h"
 #include "tests/kern/TestPort.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 using namespace kivora;
@@ -73,30 +75,43 @@ bool hatErgebnistext(const Aufzeichnung& a)
 // ---------------------------------------------------------------------------
 // The true features
 
-TEST(Vorhersage, FeaturesOfEachExampleAndFoldingAreThoseOfDiagramFoursClosedForms)
+// The start lies where the signals' starts add up, also between two columns: examples 1
+// and 3 leave zero at 0 s (their g is 0 at 0 and rises in the sample after), example 2 at
+// −2 s; a(t) of an own pair may be negative, or zero throughout.
+TEST(Vorhersage, FeaturesOfEachExampleAndFoldingAreThoseOfDiagramFour)
 {
-    // Example 2 rises from 0 V at t = −2 s towards 2 V at −1 s: not zero from −1.98 s on.
     const double max3 = 15.0 * (1.0 - std::exp(-2.5));
     const struct {
         int bsp;
-        int beginn, maximumBei;
-        double maximum, ende;
+        const char *e, *g;
+        std::optional<double> beginn;
+        int extremwertBei;
+        double extremwert, ende, betrag;
     } faelle[] = {
-        {1, 1, 250, 5.0, 5.0},
-        {2, -99, 150, 5.0, 0.0},
-        {3, 1, 125, max3, 167.74 * std::exp(-5.0)},
+        {1, "", "", 0.002, 250, 5.0, 5.0, 5.0},
+        {2, "", "", -1.998, 50, -5.0, 0.0, 5.0},
+        {3, "", "", 0.002, 125, max3, 167.74 * std::exp(-5.0), max3},
+        {4, "-2*rect(t-1)", "eps(t)*exp(-t)", 0.5, 75, -2.0 * (1 - std::exp(-1.0)), -2.0 * (std::exp(1.0) - 1) * std::exp(-4.5),
+         2.0 * (1 - std::exp(-1.0))},
+        {4, "rect(t)", "0", std::nullopt, -250, 0.0, 0.0, 0.0},
+        {4, "delta(t - 1)", "eps(t)", 1.0, 51, 1.0, 1.0, 1.0},
     };
     for (const auto& f : faelle)
         for (const char klapp : {'e', 'g'}) {
             lageSetzen({f.bsp, klapp, 0});
+            if (f.bsp == 4) {
+                ASSERT_TRUE(signale::formelEingeben(signale::feld_e, f.e));
+                ASSERT_TRUE(signale::formelEingeben(signale::feld_g, f.g));
+            }
             const plot::Merkmale m = plot::merkmale();
-            SCOPED_TRACE(::testing::Message() << "example " << f.bsp << ", " << klapp << " folded");
-            ASSERT_TRUE(m.beginn);
-            EXPECT_EQ(*m.beginn, f.beginn);
-            EXPECT_EQ(m.maximumBei, f.maximumBei);
-            EXPECT_NEAR(static_cast<double>(m.maximum), f.maximum, 1e-9);
-            EXPECT_NEAR(static_cast<double>(m.ende), f.ende, 1e-9);
-            EXPECT_NEAR(static_cast<double>(m.groessterBetrag), f.bsp == 2 ? 5.0 : f.maximum, 1e-9);
+            SCOPED_TRACE(::testing::Message() << "example " << f.bsp << " " << f.e << ", " << klapp << " folded");
+            ASSERT_EQ(m.beginn.has_value(), f.beginn.has_value());
+            if (f.beginn)
+                EXPECT_NEAR(static_cast<double>(*m.beginn), *f.beginn, 1e-9);
+            EXPECT_EQ(m.extremwertBei, f.extremwertBei);
+            EXPECT_NEAR(static_cast<double>(m.extremwert), f.extremwert, 1e-3);
+            EXPECT_NEAR(static_cast<double>(m.ende), f.ende, 1e-3);
+            EXPECT_NEAR(static_cast<double>(m.groessterBetrag), f.betrag, 1e-3);
         }
 }
 
@@ -117,9 +132,9 @@ TEST(Vorhersage, TheFeaturesReadTheValueThatDiagramFourPrints)
 
 TEST(Vorhersage, EachAnswerIsReadAndCheckedWithinItsTolerance)
 {
-    // Example 3: a(t) starts at 0.02 s, its maximum 13.77 V at 2.5 s (tolerance 3 % of it,
-    // 0.41 V), its end 1.13 V. Example 1: maximum and end 5 V (tolerance 0.15 V).
-    // Example 2 starts at −1.98 s.
+    // Example 3: a(t) leaves zero at 0 s, its extreme value 13.77 V at 2.5 s (tolerance 3 %
+    // of it, 0.41 V), its end 1.13 V. Example 1: extreme value and end 5 V (tolerance
+    // 0.15 V). Example 2 leaves zero at −2 s and has −5 V at 1 s.
     const struct {
         const char* fall;
         int bsp;
@@ -128,28 +143,35 @@ TEST(Vorhersage, EachAnswerIsReadAndCheckedWithinItsTolerance)
         Eingabe art;
         bool richtig;
     } faelle[] = {
-        {"right, comma", 3, Frage::Maximum, "13,77", Eingabe::Zahl, true},
-        {"right, point and unit", 3, Frage::Maximum, " 13.7 V ", Eingabe::Zahl, true},
-        {"wrong", 3, Frage::Maximum, "12", Eingabe::Zahl, false},
-        {"value just inside 3 %", 3, Frage::Maximum, "13,36", Eingabe::Zahl, true},
-        {"value just outside 3 %", 3, Frage::Maximum, "13,35", Eingabe::Zahl, false},
+        {"right, comma", 3, Frage::Extremwert, "13,77", Eingabe::Zahl, true},
+        {"right, point and unit", 3, Frage::Extremwert, " 13.7 V ", Eingabe::Zahl, true},
+        {"wrong", 3, Frage::Extremwert, "12", Eingabe::Zahl, false},
+        {"value just inside 3 %", 3, Frage::Extremwert, "13,36", Eingabe::Zahl, true},
+        {"value just outside 3 %", 3, Frage::Extremwert, "13,35", Eingabe::Zahl, false},
+        {"the first extreme, negative", 2, Frage::Extremwert, "-5", Eingabe::Zahl, true},
+        {"the later one of the same size", 2, Frage::Extremwert, "5", Eingabe::Zahl, false},
+        {"its time", 2, Frage::Zeitpunkt, "1", Eingabe::Zahl, true},
         {"value at the edge", 1, Frage::Ende, "5,15", Eingabe::Zahl, true},
         {"value past the edge", 1, Frage::Ende, "4,84", Eingabe::Zahl, false},
         {"time at the edge", 3, Frage::Zeitpunkt, "2,6", Eingabe::Zahl, true},
         {"time past the edge", 3, Frage::Zeitpunkt, "2,61", Eingabe::Zahl, false},
         {"time with unit", 3, Frage::Zeitpunkt, "2,5 s", Eingabe::Zahl, true},
         {"time, unit in upper case", 3, Frage::Zeitpunkt, "2,5 S", Eingabe::Zahl, true},
-        {"value, unit in lower case", 3, Frage::Maximum, "13,77 v", Eingabe::Zahl, true},
-        {"start 0.1 s early, minus sign", 2, Frage::Beginn, "\u22122,08", Eingabe::Zahl, true},
-        {"start too early", 2, Frage::Beginn, "-2,09", Eingabe::Zahl, false},
+        {"value, unit in lower case", 3, Frage::Extremwert, "13,77 v", Eingabe::Zahl, true},
+        {"start 0.1 s early, minus sign", 2, Frage::Beginn, "\u22122,09", Eingabe::Zahl, true},
+        {"start too early", 2, Frage::Beginn, "-2,11", Eingabe::Zahl, false},
         {"start at t = 0", 3, Frage::Beginn, "0", Eingabe::Zahl, true},
+        {"start 0.09 s before 0", 1, Frage::Beginn, "-0,09", Eingabe::Zahl, true},
+        {"start 0.11 s after 0", 1, Frage::Beginn, "0,11", Eingabe::Zahl, false},
+        {"no start where there is one", 1, Frage::Beginn, "Keiner", Eingabe::Keiner, false},
+        {"keiner is no value", 1, Frage::Ende, "keiner", Eingabe::KeineZahl, false},
         {"end, leading separator", 3, Frage::Ende, ",9", Eingabe::Zahl, true},
         {"end, trailing separator", 3, Frage::Ende, "1,", Eingabe::Zahl, true},
         {"empty", 3, Frage::Ende, "", Eingabe::Leer, false},
         {"only spaces", 3, Frage::Beginn, "   ", Eingabe::Leer, false},
-        {"no number", 3, Frage::Maximum, "viel", Eingabe::KeineZahl, false},
-        {"two separators", 3, Frage::Maximum, "1,2.3", Eingabe::KeineZahl, false},
-        {"exponent", 3, Frage::Maximum, "1e3", Eingabe::KeineZahl, false},
+        {"no number", 3, Frage::Extremwert, "viel", Eingabe::KeineZahl, false},
+        {"two separators", 3, Frage::Extremwert, "1,2.3", Eingabe::KeineZahl, false},
+        {"exponent", 3, Frage::Extremwert, "1e3", Eingabe::KeineZahl, false},
         {"a sign alone", 3, Frage::Ende, "-", Eingabe::KeineZahl, false},
         {"a value's unit on a time", 3, Frage::Zeitpunkt, "2,5 V", Eingabe::KeineZahl, false},
         {"a time's unit on a value", 3, Frage::Ende, "1 S", Eingabe::KeineZahl, false},
@@ -165,13 +187,35 @@ TEST(Vorhersage, EachAnswerIsReadAndCheckedWithinItsTolerance)
     }
 }
 
+// Where a(t) never leaves zero, an empty start or "keiner" is the right answer.
+TEST(Vorhersage, AZeroResultHasNoStartAndSaysSo)
+{
+    lageSetzen({4, 'g', 0});
+    ASSERT_TRUE(signale::formelEingeben(signale::feld_g, "0"));
+    const plot::Merkmale m = plot::merkmale();
+    const auto urteil = [&m](const char* beginn) {
+        std::array<plot::Bewertung, plot::fragenzahl> b;
+        for (const Frage f : plot::fragen)
+            b[static_cast<std::size_t>(f)] = plot::bewerten(f, plot::antwortLesen(f, f == Frage::Beginn ? beginn : "0"), m);
+        return fenster::Vorhersageurteil(b);
+    };
+    const LocaleScope komma(",");
+    EXPECT_EQ(urteil(""), "Vorhersage geprüft: 3 von 4 richtig.\n"
+                          "Beginn leer: richtig (keiner, a(t) ist überall null).\n"
+                          "Extremwert 0,00 V: richtig (0,00 V bei t = -5,00 s).\n"
+                          "Zeitpunkt des Extremwerts 0,00 s, richtig wäre -5,00 s.\n"
+                          "Ende 0,00 V: richtig (0,00 V).");
+    EXPECT_NE(urteil(" keiner ").find("Beginn keiner: richtig (keiner, a(t) ist überall null)."), std::string::npos);
+    EXPECT_NE(urteil("0").find("Beginn 0,00 s, richtig wäre keiner, a(t) ist überall null."), std::string::npos);
+}
+
 TEST(Vorhersage, AValuesToleranceIsAtLeastFiveHundredthsOfAVolt)
 {
     plot::Merkmale m;
     m.groessterBetrag = 1.0L;
     EXPECT_EQ(plot::toleranz(Frage::Ende, m), 0.05L);
     m.groessterBetrag = 10.0L;
-    EXPECT_NEAR(static_cast<double>(plot::toleranz(Frage::Maximum, m)), 0.3, 1e-12);
+    EXPECT_NEAR(static_cast<double>(plot::toleranz(Frage::Extremwert, m)), 0.3, 1e-12);
     EXPECT_EQ(plot::toleranz(Frage::Beginn, m), 0.1L);
 }
 
@@ -213,11 +257,11 @@ TEST(Vorhersage, CheckedTheCurveRunsOverTheWholeAxisWithTheStudentsMarks)
         std::array<std::string, plot::fragenzahl> eingaben;
         std::vector<Punkt> kreuze; ///< centres of the marks, in the form's order
     } faelle[] = {
-        // Beginn on the axis, the maximum at its time, the end at t = 5 s.
+        // Beginn on the axis, the extreme value at its time, the end at t = 5 s.
         {3, -100, {"0", "12", "2", "1,5"}, {{300, 680}, {400, 576}, {550, 667}}},
         {1, 0, {"-1", "4", "5", "5"}, {{250, 680}, {550, 576}, {550, 550}}},
         // Example 2's scale is 13 rows per volt about row 615; a value beyond the band
-        // stands at its edge; a maximum without its time is not marked.
+        // stands at its edge; an extreme value without its time is not marked.
         {2, 40, {"-2", "5", "", "-100"}, {{200, 615}, {550, 685}}},
         {2, 40, {"nichts", "", "3", ""}, {}},
     };
@@ -282,9 +326,9 @@ TEST(Vorhersage, FromTheToggleToTheVerdictAndBack)
     p.form.pruefenGewaehlt();
     EXPECT_EQ(p.port.ansagen, std::vector<std::string>{p.port.vorhersage.urteil});
     EXPECT_EQ(p.port.vorhersage.urteil, "Vorhersage geprüft: 1 von 4 richtig.\n"
-                                        "Beginn: keine gültige Eingabe, richtig wäre 0,02 s.\n"
-                                        "Maximum 12,00 V, richtig wäre 13,77 V bei t = 2,50 s.\n"
-                                        "Zeitpunkt des Maximums 2,50 s: richtig (2,50 s).\n"
+                                        "Beginn: keine gültige Eingabe, richtig wäre 0,00 s.\n"
+                                        "Extremwert 12,00 V, richtig wäre 13,77 V bei t = 2,50 s.\n"
+                                        "Zeitpunkt des Extremwerts 2,50 s: richtig (2,50 s).\n"
                                         "Ende: nicht beantwortet, richtig wäre 1,13 V.");
     EXPECT_EQ(p.port.ergebnistext, "a(t = 0,00s ) = 0,00V");
     EXPECT_EQ(p.port.vorhersage.felder[0], "abc"); // nothing typed is lost

@@ -56,7 +56,7 @@ test('from the address to the verdict, by role and name', async () => {
     assert.equal(await schalter.evaluate((b) => b.getAttribute('aria-pressed')), 'true');
     assert.equal(await page.$('aria/Text zum Beispiel'), null); // covered, and out of the focus order
 
-    const eingaben = [['Beginn', '0'], ['Maximum', 'zwölf'], ['Zeitpunkt des Maximums', '2,5'], ['Ende', '1.1']];
+    const eingaben = [['Beginn', '0'], ['Extremwert', 'zwölf'], ['Zeitpunkt des Extremwerts', '2,5'], ['Ende', '1.1']];
     for (const [name, text] of eingaben) {
       const feld = await page.$(`aria/${name}[role="textbox"]`);
       assert.ok(feld, name);
@@ -64,9 +64,9 @@ test('from the address to the verdict, by role and name', async () => {
       await page.keyboard.type(text);
     }
     // The field that holds no number says so under itself, and is described by it.
-    const maximum = await page.$('aria/Maximum[role="textbox"]');
-    assert.equal(await maximum.evaluate((f) => f.getAttribute('aria-invalid')), 'true');
-    assert.match(await maximum.evaluate((f) => document.getElementById(f.getAttribute('aria-describedby')).textContent), /Keine Zahl/);
+    const extremwert = await page.$('aria/Extremwert[role="textbox"]');
+    assert.equal(await extremwert.evaluate((f) => f.getAttribute('aria-invalid')), 'true');
+    assert.match(await extremwert.evaluate((f) => document.getElementById(f.getAttribute('aria-describedby')).textContent), /Keine Zahl/);
 
     // Enter in a field checks: the verdict in its live region, the curve over the whole axis
     // (a(4 s) = 3.07 V lies at row 653 of column 500).
@@ -75,7 +75,7 @@ test('from the address to the verdict, by role and name', async () => {
     await page.waitForFunction(() => document.getElementById('L_urteil').textContent !== '', { timeout: 5000 });
     const urteil = await page.$eval('#L_urteil', (e) => e.textContent);
     assert.match(urteil, /^Vorhersage geprüft: 3 von 4 richtig\./);
-    assert.match(urteil, /Maximum: keine gültige Eingabe, richtig wäre 13,77 V bei t = 2,50 s\./);
+    assert.match(urteil, /Extremwert: keine gültige Eingabe, richtig wäre 13,77 V bei t = 2,50 s\./);
     assert.equal(await page.$eval('#L_urteil', (e) => `${e.getAttribute('role')} ${e.getAttribute('aria-live')}`), 'status polite');
     assert.equal(await farbeBei(page, 500, 653), '#800080');
     assert.equal(await farbeBei(page, 550, 670), '#ff0000'); // the student's end, 1.1 V, crossed
@@ -89,7 +89,7 @@ test('from the address to the verdict, by role and name', async () => {
     await page.keyboard.up('Control');
     assert.equal(await schalter.evaluate((b) => b.getAttribute('aria-pressed')), 'false');
     assert.equal(ersterUnterschied(await leinwandPixel(page), await rendererBild(RENDERER, zustand)), null);
-    assert.equal(await page.$('aria/Maximum[role="textbox"]'), null);
+    assert.equal(await page.$('aria/Extremwert[role="textbox"]'), null);
     assert.deepEqual(pannen, []);
   } finally {
     await page.close();
@@ -120,7 +120,7 @@ test('the compact form: 16 px text and 44 px targets', async () => {
   const { page, pannen } = await seiteOeffnen(browser, mitFragment('#beispiel=2&gefaltet=e&vorhersage=1'),
     { breite: 390, hoehe: 844, faktor: 3, mobil: true });
   try {
-    const masse = await page.evaluate(() => ['B_vorhersage', 'E_beginn', 'E_maximum', 'E_zeitpunkt', 'E_ende', 'B_pruefen']
+    const masse = await page.evaluate(() => ['B_vorhersage', 'E_beginn', 'E_extremwert', 'E_zeitpunkt', 'E_ende', 'B_pruefen']
       .map((id) => {
         const el = document.getElementById(id);
         const r = el.getBoundingClientRect();
