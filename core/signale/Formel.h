@@ -3,7 +3,7 @@
 // then evaluated at every sample. The grammar, the same for e(t) and g(t):
 //
 //   summe    = produkt { ("+" | "-") produkt }
-//   produkt  = vorzeichen { ("*" | "·" | "/") vorzeichen }
+//   produkt  = vorzeichen { ("*" | "·" | "/") vorzeichen | potenz }   (the last: implicit, see below)
 //   vorzeichen = ("-" | "+") vorzeichen | potenz
 //   potenz   = atom [ "^" vorzeichen ]            (right-associative: 2^3^2 = 2^9)
 //   atom     = zahl | "t" | "pi" | "e" | name "(" summe ")" | "(" summe ")"

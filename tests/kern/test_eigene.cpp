@@ -1,6 +1,7 @@
-// The student's own pair (" Nr. 4"): the formula grammar and its errors, a(t) against
-// closed forms, the worked examples written as formulas against what diagram 4 prints for
-// them, the levels chosen from the data, and the window's editor on the core.
+// The student's own pair (" Nr. 4"): the formula grammar, the ways students write it and
+// its errors, the impulse, a(t) against closed forms and exact integrals, the worked
+// examples written as formulas against what diagram 4 prints for them, the levels chosen
+// from the data, and the window's editor on the core.
 
 #include "core/fenster/Startzustand.h"
 #include "core/plot/Datenstufen.h"
