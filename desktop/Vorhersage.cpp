@@ -5,7 +5,6 @@
 #include "desktop/Hauptfenster.h"
 #include "desktop/Umwandlung.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QKeySequence>
 #include <QLabel>
@@ -51,7 +50,8 @@ Vorhersageansicht::Vorhersageansicht(Hauptfenster& fenster) : fenster_(fenster)
     };
     QObject::connect(umschalter_, &QPushButton::clicked, umschalter_, umschalten);
     QObject::connect(pruefen_, &QPushButton::clicked, pruefen_, [this] {
-        // The verdict is said as the description of the focused button.
+        // The verdict stands under the button the focus is on; the window's announcement
+        // says it.
         pruefen_->setFocus();
         fenster_.Form.pruefenGewaehlt();
     });
@@ -74,14 +74,6 @@ void Vorhersageansicht::zeigen(const fenster::Vorhersageform& form)
             qText(s.zugangsbeschreibung + (form.fehler[k].empty() ? "" : ". " + form.fehler[k])));
     }
     urteil_->setText(qText(form.urteil));
-    const QString gesagt = qText(form.urteil);
-    if (pruefen_->accessibleDescription() != gesagt || form.ansagen) {
-        pruefen_->setAccessibleDescription(gesagt);
-        if (form.ansagen && QAccessible::isActive()) {
-            QAccessibleEvent e(pruefen_, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&e);
-        }
-    }
 }
 
 } // namespace kivora::desktop

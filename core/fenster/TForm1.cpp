@@ -445,6 +445,10 @@ void TForm1::vorhersageZeigen(bool ansagen, const std::string& hinweis)
     if (!hinweis.empty())
         form.urteil = hinweis;
     form.ansagen = ansagen;
+    if (ansagen) {
+        ++pruefungen_;
+        urteil_ = form.urteil;
+    }
     port_.vorhersageSetzen(form);
     eigeneZeigen();
 }

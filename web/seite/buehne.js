@@ -157,9 +157,9 @@ function elementFuer(s) {
     case 'Fehlerzeile':
     case 'Meldung':
       // An error line is read with its field (aria-describedby, below); a message of its own
-      // is a live region, said once when it is new.
+      // is read where it stands. What is new in either the core's announcement says, once.
       if (beschreibt) return neuesElement('div', { class: s.art === 'Meldung' ? 'meldung fehlerzeile' : 'fehlerzeile' });
-      return neuesElement('div', { class: 'meldung', role: 'status', 'aria-live': 'polite', 'aria-atomic': 'true' });
+      return neuesElement('div', { class: 'meldung' });
     default:
       throw new Error(`Unbekannte Art ${s.art} für ${s.name}`);
   }
