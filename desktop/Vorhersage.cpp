@@ -70,8 +70,10 @@ void Vorhersageansicht::zeigen(const fenster::Vorhersageform& form)
             felder_[k]->setText(text);
         fehler_[k]->setText(qText(form.fehler[k]));
         const fenster::Steuerelement& s = fenster::steuerelement(fenster::vorhersageFelder[k]);
-        felder_[k]->setAccessibleDescription(
-            qText(s.zugangsbeschreibung + (form.fehler[k].empty() ? "" : ". " + form.fehler[k])));
+        // Set only when it changes: each setting is an event to assistive technology.
+        const QString beschreibung = qText(s.zugangsbeschreibung + (form.fehler[k].empty() ? "" : ". " + form.fehler[k]));
+        if (felder_[k]->accessibleDescription() != beschreibung)
+            felder_[k]->setAccessibleDescription(beschreibung);
     }
     urteil_->setText(qText(form.urteil));
 }

@@ -190,6 +190,13 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
         }
     }
 
+    // A field whose caret has never moved tells a caret event at its first focus, before
+    // the focus event: a screen reader takes the caret's field for the focus and then
+    // says nothing of the focus (an empty field of the prediction, passed in silence).
+    // Its caret placed once now, the first focus is told as every later one.
+    for (QLineEdit* feld : form.findChildren<QLineEdit*>())
+        feld->setCursorPosition(feld->cursorPosition());
+
     // The widget style shows the focus of the track bar, the play button, the memo, the
     // radio buttons and the prediction's two small buttons faintly or not at all; a dark
     // frame around them makes it plain.

@@ -338,8 +338,8 @@ def vorhersagen(tastatur, runde, notiz):
         else:
             tastatur.taste(antwort, re.compile(r"."), abstand_ms=TIPPABSTAND_MS)
     # A field's text is spoken with it when it takes the focus again
-    tastatur.taste("shift+Tab", namen[2], re.compile(r".*2,5"))
-    tastatur.taste("Tab", namen[3])
+    tastatur.taste("shift+Tab", re.compile(re.escape(namen[2])), re.compile(r".*2,5"))
+    tastatur.taste("Tab", re.compile(re.escape(namen[3])))
 
     orca.markieren()
     ab = orca.stelle
@@ -375,7 +375,7 @@ def pfad(orca):
         fahrt.taste("Tab", '2. Wählen Sie, welches Signal "gefaltet" werden soll . Panel.',
                     "das Eingangs-Signal e ( t )", "nicht ausgewählt Radioknopf")
         fahrt.taste("Tab", "Text zum Beispiel Text.")
-        fahrt.taste("Tab", "Vorhersage Druckknopf.")
+        fahrt.taste("Tab", "Vorhersage Kontrollkästchen nicht ausgewählt.")
         fahrt.taste("Tab", " Programm  beenden Druckknopf.")
 
         # An example by typing, then one from the list: the choice and where its text is
