@@ -128,6 +128,9 @@ class Tastatur:
     """A window on the display under Orca (`self.fenster`), driven by keys."""
 
     tastenabstand_ms = 100
+    # Silence awaited before each key of a round with Tab (a student presses the next key
+    # once the last control is heard); 0: none.
+    stille_s = 0
 
     def fenster_suchen(self, prozess, titel, wer):
         """Waits for the visible window whose title matches `titel` (a pattern) while
@@ -197,16 +200,17 @@ class Runde:
 
     def genannt(self, gesagt):
         """The control of the description whose name an utterance begins with (the
-        longest such name), or None."""
-        bester = None
+        longest such name; a radio group's buttons name it too), or None."""
+        bester, laenge = None, 0
         for t in gesagt:
             if self.ausser(t):
                 continue
             t = einfach(t)
             for s in self.steuerelemente:
-                name = einfach(s["zugangsname"])
-                if name and t.startswith(name) and (bester is None or len(name) > len(einfach(bester["zugangsname"]))):
-                    bester = s
+                namen = [s["zugangsname"]] + (s["eintraege"] if s["art"] == "Radiogruppe" else [])
+                for name in map(einfach, namen):
+                    if name and t.startswith(name) and len(name) > laenge:
+                        bester, laenge = s, len(name)
         return bester
 
     def schritt(self, taste="Tab", an=None):
@@ -214,6 +218,8 @@ class Runde:
         with its name, role, a field's description and a toggle's state (`an`: whether
         its mode is on; None: not checked); returns the control."""
         orca = self.tastatur.orca
+        if self.tastatur.stille_s:
+            ruhe(orca, self.tastatur.stille_s)
         orca.markieren()
         xdotool("key", taste)
         gesagt = orca.warten(lambda g: self.genannt(g) is not None,
@@ -295,7 +301,7 @@ def kinder(panel):
 
 def vorhersagen(tastatur, runde, notiz):
     """The prediction, blind: turned on by its key (told once, with where its fields are),
-    a round with Tab while it is on, example 3 chosen, four numbers typed with the error
+    a round with Tab while it is on, example 3 chosen (" Nr. 4" is), four numbers typed with the error
     of one spoken as it appears, a field's text heard again, Enter, the whole verdict
     spoken once in the order of the fields; turned off (told once) and a round with Tab
     without it. `notiz` begins each announcement."""
@@ -320,10 +326,10 @@ def vorhersagen(tastatur, runde, notiz):
         raise Fehlschlag(f"turned on, the fields not named: {an!r}")
     runde.rundum(pflicht=[schalter["name"], *kinder("P_vorhersage")], an=True)
 
-    # Example 3, whose a(t) begins at 0 s and is at its maximum, 13.77 V, at 2.5 s
+    # Example 3 (from " Nr. 4", the item above it in the list), whose a(t) is at its maximum, 13.77 V, at 2.5 s
     while runde.schritt()["art"] != "Kombifeld":
         pass
-    tastatur.taste("ctrl+a space N r period space 3 Return", re.compile(re.escape(notiz + "Beispiel Nr. 3 gewählt")),
+    tastatur.taste("alt+Down Up Return", re.compile(re.escape(notiz + "Beispiel Nr. 3 gewählt")),
                    abstand_ms=TIPPABSTAND_MS)
     while runde.schritt()["name"] != felder[0]["name"]:
         pass

@@ -30,6 +30,10 @@ class Seite(Tastatur):
     """The site served on a free port and open in Chromium, driven by keys."""
 
     tastenabstand_ms = 150  # Chromium hands each key through its renderer
+    # Chromium tells a field's caret before its focus; Orca, still busy with the last
+    # control when the next Tab's events come, then takes the caret's field for the
+    # focus without a word.
+    stille_s = 0.6
 
     def __init__(self, orca, site):
         self.orca = orca
@@ -62,7 +66,7 @@ class Seite(Tastatur):
                        "session": {"restore_on_startup": 5}}, f)
         # On the display, not headless: only a window on the display reaches the
         # accessibility bus. An application window: no toolbar, so Tab past the page's
-        # last control comes back into the page.
+        # last control comes back into the page. (--test-type: no bar about the flags.)
         umgebung = dict(os.environ, ACCESSIBILITY_ENABLED="1", GTK_MODULES="gail:atk-bridge", LANGUAGE="de")
         self.browser = subprocess.Popen(
             [shutil.which("chromium"), "--no-sandbox", "--force-renderer-accessibility", "--disable-gpu",
@@ -71,7 +75,7 @@ class Seite(Tastatur):
              "--disable-search-engine-choice-screen", "--disable-sync", "--disable-component-update",
              "--disable-background-networking", "--disable-session-crashed-bubble", "--hide-crash-restore-bubble",
              "--window-size=1100,900", "--window-position=0,0", "--accept-lang=de-DE,de", "--lang=de",
-             "--password-store=basic", "--app=" + m.group(1)],
+             "--password-store=basic", "--test-type", "--app=" + m.group(1)],
             env=umgebung, stdout=subprocess.DEVNULL, stderr=open(os.path.join(vorlesen.arbeit, "chromium.err"), "w"),
             start_new_session=True)
         self.fenster_suchen(self.browser, "KIVORA_2", "Chromium")
@@ -99,9 +103,12 @@ ROLLEN = {"Knopf": "Druckknopf", "Umschalter": "Auslöseknopf", "Abspielknopf": 
 
 
 def pfad(orca, seite):
-    orca.markieren()
+    # (Marked before the browser started: the page may be read before its window is found.)
     seite.fokus()
-    seite.hoeren("load", "Programm beenden Druckknopf.", sekunden=START_S)
+    # The page read once loaded. (Whether Orca also says the button that the page focuses
+    # while loading depends on which of the two it hears of first; the round with Tab
+    # below speaks it.)
+    seite.hoeren("load", re.compile(r"Seite hat "), sekunden=START_S)
 
     # The box by its name and role; an example typed, then one from the list with its
     # item: each choice told, and where its explanation is
@@ -113,7 +120,7 @@ def pfad(orca, seite):
 
     # The folded signal by arrows, in focus mode as a student would: chosen, the track bar
     # there, and a(t)
-    seite.taste("Tab", "nicht ausgewählt Radioknopf", "Stöbern-Modus")
+    seite.taste("Tab", "nicht ausgewählt Radioknopf")
     seite.taste("Insert+a", "Fokus-Modus")
     seite.taste("Down", "ausgewählt Radioknopf", "Gefaltet wird die Einheits-Impuls-Antwort g(t). "
                 "Der Zeitregler Zeit t ist jetzt da. t = -2,00 s, a(t) = 0,00 V.")
@@ -166,7 +173,7 @@ def pfad(orca, seite):
     runde.rundum(an=False)
     while runde.schritt()["art"] != "Kombifeld":
         pass
-    seite.taste("ctrl+a space N r period space 4 Return", re.compile(re.escape("Beispiel Nr. 4 gewählt: eigene Signale.")),
+    seite.taste("alt+Down Down Down Return", re.compile(re.escape("Beispiel Nr. 4 gewählt: eigene Signale.")),
                 abstand_ms=TIPPABSTAND_MS)
     ruhe(orca)
     runde.rundum(pflicht=kinder("P_eigene"), an=False)
@@ -182,6 +189,7 @@ def main():
     seite = None
     try:
         orca.warten(lambda g: len(g) > 0, "Orca's greeting", START_S)
+        orca.markieren()
         seite = Seite(orca, SITE)
         pfad(orca, seite)
         print("Orca said what the path asks for")

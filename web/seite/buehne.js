@@ -192,10 +192,25 @@ function buehneErzeugen() {
     (s.eltern ? element(s.eltern) : buehne).insertBefore(el, s.eltern ? null : ansage);
   }
   // An error line describes its field, as the page's only description where the field has
-  // none of its own.
+  // none of its own (feldfehlerZeigen adds it to one the field has).
   for (const s of aufbau.steuerelemente) {
-    if (s.art === 'Fehlerzeile') element(s.bezug).setAttribute('aria-describedby', s.name);
+    if (s.art === 'Fehlerzeile' && !steuerelementNamens(s.bezug).zugangsbeschreibung) {
+      element(s.bezug).setAttribute('aria-describedby', s.name);
+    }
   }
+}
+
+function steuerelementNamens(name) {
+  return aufbau.steuerelemente.find((s) => s.name === name);
+}
+
+/** A field's description: what it asks and, while its text is refused, what is wrong with
+ * it; the field marked invalid then. Read with the field when it takes the focus. */
+function feldfehlerZeigen(feld, fehler) {
+  const eigene = steuerelementNamens(feld.id).zugangsbeschreibung;
+  if (eigene) feld.setAttribute('aria-description', fehler ? `${eigene}. ${fehler}` : eigene);
+  if (fehler) feld.setAttribute('aria-invalid', 'true');
+  else feld.removeAttribute('aria-invalid');
 }
 
 buehneErzeugen();

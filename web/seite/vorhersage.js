@@ -8,9 +8,6 @@ const vorhersageNamen = aufbau.vorhersage; // the form's names from the window's
 const knopfVorhersage = element('B_vorhersage');
 const knopfPruefen = element('B_pruefen');
 
-const vorhersageHilfen = vorhersageNamen.felder.map(
-  (name) => aufbau.steuerelemente.find((s) => s.name === name).zugangsbeschreibung);
-
 function vorhersageFelder() {
   return vorhersageNamen.felder.map(element);
 }
@@ -22,12 +19,7 @@ function vorhersageZeigen(form) {
   vorhersageFelder().forEach((feld, k) => {
     if (feld.value !== form.felder[k]) feld.value = form.felder[k];
     element(vorhersageNamen.fehler[k]).textContent = form.fehler[k];
-    // What the field asks, and what is wrong with its text while it holds no usable number:
-    // read with the field when it takes the focus.
-    const hilfe = vorhersageHilfen[k];
-    feld.setAttribute('aria-description', form.fehler[k] ? `${hilfe}. ${form.fehler[k]}` : hilfe);
-    if (form.fehler[k]) feld.setAttribute('aria-invalid', 'true');
-    else feld.removeAttribute('aria-invalid');
+    feldfehlerZeigen(feld, form.fehler[k]);
   });
   const urteil = element(vorhersageNamen.urteil);
   if (urteil.textContent !== form.urteil) urteil.textContent = form.urteil;
