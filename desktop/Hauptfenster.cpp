@@ -535,6 +535,8 @@ void Hauptfenster::vorhersageSetzen(const fenster::Vorhersageform& form)
 {
     if (vorhersage_)
         vorhersage_->zeigen(form);
+    // The mode, a field's error and the verdict are told as announcements.
+    zugang_->neuGezeichnet();
 }
 
 void Hauptfenster::dialog(const fenster::DialogAnfrage& anfrage, std::function<void(fenster::Dialogknopf)> antwort)

@@ -5,7 +5,6 @@
 #include "desktop/Hauptfenster.h"
 #include "desktop/Umwandlung.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QKeySequence>
 #include <QLabel>
@@ -51,7 +50,8 @@ Vorhersageansicht::Vorhersageansicht(Hauptfenster& fenster) : fenster_(fenster)
     };
     QObject::connect(umschalter_, &QPushButton::clicked, umschalter_, umschalten);
     QObject::connect(pruefen_, &QPushButton::clicked, pruefen_, [this] {
-        // The verdict is said as the description of the focused button.
+        // The verdict stands under the button the focus is on; the window's announcement
+        // says it.
         pruefen_->setFocus();
         fenster_.Form.pruefenGewaehlt();
     });
@@ -70,18 +70,12 @@ void Vorhersageansicht::zeigen(const fenster::Vorhersageform& form)
             felder_[k]->setText(text);
         fehler_[k]->setText(qText(form.fehler[k]));
         const fenster::Steuerelement& s = fenster::steuerelement(fenster::vorhersageFelder[k]);
-        felder_[k]->setAccessibleDescription(
-            qText(s.zugangsbeschreibung + (form.fehler[k].empty() ? "" : ". " + form.fehler[k])));
+        // Set only when it changes: each setting is an event to assistive technology.
+        const QString beschreibung = qText(s.zugangsbeschreibung + (form.fehler[k].empty() ? "" : ". " + form.fehler[k]));
+        if (felder_[k]->accessibleDescription() != beschreibung)
+            felder_[k]->setAccessibleDescription(beschreibung);
     }
     urteil_->setText(qText(form.urteil));
-    const QString gesagt = qText(form.urteil);
-    if (pruefen_->accessibleDescription() != gesagt || form.ansagen) {
-        pruefen_->setAccessibleDescription(gesagt);
-        if (form.ansagen && QAccessible::isActive()) {
-            QAccessibleEvent e(pruefen_, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&e);
-        }
-    }
 }
 
 } // namespace kivora::desktop

@@ -2,9 +2,9 @@
 // Predict, then check, on the desktop: the toggle "Vorhersage" with its key, the form's
 // fields, the lines under them, "Prüfen" and the verdict, all made from the window's
 // description (core/fenster/Aufbau.h) by the window; this wires them to the behaviour and
-// shows what it is told (`fenster::Vorhersageform`). A new verdict is said by a screen
-// reader as the description of the focused "Prüfen" button (Orca speaks a description
-// change of the focused object).
+// shows what it is told (`fenster::Vorhersageform`). What a screen reader hears of it as
+// it changes (the mode, a field's error, the verdict) is the window's announcement
+// (`fenster::Ansage`).
 
 #include "core/fenster/Port.h"
 

@@ -38,9 +38,18 @@ const Zugaenglichkeit* instanzMitBild(const QObject* o)
     return nullptr;
 }
 
+/// A toggle of the window's description ("Vorhersage"): a push button that stays pressed
+/// while its mode is on.
+bool istUmschalter(const QObject* o)
+{
+    const std::string name = stdText(o->objectName());
+    return std::any_of(fenster::Fensteraufbau().begin(), fenster::Fensteraufbau().end(),
+                       [&name](const fenster::Steuerelement& s) { return s.art == fenster::Art::Umschalter && s.name == name; });
+}
+
 /// The one factory of the desktop's interfaces; Qt owns what it returns. The classic
 /// controls come first: a label, the radio group, the example box's list; then the
-/// window's own parts, which each live instance knows; last the prediction's toggle.
+/// window's own parts, which each live instance knows; last the toggles.
 QAccessibleInterface* zugangFabrik(const QString&, QObject* o)
 {
     if (auto* l = dynamic_cast<KlassikLabel*>(o))
@@ -81,9 +90,8 @@ QAccessibleInterface* zugangFabrik(const QString&, QObject* o)
         if (const int nummer = z->ansagerNummer(o); nummer >= 0)
             return ansageZugang(static_cast<QWidget*>(o), [z, nummer] { return z->ansage(nummer); });
     }
-    // The prediction's toggle is a push button that stays pressed too.
-    if (auto* b = qobject_cast<QPushButton*>(o); b && b->isCheckable() && b->objectName() == QLatin1String("B_vorhersage"))
-        return abspielZugang(b);
+    if (auto* b = qobject_cast<QPushButton*>(o); b && b->isCheckable() && istUmschalter(b))
+        return umschalterZugang(b);
     return nullptr;
 }
 
@@ -160,7 +168,9 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
         ansager->setFocusPolicy(Qt::NoFocus);
         ansager->hide();
     }
-    zugangErneuern(form.findChild<QPushButton*>(QStringLiteral("B_vorhersage")));
+    for (const fenster::Steuerelement& s : fenster::Fensteraufbau())
+        if (s.art == fenster::Art::Umschalter)
+            zugangErneuern(form.findChild<QPushButton*>(qText(s.name)));
     instanzen.push_back(this);
 
     for (const fenster::Steuerelement& s : fenster::Fensteraufbau()) {
@@ -179,6 +189,13 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
                 b->setAccessibleDescription(qText(s.zugangsbeschreibung));
         }
     }
+
+    // A field whose caret has never moved tells a caret event at its first focus, before
+    // the focus event: a screen reader takes the caret's field for the focus and then
+    // says nothing of the focus (an empty field of the prediction, passed in silence).
+    // Its caret placed once now, the first focus is told as every later one.
+    for (QLineEdit* feld : form.findChildren<QLineEdit*>())
+        feld->setCursorPosition(feld->cursorPosition());
 
     // The widget style shows the focus of the track bar, the play button, the memo, the
     // radio buttons and the prediction's two small buttons faintly or not at all; a dark

@@ -222,11 +222,11 @@ private:
 };
 
 /// The play button: a push button that can be checked, checked while t plays. (Qt makes
-/// a checkable push button a check box.) Its action presses it, as a click does. The
-/// prediction's toggle "Vorhersage" is read the same way, checked while the mode is on.
+/// a checkable push button a check box.) Its action presses it, as a click does. A toggle
+/// is read the same way in the role of a check box, checked while its mode is on.
 class AbspielZugang : public QAccessibleWidget {
 public:
-    explicit AbspielZugang(QPushButton* b) : QAccessibleWidget(b, QAccessible::Button) {}
+    AbspielZugang(QPushButton* b, QAccessible::Role rolle) : QAccessibleWidget(b, rolle) {}
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
@@ -347,7 +347,12 @@ bool eigenesWertereignis()
 
 QAccessibleInterface* abspielZugang(QPushButton* knopf)
 {
-    return new AbspielZugang(knopf);
+    return new AbspielZugang(knopf, QAccessible::Button);
+}
+
+QAccessibleInterface* umschalterZugang(QPushButton* knopf)
+{
+    return new AbspielZugang(knopf, QAccessible::CheckBox);
 }
 
 QAccessibleInterface* bildZugang(QWidget* bild, std::function<QString()> name)

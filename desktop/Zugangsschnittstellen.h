@@ -3,7 +3,7 @@
 // interfaces: a label is a static text named by its words, the example box keeps its
 // name and has its item as value, the items of its list can be chosen through their
 // action as with the mouse, the track bar's value is the time in seconds, the play
-// button and the prediction's toggle are buttons that stay pressed, and the drawing
+// button is a button that stays pressed, a toggle a check box, and the drawing
 // area and the announcer are named by what they say now. Each function makes a new
 // interface that Qt then owns; the one accessibility factory that decides which
 // control gets which is in desktop/Zugaenglichkeit.cpp.
@@ -41,9 +41,14 @@ QAccessibleInterface* reglerZugang(QSlider* regler);
 /// True while the track bar's value is being set through its interface.
 bool eigenesWertereignis();
 
-/// A push button that stays pressed (the play button, the prediction's toggle): checked
-/// while it is down; its action presses it, as a click does.
+/// The play button: a push button that stays pressed while t plays, checked then; its
+/// action presses it, as a click does.
 QAccessibleInterface* abspielZugang(QPushButton* knopf);
+
+/// A toggle of the window ("Vorhersage"): a check box to assistive technology, checked
+/// while its mode is on, so that a screen reader says its state with it (this Qt has no
+/// toggle-button role; a push button's state is not said); its action presses it.
+QAccessibleInterface* umschalterZugang(QPushButton* knopf);
 
 /// The drawing area: a graphic whose name is what `name` says when asked.
 QAccessibleInterface* bildZugang(QWidget* bild, std::function<QString()> name);

@@ -13,7 +13,7 @@ pakete=(
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils
     emscripten node-acorn googletest
-    chromium firefox-esr
+    chromium chromium-l10n firefox-esr
     orca dbus-x11 locales
     webkit2gtk-driver libwebkit2gtk-4.1-0
 )

@@ -2,6 +2,7 @@
 
 #include "core/fenster/Aufbau.h"
 #include "core/fenster/TForm1.h"
+#include "core/fenster/Texte.h"
 #include "core/plot/Beschreibung.h"
 #include "core/plot/Neuzeichnen.h"
 #include "core/plot/Zustand.h"
@@ -25,6 +26,14 @@ Ansagestand aktuellerAnsagestand(const TForm1& form)
         s.formeln = signale::eigene_formel;
         s.fehler = signale::eigene_fehler;
     }
+    s.vorhersage = plot::vorhersage_an;
+    if (s.vorhersage)
+        for (const plot::Frage f : plot::fragen) {
+            const auto k = static_cast<std::size_t>(f);
+            s.vorhersagefehler[k] = Feldfehler(plot::antwortLesen(f, plot::vorhersage_eingaben[k]).art);
+        }
+    s.pruefung = form.pruefungen();
+    s.urteil = form.urteil();
     return s;
 }
 
@@ -65,6 +74,20 @@ std::string Ansage(const Ansagestand& vorher, const Ansagestand& jetzt, std::str
         if (jetzt.beispiel == 4 && !jetzt.fehler[f].empty() && jetzt.fehler[f] != vorher.fehler[f])
             satz(steuerelement(f == 0 ? "E_e" : "E_g").zugangsname + ": " + jetzt.fehler[f]
                  + (jetzt.fehler[f].ends_with('.') ? "" : "."));
+
+    // The prediction: the mode, then what is new under its fields, then the answer of
+    // "Prüfen" (the fields' errors are in it already).
+    if (jetzt.vorhersage != vorher.vorhersage)
+        satz(jetzt.vorhersage ? VorhersageAnAnsage() : VorhersageAusAnsage);
+    for (std::size_t k = 0; k < jetzt.vorhersagefehler.size(); ++k)
+        if (jetzt.vorhersage && !jetzt.vorhersagefehler[k].empty()
+            && jetzt.vorhersagefehler[k] != vorher.vorhersagefehler[k] && jetzt.pruefung == vorher.pruefung)
+            satz(steuerelement(vorhersageFelder[k]).zugangsname + ": " + jetzt.vorhersagefehler[k]);
+    if (jetzt.pruefung != vorher.pruefung && !jetzt.urteil.empty()) {
+        std::string urteil = jetzt.urteil;
+        std::replace(urteil.begin(), urteil.end(), '\n', ' ');
+        satz(urteil);
+    }
 
     // a(t) depends on the example, the folding, the formulas of " Nr. 4" and t; the start
     // of playing has not moved t yet, its stop tells where t stands.

@@ -3,11 +3,13 @@
 // the example chosen and where its explanation (or the own pair's editor) stands, the
 // folded signal and that the track bar has appeared, the colour set after the switch,
 // playing started or stopped with the play button's new name, a formula refused with
-// its error, and the time with a(t). German, UTF-8, numbers with the user's decimal
+// its error, the prediction turned on or off, the error under one of its fields, the
+// verdict of "Prüfen", and the time with a(t). German, UTF-8, numbers with the user's decimal
 // separator. `Sprecher` decides when, at the pace of `Ansagetakt`; the front-end only
 // keeps its timer and hands the text to the screen reader.
 
 #include "core/fenster/Ansagetakt.h"
+#include "core/plot/Vorhersage.h"
 
 #include <array>
 #include <cstdint>
@@ -27,6 +29,10 @@ struct Ansagestand {
     bool spielt = false;             ///< t plays
     std::array<std::string, 2> formeln; ///< " Nr. 4": the formulas in force, e and g
     std::array<std::string, 2> fehler;  ///< " Nr. 4": the fields' error lines
+    bool vorhersage = false;            ///< the prediction's mode is on
+    std::array<std::string, plot::fragenzahl> vorhersagefehler; ///< the lines under its fields
+    int pruefung = 0;                   ///< counts the answers of "Prüfen"
+    std::string urteil;                 ///< the last answer, lines joined by "\n"
     bool operator==(const Ansagestand&) const = default;
 };
 
@@ -37,10 +43,11 @@ class TForm1;
 Ansagestand aktuellerAnsagestand(const TForm1& form);
 
 /// What is said after the change from `vorher` to `jetzt`, sentences in this order:
-/// the example, the folding, the colours, playing, a field's new error, then the time
-/// with a(t) where t or what a(t) depends on (the example, the folding, a formula in
-/// force) changed or playing stopped, and a signal is folded. Empty when nothing that
-/// is told changed.
+/// the example, the folding, the colours, playing, a formula field's new error, the
+/// prediction turned on or off, a new error under one of its fields, a new answer of
+/// "Prüfen" whole (its lines as sentences), then the time with a(t) where t or what a(t)
+/// depends on (the example, the folding, a formula in force) changed or playing stopped,
+/// and a signal is folded. Empty when nothing that is told changed.
 std::string Ansage(const Ansagestand& vorher, const Ansagestand& jetzt, std::string_view dezimaltrenner);
 
 /// The announcements of one window: what changed since the last one, at the pace of

@@ -76,7 +76,7 @@ struct Vorhersageform {
     std::array<std::string, 4> felder; ///< the fields' texts, in the order of `plot::fragen`
     std::array<std::string, 4> fehler; ///< the line under each field; empty: none
     std::string urteil;                ///< the verdict, lines joined by "\n"; empty: none
-    bool ansagen = false;              ///< the verdict is new: shown and said to a screen reader
+    bool ansagen = false;              ///< the answer of "Prüfen" is new (the announcement says it)
     bool operator==(const Vorhersageform&) const = default;
 };
 

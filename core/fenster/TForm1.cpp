@@ -468,6 +468,10 @@ void TForm1::vorhersageZeigen(bool ansagen, const std::string& hinweis)
                             : std::vector<std::string>{vorhersagePanel},
                     vorhersageSchalter);
     }
+    if (ansagen) {
+        ++pruefungen_;
+        urteil_ = form.urteil;
+    }
     port_.vorhersageSetzen(form);
     eigeneZeigen(vorhersageSchalter);
 }

@@ -130,6 +130,10 @@ public:
     void vorhersageBearbeitet(int frage, const std::string& text);
     /// The button "Prüfen".
     void pruefenGewaehlt();
+    /// How often "Prüfen" has answered, and its last answer (the verdict, or what to do
+    /// first), lines joined by "\n": each answer is said once.
+    int pruefungen() const { return pruefungen_; }
+    const std::string& urteil() const { return urteil_; }
     /// The surface was replaced (another pixel ratio): a picture drawn since the first
     /// display is drawn anew on it.
     void flaecheErsetzt();
@@ -219,6 +223,8 @@ private:
     std::string formel_eingabe_;  ///< its text
     bool nachStartGezeichnet_ = false; ///< a redraw since the first display
     bool beschreibungNeu_ = false;     ///< the picture changed: to be told when the handler ends
+    int pruefungen_ = 0;               ///< the answers of "Prüfen" so far
+    std::string urteil_;               ///< the last of them
     mutable std::optional<Beschreibung> beschreibung_; ///< cache of `beschreibung()` until the next redraw
 };
 

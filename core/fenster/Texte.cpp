@@ -179,4 +179,15 @@ std::string Vorhersageurteil(const std::array<plot::Bewertung, plot::fragenzahl>
     return urteil;
 }
 
+std::string VorhersageAnAnsage()
+{
+    std::string felder;
+    for (std::size_t k = 0; k < Vorhersagefragen.size(); ++k)
+        felder += (k == 0 ? "" : k + 1 == Vorhersagefragen.size() ? " und " : ", ") + Vorhersagefragen[k];
+    return VorhersageText + " an: a(t) ist verdeckt. Nach dem Knopf " + VorhersageText + " folgen die Felder " + felder
+        + ", dann der Knopf " + PruefenText + ".";
+}
+
+const std::string VorhersageAusAnsage = VorhersageText + " aus: a(t) wird wieder gezeigt.";
+
 } // namespace kivora::fenster

@@ -58,5 +58,9 @@ extern const std::string ErstWaehlenText;
 /// the answer, right or wrong, and the true value ("Extremwert 12,00 V, richtig wäre 13,77 V
 /// bei t = 2,50 s"); lines joined by "\n". Numbers in the decimal separator in force.
 std::string Vorhersageurteil(const std::array<plot::Bewertung, plot::fragenzahl>& bewertungen);
+/// What a screen reader is told as the mode turns on (where the fields stand, in the
+/// focus order after the toggle) and as it turns off.
+std::string VorhersageAnAnsage();
+extern const std::string VorhersageAusAnsage;
 
 } // namespace kivora::fenster

@@ -6,10 +6,14 @@
 # same for the page in Chromium (vorlesen_seite.py): builds the site first as the browser
 # tests do (scripts/web.sh --build-only; KIVORA_WEB_BUILD names a WebAssembly build to
 # take the core from).
-# Usage: tests/a11y/orca.sh PROGRAM | tests/a11y/orca.sh --seite
+# AUFBAU is the program that prints the window's description (tests/a11y/aufbau.cpp),
+# against which both runs walk the focus order.
+# Usage: tests/a11y/orca.sh AUFBAU PROGRAM | tests/a11y/orca.sh AUFBAU --seite
 set -euo pipefail
 
 hier=$(dirname "$(realpath "$0")")
+aufbau=$(realpath "$1")
+shift
 
 command -v orca > /dev/null || { echo "FAIL: orca not found (scripts/install-deps.sh installs it)" >&2; exit 1; }
 command -v xdotool > /dev/null || { echo "FAIL: xdotool not found" >&2; exit 1; }
@@ -27,6 +31,8 @@ arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 mkdir -p "$arbeit/home" "$arbeit/laufzeit" "$arbeit/locale"
 chmod 700 "$arbeit/laufzeit"
+"$aufbau" > "$arbeit/aufbau.json"
+export KIVORA_AUFBAU=$arbeit/aufbau.json
 export HOME=$arbeit/home XDG_RUNTIME_DIR=$arbeit/laufzeit
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME LC_ALL LC_NUMERIC LC_MESSAGES LANGUAGE
 export LANG=de_DE.UTF-8

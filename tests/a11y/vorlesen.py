@@ -128,6 +128,9 @@ class Tastatur:
     """A window on the display under Orca (`self.fenster`), driven by keys."""
 
     tastenabstand_ms = 100
+    # Silence awaited before each key of a round with Tab (a student presses the next key
+    # once the last control is heard); 0: none.
+    stille_s = 0
 
     def fenster_suchen(self, prozess, titel, wer):
         """Waits for the visible window whose title matches `titel` (a pattern) while
@@ -157,6 +160,102 @@ class Tastatur:
         for s in soll:
             self.orca.warten(gesagt_ist(s), f"after {wozu}: {getattr(s, 'pattern', s)!r}", sekunden)
         return self.orca.gesagt(self.orca.stelle)
+
+
+def ruhe(orca, sekunden=1.5, hoechstens=ANTWORT_S):
+    """Waits until Orca has said nothing new for `sekunden` (at most `hoechstens`)."""
+    ende = time.monotonic() + hoechstens
+    zahl, seit = len(orca.gesagt()), time.monotonic()
+    while time.monotonic() - seit < sekunden:
+        if time.monotonic() > ende:
+            raise Fehlschlag(f"Orca did not fall silent: {orca.gesagt()[-5:]!r}")
+        time.sleep(0.1)
+        jetzt = len(orca.gesagt())
+        if jetzt != zahl:
+            zahl, seit = jetzt, time.monotonic()
+
+
+def einfach(text):
+    """Runs of blanks as one, as a screen reader reads them."""
+    return " ".join(text.split())
+
+
+def aufbau():
+    """The controls that take the focus, in the window's tab order, from the window's
+    description (orca.sh writes it with tests/a11y/aufbau.cpp)."""
+    with open(os.environ["KIVORA_AUFBAU"], encoding="utf-8") as f:
+        return json.load(f)
+
+
+class Runde:
+    """One walk with Tab round the window: each control that takes the focus must be
+    spoken with its name (from the window's description) and its role; a text field with
+    what it asks as well; a toggle with its state. `rollen` gives, per kind of control,
+    the role word Orca says for it in this front-end; `zustand(an)`, the state word of a
+    toggle. `ausser` tells the utterances that are no focus (announcements)."""
+
+    def __init__(self, tastatur, rollen, zustand, ausser=lambda t: False):
+        self.tastatur, self.rollen, self.zustand, self.ausser = tastatur, rollen, zustand, ausser
+        self.steuerelemente = aufbau()
+
+    def genannt(self, gesagt):
+        """The control of the description whose name an utterance begins with (the
+        longest such name; a radio group's buttons name it too), or None."""
+        bester, laenge = None, 0
+        for t in gesagt:
+            if self.ausser(t):
+                continue
+            t = einfach(t)
+            for s in self.steuerelemente:
+                namen = [s["zugangsname"]] + (s["eintraege"] if s["art"] == "Radiogruppe" else [])
+                for name in map(einfach, namen):
+                    if name and t.startswith(name) and len(name) > laenge:
+                        bester, laenge = s, len(name)
+        return bester
+
+    def schritt(self, taste="Tab", an=None):
+        """Presses `taste` and waits until Orca has said the control that took the focus
+        with its name, role, a field's description and a toggle's state (`an`: whether
+        its mode is on; None: not checked); returns the control."""
+        orca = self.tastatur.orca
+        if self.tastatur.stille_s:
+            ruhe(orca, self.tastatur.stille_s)
+        orca.markieren()
+        xdotool("key", taste)
+        gesagt = orca.warten(lambda g: self.genannt(g) is not None,
+                             f"after {taste}: a control of the window's description named")
+        s = self.genannt(gesagt)
+        wer = f"{taste} to {s['name']} ({s['zugangsname']!r})"
+        if s["art"] not in self.rollen:
+            raise Fehlschlag(f"{wer}: no role word known for a control of kind {s['art']}; teach the test what "
+                             "Orca says for it")
+        soll = [self.rollen[s["art"]]]
+        if s["art"] in ("Eingabefeld", "Formelfeld") and s["beschreibung"]:
+            soll.append(einfach(s["beschreibung"]))
+        if s["art"] == "Umschalter" and an is not None:
+            soll.append(self.zustand(an))
+        for wort in soll:
+            orca.warten(lambda g: wort in einfach(" ".join(g)), f"{wer}: {wort!r}")
+        return s
+
+    def rundum(self, pflicht=(), an=None, taste="Tab"):
+        """Tabs from the focused control until a control comes again, checking each; the
+        controls named in `pflicht` must be among them. Returns their names in order."""
+        besucht = []
+        for _ in range(len(self.steuerelemente) + 2):
+            s = self.schritt(taste, an)
+            if besucht and s["name"] == besucht[0]:
+                break
+            if s["name"] in besucht:
+                raise Fehlschlag(f"the focus came back to {s['name']} before the round was closed: {besucht}")
+            besucht.append(s["name"])
+        else:
+            raise Fehlschlag(f"the round did not close: {besucht}")
+        fehlt = [n for n in pflicht if n not in besucht]
+        if fehlt:
+            raise Fehlschlag(f"not reached by Tab: {fehlt}; the round: {besucht}")
+        print(f"a round with Tab: {' '.join(besucht)}")
+        return besucht
 
 
 class Fahrt(Tastatur):
@@ -189,6 +288,86 @@ def zeitansage(t):
     return re.compile(re.escape(f"{NOTIZ}t = {t} s, a(t) = ") + r"-?\d+,\d\d V\.$")
 
 
+# The role Orca says for each kind of control of the window's description.
+ROLLEN = {"Knopf": "Druckknopf", "Umschalter": "Kontrollkästchen", "Abspielknopf": "Druckknopf",
+          "Kombifeld": "Auswahlfeld", "Radiogruppe": "Radioknopf", "Memo": "Text", "Zeitregler": "Schieber",
+          "Eingabefeld": "Text", "Formelfeld": "Text"}
+
+
+def kinder(panel):
+    """The names of the controls in `panel` that take the focus, in tab order."""
+    return [s["name"] for s in aufbau() if s["eltern"] == panel]
+
+
+def vorhersagen(tastatur, runde, notiz):
+    """The prediction, blind: turned on by its key (told once, with where its fields are),
+    a round with Tab while it is on, example 3 chosen (" Nr. 4" is), four numbers typed with the error
+    of one spoken as it appears, a field's text heard again, Enter, the whole verdict
+    spoken once in the order of the fields; turned off (told once) and a round with Tab
+    without it. `notiz` begins each announcement."""
+    orca = tastatur.orca
+    steuer = {s["name"]: s for s in aufbau()}
+    schalter = next(s for s in steuer.values() if s["art"] == "Umschalter")
+    felder = [steuer[n] for n in kinder("P_vorhersage") if steuer[n]["art"] == "Eingabefeld"]
+    namen = [einfach(f["zugangsname"]) for f in felder]
+
+    def einmal(wozu, beginn, ab):
+        ruhe(orca, 3.0)
+        gesagt = [t for t in orca.gesagt(ab) if t.startswith(notiz + beginn)]
+        if len(gesagt) != 1:
+            raise Fehlschlag(f"{wozu} said {len(gesagt)} times: {gesagt!r}")
+        return gesagt[0]
+
+    orca.markieren()
+    ab = orca.stelle
+    tastatur.taste("ctrl+p", re.compile(re.escape(notiz + einfach(schalter["zugangsname"]) + " an: ")))
+    an = einmal("the prediction turned on", einfach(schalter["zugangsname"]) + " an: ", ab)
+    if [n for n in namen if n not in an]:
+        raise Fehlschlag(f"turned on, the fields not named: {an!r}")
+    runde.rundum(pflicht=[schalter["name"], *kinder("P_vorhersage")], an=True)
+
+    # Example 3 (from " Nr. 4", the item above it in the list), whose a(t) is at its maximum, 13.77 V, at 2.5 s
+    while runde.schritt()["art"] != "Kombifeld":
+        pass
+    tastatur.taste("alt+Down Up Return", re.compile(re.escape(notiz + "Beispiel Nr. 3 gewählt")),
+                   abstand_ms=TIPPABSTAND_MS)
+    while runde.schritt()["name"] != felder[0]["name"]:
+        pass
+    antworten = ["0", "x", "2 comma 5", "1 comma 1"]
+    for k, antwort in enumerate(antworten):
+        if k:
+            runde.schritt()
+        if antwort == "x":
+            # The error under the field, spoken as it appears
+            tastatur.taste(antwort, notiz + namen[k] + ": Keine Zahl: bitte etwa 2,5 oder -1 eingeben.",
+                           abstand_ms=TIPPABSTAND_MS)
+        else:
+            tastatur.taste(antwort, re.compile(r"."), abstand_ms=TIPPABSTAND_MS)
+    # A field's text is spoken with it when it takes the focus again
+    tastatur.taste("shift+Tab", re.compile(re.escape(namen[2])), re.compile(r".*2,5"))
+    tastatur.taste("Tab", re.compile(re.escape(namen[3])))
+
+    orca.markieren()
+    ab = orca.stelle
+    tastatur.taste("Return", re.compile(re.escape(notiz + "Vorhersage geprüft: 3 von 4 richtig. ")))
+    urteil = einmal("the verdict", "Vorhersage geprüft: ", ab)
+    stellen = [urteil.find(" " + n + (": " if k == 1 else " ")) for k, n in enumerate(namen)]
+    if -1 in stellen or stellen != sorted(stellen):
+        raise Fehlschlag(f"the verdict does not name the fields in their order: {urteil!r}")
+    teile = [urteil[a:b] for a, b in zip(stellen, stellen[1:] + [len(urteil)])]
+    worte = [": richtig (", ": keine gültige Eingabe, richtig wäre 13,77 V bei t = 2,50 s", ": richtig (", ": richtig ("]
+    for teil, wort in zip(teile, worte):
+        if wort not in teil:
+            raise Fehlschlag(f"the verdict: {wort!r} missing in {teil!r}")
+    print(f"the verdict: {urteil!r}")
+
+    orca.markieren()
+    ab = orca.stelle
+    tastatur.taste("ctrl+p", re.compile(re.escape(notiz + einfach(schalter["zugangsname"]) + " aus: ")))
+    einmal("the prediction turned off", einfach(schalter["zugangsname"]) + " aus: ", ab)
+    runde.rundum(an=False)
+
+
 def pfad(orca):
     fahrt = Fahrt(orca)
     try:
@@ -202,7 +381,7 @@ def pfad(orca):
         fahrt.taste("Tab", '2. Wählen Sie, welches Signal "gefaltet" werden soll . Panel.',
                     "das Eingangs-Signal e ( t )", "nicht ausgewählt Radioknopf")
         fahrt.taste("Tab", "Text zum Beispiel Text.")
-        fahrt.taste("Tab", "Vorhersage Druckknopf.")
+        fahrt.taste("Tab", "Vorhersage Kontrollkästchen nicht ausgewählt.")
         fahrt.taste("Tab", " Programm  beenden Druckknopf.")
 
         # An example by typing, then one from the list: the choice and where its text is
@@ -293,6 +472,15 @@ def pfad(orca):
         fahrt.taste("Tab", re.compile(r"e\(t\) "))
         fahrt.taste("ctrl+a s i n n parenleft t parenright",
                     NOTIZ + 'e(t): Unbekannter Name "sinn" an Stelle 1.')
+
+        # The own pair with a good formula again: a round with Tab, its fields spoken with
+        # what they ask
+        fahrt.taste("ctrl+a r e c t parenleft t parenright", re.compile(re.escape(NOTIZ + "t = ")),
+                    abstand_ms=TIPPABSTAND_MS)
+        runde = Runde(fahrt, ROLLEN, lambda an: "ausgewählt" if an else "nicht ausgewählt",
+                      ausser=lambda t: t.startswith(NOTIZ))
+        runde.rundum(pflicht=kinder("P_eigene"), an=False)
+        vorhersagen(fahrt, runde, NOTIZ)
 
         alles = orca.gesagt()
         zahlen = [t for t in alles if ZAHL.match(t)]

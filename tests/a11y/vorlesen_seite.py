@@ -8,6 +8,7 @@ presses keys with xdotool and waits, up to a generous bound, for Orca's
 `SPEECH OUTPUT` lines after each key. Argument: the site's folder.
 """
 
+import json
 import os
 import re
 import select
@@ -18,7 +19,8 @@ import time
 
 sys.dont_write_bytecode = True  # the source tree stays as it is
 import vorlesen  # noqa: E402
-from vorlesen import ANTWORT_S, START_S, ZAHL, Fehlschlag, Orca, Tastatur, beenden, xdotool  # noqa: E402
+from vorlesen import (START_S, TIPPABSTAND_MS, ZAHL, Fehlschlag, Orca, Runde, Tastatur, beenden, kinder,  # noqa: E402
+                      ruhe, vorhersagen, xdotool)
 
 HIER = os.path.dirname(os.path.realpath(__file__))
 SERVER = os.path.join(HIER, "..", "web", "server.mjs")
@@ -28,6 +30,10 @@ class Seite(Tastatur):
     """The site served on a free port and open in Chromium, driven by keys."""
 
     tastenabstand_ms = 150  # Chromium hands each key through its renderer
+    # Chromium tells a field's caret before its focus; Orca, still busy with the last
+    # control when the next Tab's events come, then takes the caret's field for the
+    # focus without a word.
+    stille_s = 0.6
 
     def __init__(self, orca, site):
         self.orca = orca
@@ -48,15 +54,28 @@ class Seite(Tastatur):
         if not m:
             raise Fehlschlag(f"the site's server did not start: {zeile!r}")
 
+        # A fresh profile that offers no translation and shows no first-run bubble or
+        # prompt (each would take Orca's attention), in the page's language (German
+        # numbers need the accepted language as well), whatever the machine's language is.
         profil = os.path.join(vorlesen.arbeit, "chromium")
+        os.makedirs(os.path.join(profil, "Default"))
+        with open(os.path.join(profil, "Default", "Preferences"), "w") as f:
+            json.dump({"translate": {"enabled": False}, "translate_blocked_languages": ["de", "en"],
+                       "intl": {"accept_languages": "de-DE,de"},
+                       "browser": {"has_seen_welcome_page": True, "check_default_browser": False},
+                       "session": {"restore_on_startup": 5}}, f)
         # On the display, not headless: only a window on the display reaches the
-        # accessibility bus. German numbers need the accepted language as well.
-        umgebung = dict(os.environ, ACCESSIBILITY_ENABLED="1", GTK_MODULES="gail:atk-bridge")
+        # accessibility bus. An application window: no toolbar, so Tab past the page's
+        # last control comes back into the page. (--test-type: no bar about the flags.)
+        umgebung = dict(os.environ, ACCESSIBILITY_ENABLED="1", GTK_MODULES="gail:atk-bridge", LANGUAGE="de")
         self.browser = subprocess.Popen(
             [shutil.which("chromium"), "--no-sandbox", "--force-renderer-accessibility", "--disable-gpu",
              "--no-first-run", "--no-default-browser-check", "--user-data-dir=" + profil,
-             "--window-size=1100,900", "--window-position=0,0", "--accept-lang=de-DE", "--lang=de-DE",
-             "--password-store=basic", m.group(1)],
+             "--disable-features=Translate,TranslateUI,MediaRouter,OptimizationHints",
+             "--disable-search-engine-choice-screen", "--disable-sync", "--disable-component-update",
+             "--disable-background-networking", "--disable-session-crashed-bubble", "--hide-crash-restore-bubble",
+             "--window-size=1100,900", "--window-position=0,0", "--accept-lang=de-DE,de", "--lang=de",
+             "--password-store=basic", "--test-type", "--app=" + m.group(1)],
             env=umgebung, stdout=subprocess.DEVNULL, stderr=open(os.path.join(vorlesen.arbeit, "chromium.err"), "w"),
             start_new_session=True)
         self.fenster_suchen(self.browser, "KIVORA_2", "Chromium")
@@ -65,19 +84,6 @@ class Seite(Tastatur):
         for p in (self.browser, self.server):
             if p is not None:
                 beenden(p)
-
-
-def ruhe(orca, sekunden=1.5, hoechstens=ANTWORT_S):
-    """Waits until Orca has said nothing new for `sekunden` (at most `hoechstens`)."""
-    ende = time.monotonic() + hoechstens
-    zahl, seit = len(orca.gesagt()), time.monotonic()
-    while time.monotonic() - seit < sekunden:
-        if time.monotonic() > ende:
-            raise Fehlschlag(f"Orca did not fall silent: {orca.gesagt()[-5:]!r}")
-        time.sleep(0.1)
-        jetzt = len(orca.gesagt())
-        if jetzt != zahl:
-            zahl, seit = jetzt, time.monotonic()
 
 
 ZEIT = re.compile(r"t = (-?\d+,\d\d) s$")
@@ -90,10 +96,19 @@ def zeitansage(t):
     return re.compile(re.escape(f"t = {t} s, a(t) = ") + r"-?\d+,\d\d V\.$")
 
 
+# The role Orca says for each kind of control of the window's description, on the page.
+ROLLEN = {"Knopf": "Druckknopf", "Umschalter": "Auslöseknopf", "Abspielknopf": "Auslöseknopf",
+          "Kombifeld": "Auswahlfeld", "Radiogruppe": "Radioknopf", "Memo": "Eingabefeld", "Zeitregler": "Schieberegler",
+          "Eingabefeld": "Eingabefeld", "Formelfeld": "Eingabefeld"}
+
+
 def pfad(orca, seite):
-    orca.markieren()
+    # (Marked before the browser started: the page may be read before its window is found.)
     seite.fokus()
-    seite.hoeren("load", "Programm beenden Druckknopf.", sekunden=START_S)
+    # The page read once loaded. (Whether Orca also says the button that the page focuses
+    # while loading depends on which of the two it hears of first; the round with Tab
+    # below speaks it.)
+    seite.hoeren("load", re.compile(r"Seite hat "), sekunden=START_S)
 
     # The box by its name and role; an example typed, then one from the list with its
     # item: each choice told, and where its explanation is
@@ -105,7 +120,7 @@ def pfad(orca, seite):
 
     # The folded signal by arrows, in focus mode as a student would: chosen, the track bar
     # there, and a(t)
-    seite.taste("Tab", "nicht ausgewählt Radioknopf", "Stöbern-Modus")
+    seite.taste("Tab", "nicht ausgewählt Radioknopf")
     seite.taste("Insert+a", "Fokus-Modus")
     seite.taste("Down", "ausgewählt Radioknopf", "Gefaltet wird die Einheits-Impuls-Antwort g(t). "
                 "Der Zeitregler Zeit t ist jetzt da. t = -2,00 s, a(t) = 0,00 V.")
@@ -152,6 +167,18 @@ def pfad(orca, seite):
     if wiederholt:
         raise Fehlschlag(f"the last announcement said again after the dialog: {wiederholt!r}")
 
+    # A round with Tab; " Nr. 4" and a round with its fields; the prediction, blind
+    ruhe(orca)
+    runde = Runde(seite, ROLLEN, lambda an: "gedrückt" if an else "nicht gedrückt")
+    runde.rundum(an=False)
+    while runde.schritt()["art"] != "Kombifeld":
+        pass
+    seite.taste("alt+Down Down Down Return", re.compile(re.escape("Beispiel Nr. 4 gewählt: eigene Signale.")),
+                abstand_ms=TIPPABSTAND_MS)
+    ruhe(orca)
+    runde.rundum(pflicht=kinder("P_eigene"), an=False)
+    vorhersagen(seite, runde, "")
+
     zahlen = [t for t in orca.gesagt() if ZAHL.match(t)]
     if zahlen:
         raise Fehlschlag(f"bare numbers spoken: {zahlen!r}")
@@ -162,6 +189,7 @@ def main():
     seite = None
     try:
         orca.warten(lambda g: len(g) > 0, "Orca's greeting", START_S)
+        orca.markieren()
         seite = Seite(orca, SITE)
         pfad(orca, seite)
         print("Orca said what the path asks for")

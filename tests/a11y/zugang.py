@@ -232,7 +232,7 @@ try:
     # --- the play button: found by role and name, pressed through its action; t runs
     # in real time, the announcements keep their pace, the state where it stops is told
     abspielen = finde(fenster, pyatspi.ROLE_PUSH_BUTTON, "Abspielen")
-    vorhersage = finde(fenster, pyatspi.ROLE_PUSH_BUTTON, "Vorhersage")
+    vorhersage = finde(fenster, pyatspi.ROLE_CHECK_BOX, "Vorhersage")
     gleich(hat(abspielen, pyatspi.STATE_CHECKED), False, "play button checked before playing")
     gleich(hat(abspielen, pyatspi.STATE_SHOWING), True, "play button shown with the track bar")
     pyatspi.Registry.registerEventListener(mitschreiben, "object:state-changed:checked")

@@ -47,11 +47,12 @@ TEST(Vorhersage, FromTheToggleToTheVerdictByKeyboard)
 
     // Ctrl+P turns the mode on: the toggle pressed, the fields there, the result unprinted.
     QTest::keyClick(p.form.get(), Qt::Key_P, Qt::ControlModifier);
-    auto* schalter = qobject_cast<QPushButton*>(finden(p.form.get(), QAccessible::Button, QStringLiteral("Vorhersage")));
+    // A toggle is read as a check box, whose state a screen reader says with it.
+    auto* schalter = qobject_cast<QPushButton*>(finden(p.form.get(), QAccessible::CheckBox, QStringLiteral("Vorhersage")));
     ASSERT_NE(schalter, nullptr);
     EXPECT_TRUE(schalter->isChecked());
     const QAccessible::State zustand = QAccessible::queryAccessibleInterface(schalter)->state();
-    EXPECT_TRUE(zustand.checkable && zustand.checked); // read as a pressed push button
+    EXPECT_TRUE(zustand.checkable && zustand.checked);
     EXPECT_TRUE(plot::ergebnis_text.empty());
     EXPECT_FALSE(p->M_bsp->isVisible()); // the example's text would tell the answer
 
@@ -69,8 +70,8 @@ TEST(Vorhersage, FromTheToggleToTheVerdictByKeyboard)
     auto* fehler = p.form->findChild<QLabel*>(QStringLiteral("F_extremwert"));
     EXPECT_FALSE(fehler->text().isEmpty());
 
-    // Enter in the last field checks, as "Prüfen" does; the verdict is shown and is the
-    // description of the focused button, which a screen reader says.
+    // Enter in the last field checks, as "Prüfen" does; the verdict is shown under the
+    // focused button (the window's announcement says it).
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     auto* pruefen = qobject_cast<QPushButton*>(finden(p.form.get(), QAccessible::Button, QStringLiteral("Prüfen")));
     ASSERT_NE(pruefen, nullptr);
@@ -78,7 +79,6 @@ TEST(Vorhersage, FromTheToggleToTheVerdictByKeyboard)
     const QString urteil = p.form->findChild<QLabel*>(QStringLiteral("L_urteil"))->text();
     EXPECT_TRUE(urteil.startsWith(QStringLiteral("Vorhersage geprüft: 3 von 4 richtig.")));
     EXPECT_TRUE(urteil.contains(QStringLiteral("Extremwert: keine gültige Eingabe, richtig wäre 13,77 V bei t = 2,50 s.")));
-    EXPECT_EQ(pruefen->accessibleDescription(), urteil);
     EXPECT_EQ(plot::ergebnis_text, "a(t = 0,00s ) = 0,00V");
 
     // Off again: the normal picture and the example's text.

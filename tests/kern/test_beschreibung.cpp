@@ -2,6 +2,7 @@
 // is told after each change.
 
 #include "core/fenster/Ansage.h"
+#include "core/fenster/Texte.h"
 #include "core/plot/Beschreibung.h"
 #include "core/plot/Neuzeichnen.h"
 #include "core/plot/Zustand.h"
@@ -149,6 +150,17 @@ TEST(Ansage, TellsWhatChangedAndTheTimeWhereADiagramFourValueDependsOnIt)
     const Ansagestand eigene = eigenesPaar("eps(t)", "", 1.0L);
     const Ansagestand eigeneFehler = eigenesPaar("eps(t)", "Unbekannter Name \"sinn\" an Stelle 5", 1.0L);
     const Ansagestand eigeneNeu = eigenesPaar("0.5 * eps(t)", "", 0.5L);
+    const auto& frage = fenster::Vorhersagefragen;
+    Ansagestand vorhersage = g2;
+    vorhersage.a.reset(); // diagram 4 prints no value while a prediction waits
+    vorhersage.vorhersage = true;
+    Ansagestand feldFehler = vorhersage;
+    feldFehler.vorhersagefehler[1] = "Keine Zahl: bitte etwa 2,5 oder -1 eingeben.";
+    Ansagestand geprueft = feldFehler;
+    geprueft.pruefung = 1;
+    geprueft.urteil = "Vorhersage geprüft: 3 von 4 richtig.\n" + frage[1] + ": keine gültige Eingabe, richtig wäre 0,26 V.";
+    Ansagestand nochmals = geprueft;
+    nochmals.pruefung = 2;
     const struct {
         const char* name;
         Ansagestand vorher, jetzt;
@@ -176,6 +188,17 @@ TEST(Ansage, TellsWhatChangedAndTheTimeWhereADiagramFourValueDependsOnIt)
          "g(t): Unbekannter Name \"sinn\" an Stelle 5."},
         {"the same error again: nothing", eigeneFehler, eigeneFehler, ""},
         {"a formula in force: the new a(t)", eigeneFehler, eigeneNeu, "t = -2,00 s, a(t) = 0,50 V."},
+        {"the prediction on: where its fields stand", g2, vorhersage,
+         "Vorhersage an: a(t) ist verdeckt. Nach dem Knopf Vorhersage folgen die Felder " + frage[0] + ", " + frage[1]
+             + ", " + frage[2] + " und " + frage[3] + ", dann der Knopf Prüfen."},
+        {"an error under a field: the field and its error", vorhersage, feldFehler,
+         frage[1] + ": Keine Zahl: bitte etwa 2,5 oder -1 eingeben."},
+        {"the same error again: nothing", feldFehler, feldFehler, ""},
+        {"checked: the whole verdict, the errors in it not twice", vorhersage, geprueft,
+         "Vorhersage geprüft: 3 von 4 richtig. " + frage[1] + ": keine gültige Eingabe, richtig wäre 0,26 V."},
+        {"checked again: the verdict again", geprueft, nochmals,
+         "Vorhersage geprüft: 3 von 4 richtig. " + frage[1] + ": keine gültige Eingabe, richtig wäre 0,26 V."},
+        {"the prediction off", geprueft, g2, "Vorhersage aus: a(t) wird wieder gezeigt."},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(fenster::Ansage(f.vorher, f.jetzt, ","), f.text) << f.name;

@@ -2,6 +2,7 @@
 // reading and checking of the student's answers, diagram 4 while a prediction waits and
 // once it is checked, and the window's flow from the toggle to the verdict.
 
+#include "core/fenster/Ansage.h"
 #include "core/fenster/Texte.h"
 #include "core/plot/Vorhersage.h"
 #include "core/plot/Zustand.h"
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -343,6 +346,35 @@ TEST(Vorhersage, FromTheToggleToTheVerdictAndBack)
     p.form.vorhersageGewaehlt();
     EXPECT_FALSE(p.port.vorhersage.an);
     EXPECT_EQ(p.port.ergebnistext, "a(t = 0,00s ) = 0,00V");
+}
+
+TEST(Vorhersage, TheModeAFieldsNewErrorAndTheWholeVerdictAreEachAnnouncedOnce)
+{
+    const LocaleScope komma(",");
+    Programm p;
+    fenster::Sprecher sprecher;
+    std::int64_t uhr = 0;
+    // What the window's announcement says after the user's action, the pause passed.
+    const auto gesagt = [&](const std::function<void()>& aktion) {
+        aktion();
+        sprecher.geaendert(p.form, uhr);
+        uhr += 1000;
+        return sprecher.faellig(p.form, uhr, ",");
+    };
+    gesagt([&] {
+        p.form.beispielGewaehlt(2);
+        p.form.klappenGewaehlt(0);
+    });
+    EXPECT_TRUE(gesagt([&] { p.form.vorhersageGewaehlt(); }).starts_with("Vorhersage an: "));
+    EXPECT_EQ(gesagt([&] { p.form.vorhersageBearbeitet(1, "x"); }),
+              fenster::Vorhersagefragen[1] + ": " + fenster::Feldfehler(Eingabe::KeineZahl));
+    EXPECT_EQ(gesagt([&] { p.form.vorhersageBearbeitet(1, "xy"); }), ""); // the same error
+    const std::string verdikt = gesagt([&] { p.form.pruefenGewaehlt(); });
+    std::string urteil = p.port.vorhersage.urteil;
+    std::replace(urteil.begin(), urteil.end(), '\n', ' ');
+    EXPECT_EQ(verdikt, urteil);
+    EXPECT_EQ(gesagt([] {}), "");
+    EXPECT_EQ(gesagt([&] { p.form.vorhersageGewaehlt(); }), fenster::VorhersageAusAnsage);
 }
 
 TEST(Vorhersage, CheckingWithNothingDrawnAsksForTheChoicesFirst)

@@ -399,6 +399,9 @@ test('own signals: " Nr. 4" shows the editor; typing draws, a bad formula shows 
     await page.waitForFunction(() => document.querySelector('#ansage[role="status"]').textContent
       === 'g(t): Unbekannter Name "sinn" an Stelle 5.', { timeout: 2000 });
     assert.equal(await feldG.evaluate((f) => f.getAttribute('aria-invalid')), 'true');
+    // Read with the field: what it asks, then what is wrong.
+    assert.match(await feldG.evaluate((f) => f.getAttribute('aria-description')),
+      /^Formeln in t .*\. Unbekannter Name "sinn" an Stelle 5$/);
     assert.equal(ersterUnterschied(await leinwandPixel(page), gut), null, 'the last good picture stays');
     assert.equal(await feldE.evaluate((f) => f.value), 'rect(t)');
     assert.equal(await page.$eval('#dialog', (d) => d.open), false, 'no error dialog');

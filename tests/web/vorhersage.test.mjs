@@ -63,12 +63,15 @@ test('from the address to the verdict, by role and name', async () => {
       await feld.focus();
       await page.keyboard.type(text);
     }
-    // The field that holds no number says so under itself, and is described by it.
+    // The field that holds no number says so under itself and in its description, after
+    // what it asks; the announcement tells the field and its error.
     const extremwert = await page.$('aria/Extremwert[role="textbox"]');
     assert.equal(await extremwert.evaluate((f) => f.getAttribute('aria-invalid')), 'true');
-    assert.match(await extremwert.evaluate((f) => document.getElementById(f.getAttribute('aria-describedby')).textContent), /Keine Zahl/);
+    assert.match(await extremwert.evaluate((f) => f.getAttribute('aria-description')), /^der Wert von a\(t\) mit dem größten Betrag.*\. Keine Zahl/);
+    await page.waitForFunction(() => document.getElementById('ansage').textContent.includes('Extremwert: Keine Zahl'),
+      { timeout: 5000 });
 
-    // Enter in a field checks: the verdict in its live region, the curve over the whole axis
+    // Enter in a field checks: the verdict under the form, the curve over the whole axis
     // (a(4 s) = 3.07 V lies at row 653 of column 500).
     assert.notEqual(await farbeBei(page, 500, 653), '#800080');
     await page.keyboard.press('Enter');
@@ -76,7 +79,11 @@ test('from the address to the verdict, by role and name', async () => {
     const urteil = await page.$eval('#L_urteil', (e) => e.textContent);
     assert.match(urteil, /^Vorhersage geprüft: 3 von 4 richtig\./);
     assert.match(urteil, /Extremwert: keine gültige Eingabe, richtig wäre 13,77 V bei t = 2,50 s\./);
-    assert.equal(await page.$eval('#L_urteil', (e) => `${e.getAttribute('role')} ${e.getAttribute('aria-live')}`), 'status polite');
+    // The whole verdict is announced once, its lines as sentences; it stands in no live
+    // region of its own.
+    await page.waitForFunction((u) => document.getElementById('ansage').textContent === u.replaceAll('\n', ' '),
+      { timeout: 5000 }, urteil);
+    assert.equal(await page.$eval('#L_urteil', (e) => e.getAttribute('aria-live') ?? e.getAttribute('role')), null);
     assert.equal(await farbeBei(page, 500, 653), '#800080');
     assert.equal(await farbeBei(page, 550, 670), '#ff0000'); // the student's end, 1.1 V, crossed
     // The address carries the mode and never the student's numbers.

@@ -157,9 +157,9 @@ function elementFuer(s) {
     case 'Fehlerzeile':
     case 'Meldung':
       // An error line is read with its field (aria-describedby, below); a message of its own
-      // is a live region, said once when it is new.
+      // is read where it stands. What is new in either the core's announcement says, once.
       if (beschreibt) return neuesElement('div', { class: s.art === 'Meldung' ? 'meldung fehlerzeile' : 'fehlerzeile' });
-      return neuesElement('div', { class: 'meldung', role: 'status', 'aria-live': 'polite', 'aria-atomic': 'true' });
+      return neuesElement('div', { class: 'meldung' });
     default:
       throw new Error(`Unbekannte Art ${s.art} für ${s.name}`);
   }
@@ -192,10 +192,25 @@ function buehneErzeugen() {
     (s.eltern ? element(s.eltern) : buehne).insertBefore(el, s.eltern ? null : ansage);
   }
   // An error line describes its field, as the page's only description where the field has
-  // none of its own.
+  // none of its own (feldfehlerZeigen adds it to one the field has).
   for (const s of aufbau.steuerelemente) {
-    if (s.art === 'Fehlerzeile') element(s.bezug).setAttribute('aria-describedby', s.name);
+    if (s.art === 'Fehlerzeile' && !steuerelementNamens(s.bezug).zugangsbeschreibung) {
+      element(s.bezug).setAttribute('aria-describedby', s.name);
+    }
   }
+}
+
+function steuerelementNamens(name) {
+  return aufbau.steuerelemente.find((s) => s.name === name);
+}
+
+/** A field's description: what it asks and, while its text is refused, what is wrong with
+ * it; the field marked invalid then. Read with the field when it takes the focus. */
+function feldfehlerZeigen(feld, fehler) {
+  const eigene = steuerelementNamens(feld.id).zugangsbeschreibung;
+  if (eigene) feld.setAttribute('aria-description', fehler ? `${eigene}. ${fehler}` : eigene);
+  if (fehler) feld.setAttribute('aria-invalid', 'true');
+  else feld.removeAttribute('aria-invalid');
 }
 
 buehneErzeugen();

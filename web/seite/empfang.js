@@ -124,7 +124,7 @@ const empfang = {
   },
   formelfehler(feld, text) {
     fehlerzeilen[feld].textContent = text;
-    formelfelder[feld].setAttribute('aria-invalid', String(text !== ''));
+    feldfehlerZeigen(formelfelder[feld], text);
     ansageBald(); // a refused formula is told with its field
   },
   taktSetzen(an) {

@@ -1,7 +1,8 @@
 // Predict, then check (core/fenster/Vorhersage.h). The toggle (a click, or its key) and
 // "Prüfen" (or Enter in a field) are the core's; every edit of a field goes to the core,
-// which says what the form shows: the fields, the line under each, the verdict. The verdict
-// is a live region of its own, said once when it is new.
+// which says what the form shows: the fields, the line under each, the verdict. What is new
+// of it is said by the core's announcement (ansage.js), once; the verdict stands read where
+// it is, no live region of its own.
 
 const vorhersageNamen = aufbau.vorhersage; // the form's names from the window's description
 const knopfVorhersage = element('B_vorhersage');
@@ -17,26 +18,13 @@ function vorhersageZeigen(form) {
   for (const name of vorhersageNamen.verdeckt) element(name).hidden = form.an;
   vorhersageFelder().forEach((feld, k) => {
     if (feld.value !== form.felder[k]) feld.value = form.felder[k];
-    const zeile = element(vorhersageNamen.fehler[k]);
-    zeile.textContent = form.fehler[k];
-    // The line under a field is read with it while it says something.
-    if (form.fehler[k]) {
-      feld.setAttribute('aria-invalid', 'true');
-      feld.setAttribute('aria-describedby', zeile.id);
-    } else {
-      feld.removeAttribute('aria-invalid');
-      feld.removeAttribute('aria-describedby');
-    }
+    element(vorhersageNamen.fehler[k]).textContent = form.fehler[k];
+    feldfehlerZeigen(feld, form.fehler[k]);
   });
   const urteil = element(vorhersageNamen.urteil);
-  if (!form.ansagen) {
-    if (urteil.textContent !== form.urteil) urteil.textContent = form.urteil;
-    return;
-  }
-  // A live region says a change of its text: emptied first, a verdict that repeats the last
-  // is said again.
-  urteil.textContent = '';
-  setTimeout(() => { urteil.textContent = form.urteil; }, 50);
+  if (urteil.textContent !== form.urteil) urteil.textContent = form.urteil;
+  // The mode, a field's new error and the verdict are the core's announcement.
+  ansageBald();
 }
 
 knopfVorhersage.addEventListener('click', () => rufen('vorhersageGewaehlt'));
