@@ -217,7 +217,7 @@ TEST(Bedienung, AChangeThatHidesTheFocusedControlHandsTheFocusToTheControlThatMa
         {"the example box, own signals chosen", 1, false, "CB_bsp", Tat::Beispiel4, "CB_bsp"},
         {"the example box, mode on, another example", 4, true, "CB_bsp", Tat::Beispiel1, "CB_bsp"},
         {"a field of the form, another folding", 3, true, "E_ende", Tat::KlappenG, "E_ende"},
-        {"a field of the form, the colours", 3, true, "E_maximum", Tat::Farben, "E_maximum"},
+        {"a field of the form, the colours", 3, true, "E_extremwert", Tat::Farben, "E_extremwert"},
         {"the radio group, mode on", 3, false, "RG_klapp", Tat::Vorhersage, "RG_klapp"},
     };
     for (const auto& f : faelle) {
