@@ -108,7 +108,7 @@ TEST(Vorhersage, EnterAfterCtrlPInTheFormPressesTheToggleAndNeverQuits)
         if (geprueft)
             QTest::keyClick(beginn, Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
-        auto* schalter = qobject_cast<QPushButton*>(finden(p.form.get(), QAccessible::Button, QStringLiteral("Vorhersage")));
+        auto* schalter = qobject_cast<QPushButton*>(finden(p.form.get(), QAccessible::CheckBox, QStringLiteral("Vorhersage")));
         ASSERT_NE(schalter, nullptr);
         EXPECT_FALSE(schalter->isChecked());
         EXPECT_EQ(QApplication::focusWidget(), schalter);
