@@ -5,7 +5,7 @@
 set -euo pipefail
 
 pakete=(
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-svg-dev libxcb1-dev libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core fonttools python3-brotli
@@ -13,7 +13,7 @@ pakete=(
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils
     emscripten node-acorn googletest
-    chromium
+    chromium chromium-l10n
     orca dbus-x11 locales
 )
 [ $# -gt 0 ] && pakete=("$@")
