@@ -5,7 +5,7 @@
 set -euo pipefail
 
 pakete=(
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-svg-dev libxcb1-dev libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core fonttools python3-brotli

@@ -131,6 +131,9 @@ class Tastatur:
     # Silence awaited before each key of a round with Tab (a student presses the next key
     # once the last control is heard); 0: none.
     stille_s = 0
+    # How long a round with Tab waits for Orca to say the focus before it asks where the
+    # focus is; 0: it does not ask, the focus must be said.
+    nachfrage_s = 0
 
     def fenster_suchen(self, prozess, titel, wer):
         """Waits for the visible window whose title matches `titel` (a pattern) while
@@ -222,15 +225,28 @@ class Runde:
             ruhe(orca, self.tastatur.stille_s)
         orca.markieren()
         xdotool("key", taste)
-        gesagt = orca.warten(lambda g: self.genannt(g) is not None,
-                             f"after {taste}: a control of the window's description named")
+        wozu = f"after {taste}: a control of the window's description named"
+        gefragt = False
+        try:
+            gesagt = orca.warten(lambda g: self.genannt(g) is not None, wozu,
+                                 self.tastatur.nachfrage_s or ANTWORT_S)
+        except Fehlschlag:
+            if not self.tastatur.nachfrage_s:
+                raise
+            # Asked where the focus is (Orca's "where am I"), as a student who heard
+            # nothing would ask.
+            print(f"{taste}: Orca said nothing of the focus; asked where it is")
+            gefragt = True
+            orca.markieren()
+            xdotool("key", "KP_Enter")
+            gesagt = orca.warten(lambda g: self.genannt(g) is not None, wozu)
         s = self.genannt(gesagt)
         wer = f"{taste} to {s['name']} ({s['zugangsname']!r})"
         if s["art"] not in self.rollen:
             raise Fehlschlag(f"{wer}: no role word known for a control of kind {s['art']}; teach the test what "
                              "Orca says for it")
         soll = [self.rollen[s["art"]]]
-        if s["art"] in ("Eingabefeld", "Formelfeld") and s["beschreibung"]:
+        if s["art"] in ("Eingabefeld", "Formelfeld") and s["beschreibung"] and not gefragt:
             soll.append(einfach(s["beschreibung"]))
         if s["art"] == "Umschalter" and an is not None:
             soll.append(self.zustand(an))
@@ -344,8 +360,10 @@ def vorhersagen(tastatur, runde, notiz):
         else:
             tastatur.taste(antwort, re.compile(r"."), abstand_ms=TIPPABSTAND_MS)
     # A field's text is spoken with it when it takes the focus again
-    tastatur.taste("shift+Tab", re.compile(re.escape(namen[2])), re.compile(r".*2,5"))
-    tastatur.taste("Tab", re.compile(re.escape(namen[3])))
+    if runde.schritt("shift+Tab")["name"] != felder[2]["name"]:
+        raise Fehlschlag(f"shift+Tab did not come back to {namen[2]!r}")
+    orca.warten(lambda g: any("2,5" in t for t in g), f"{namen[2]!r} said with its text 2,5")
+    runde.schritt()
 
     orca.markieren()
     ab = orca.stelle

@@ -30,10 +30,12 @@ class Seite(Tastatur):
     """The site served on a free port and open in Chromium, driven by keys."""
 
     tastenabstand_ms = 150  # Chromium hands each key through its renderer
-    # Chromium tells a field's caret before its focus; Orca, still busy with the last
-    # control when the next Tab's events come, then takes the caret's field for the
-    # focus without a word.
+    # Chromium tells a field's caret before its focus. Orca, when it gets to the caret
+    # before the field is focused, takes the caret's field for the focus without a word
+    # (Orca 43's web script; the page cannot order the two). A round lets Orca finish the
+    # last control first, and asks where the focus is when nothing is said of it.
     stille_s = 0.6
+    nachfrage_s = 10
 
     def __init__(self, orca, site):
         self.orca = orca
