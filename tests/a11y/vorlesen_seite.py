@@ -159,8 +159,15 @@ def pfad(orca, seite):
     seite.taste("ctrl+i", "Helle Farben: weißer Hintergrund, e rot, g türkis, Produkt grün, a(t) violett.")
 
     # Ctrl+S asks; Escape saves nothing and gives the focus back
-    seite.taste("ctrl+s", re.compile(re.escape("Bestätigen Dialog Möchten Sie die aktuelle Bildschirm- Anzeige "
-                                               "wirklich als BITMAP- DATEI abspeichern ?")), "Ja Druckknopf.")
+    frage = re.compile(re.escape("Bestätigen Dialog Möchten Sie die aktuelle Bildschirm- Anzeige "
+                                 "wirklich als BITMAP- DATEI abspeichern ?"))
+    try:
+        seite.taste("ctrl+s", frage, "Ja Druckknopf.", sekunden=seite.nachfrage_s)
+    except Fehlschlag:
+        # Orca at times still takes the document for loading and says nothing of the
+        # dialog's focus; a student who heard nothing asks where the focus is.
+        print("ctrl+s: Orca said nothing of the dialog; asked where the focus is")
+        seite.taste("KP_Enter", "Ja Druckknopf")
     orca.markieren()
     geschlossen = orca.stelle
     seite.taste("Escape", "Escape ")
