@@ -228,9 +228,15 @@ std::vector<Steuerelement> aufbauen()
         s.zugangsname = VorhersageText;
         s.tabfolge = 10;
     }
-    // The view of the limits: its panel takes the integral's explanation's place (the
-    // behaviour moves it under the prediction's form while both are on); its toggle stands
-    // left of the prediction's, in the memo's free lower right corner.
+    // The view of the limits: its toggle stands left of the prediction's, in the memo's free
+    // lower right corner; its panel, read after it, takes the integral's explanation's
+    // place (the behaviour moves it under the prediction's form while both are on).
+    {
+        Steuerelement& s = neu(grenzenSchalter, Umschalter, "", {804, 420, 100, 25});
+        s.text = GrenzenText;
+        s.zugangsname = GrenzenText;
+        s.tabfolge = 11;
+    }
     {
         Steuerelement& s = neu(grenzenPanel, Panel, "", grenzenLage);
         s.farbe = clYellow;
@@ -238,12 +244,6 @@ std::vector<Steuerelement> aufbauen()
         s.sichtbar = false;
     }
     neu(grenzenText, Meldung, grenzenPanel, {10, 8, 353, 145});
-    {
-        Steuerelement& s = neu(grenzenSchalter, Umschalter, "", {804, 420, 100, 25});
-        s.text = GrenzenText;
-        s.zugangsname = GrenzenText;
-        s.tabfolge = 11;
-    }
     // The compact arrangement: the picture, the track bar right under it, then the
     // controls in the order a user works through them, the buttons last.
     const char* const kompakt[] = {"bild",   "PTB",    "P_wahl",   "P_text1", "RG_klapp", "M_bsp",

@@ -49,7 +49,8 @@ std::string grenzentafelText()
             if (!unterForm || i == jetzt)
                 text += "\n" + std::string(i == jetzt ? "\u25BA " : "") + plot::fallText(liste[i], i + 1);
     text += "\n" + grenzenIntegral();
-    if (alles && (plot::klapp_e || plot::klapp_g)) {
+    // Where the signals do not overlap, the integral's line says a(t) = 0 already.
+    if (alles && liste[jetzt].ueberlappen()) {
         if (const auto form = plot::geschlosseneForm(t))
             text += "\n" + form->text;
         else if (plot::bsp_nr == 4)
