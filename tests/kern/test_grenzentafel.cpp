@@ -39,7 +39,7 @@ std::size_t vorkommen(const std::string& text, const std::string& teil)
     return n;
 }
 
-TEST(Grenzenansicht, TheToggleTurnsTheViewOnAndOffRedrawsAndTellsTheWindowOnlyWhatChanged)
+TEST(Grenzentafel, TheToggleTurnsTheViewOnAndOffRedrawsAndTellsTheWindowOnlyWhatChanged)
 {
     Programm p;
     bereit(p, 3, 0, 50);
@@ -67,7 +67,7 @@ TEST(Grenzenansicht, TheToggleTurnsTheViewOnAndOffRedrawsAndTellsTheWindowOnlyWh
     EXPECT_EQ(p.port.bildtext.find("Fall"), std::string::npos) << p.port.bildtext;
 }
 
-TEST(Grenzenansicht, ThePanelShowsTheCasesTheIntegralAndTheClosedFormOrOnlyWhatHoldsWhileAPredictionWaits)
+TEST(Grenzentafel, ThePanelShowsTheCasesTheIntegralAndTheClosedFormOrOnlyWhatHoldsWhileAPredictionWaits)
 {
     const LocaleScope komma(",");
     const std::string integralE = "a(t) = \u222B g(\u03C4)\u00B7e(t \u2212 \u03C4) d\u03C4, \u03C4 von ";
@@ -125,7 +125,7 @@ TEST(Grenzenansicht, ThePanelShowsTheCasesTheIntegralAndTheClosedFormOrOnlyWhatH
     EXPECT_TRUE(p.port.grenzen.text.ends_with("\na(t) numerisch")) << p.port.grenzen.text;
 }
 
-TEST(Grenzenansicht, TheToggleAndEachCaseEnteredAreAnnouncedOnce)
+TEST(Grenzentafel, TheToggleAndEachCaseEnteredAreAnnouncedOnce)
 {
     const LocaleScope komma(",");
     Programm p;
@@ -153,7 +153,7 @@ TEST(Grenzenansicht, TheToggleAndEachCaseEnteredAreAnnouncedOnce)
     EXPECT_EQ(gesagt([&] { p.form.grenzenGewaehlt(); }), fenster::GrenzenAusAnsage);
 }
 
-TEST(Grenzenansicht, WhileTPlaysNoCaseEnteredIsLostToThePace)
+TEST(Grenzentafel, WhileTPlaysNoCaseEnteredIsLostToThePace)
 {
     // The front-end's loop on one fake clock, as for playing alone: a tick every 16 ms,
     // every change told to the announcements and their timer. Example 2's case 3 lasts
