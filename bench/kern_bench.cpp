@@ -52,6 +52,7 @@ public:
     std::string fokussiert() const override { return {}; }
     void beschreibungGeaendert() override {}
     void vorhersageSetzen(const fenster::Vorhersageform&) override {}
+    void grenzenSetzen(const fenster::Grenzenanzeige&) override {}
     void dialog(const fenster::DialogAnfrage& a, std::function<void(fenster::Dialogknopf)> weiter) override
     {
         if (weiter)

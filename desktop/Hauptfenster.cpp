@@ -2,6 +2,7 @@
 
 #include "core/basis/Zahlenformat.h"
 #include "core/fenster/Aufbau.h"
+#include "core/plot/Grenzen.h"
 #include "core/plot/Zustand.h"
 #include "desktop/Bildschirm.h"
 #include "desktop/Dateien.h"
@@ -52,6 +53,12 @@ Hauptfenster::Hauptfenster(QWidget* parent, qreal pixelverhaeltnis) : QWidget(pa
     connect(TB_zeit, &QSlider::valueChanged, this, [this](int wert) { Form.zeitGewaehlt(wert); });
     connect(B_invert, &QPushButton::clicked, this, [this] { Form.ausfuehren(&TForm1::B_invertClick); });
     connect(B_bmp, &QPushButton::clicked, this, [this] { Form.ausfuehren(&TForm1::B_bmpClick); });
+    // The core decides whether the view is on; the toggle shows what it is told.
+    if (auto* grenzen = findChild<QPushButton*>(qText(fenster::grenzenSchalter)))
+        connect(grenzen, &QPushButton::clicked, this, [this, grenzen] {
+            Form.grenzenGewaehlt();
+            grenzen->setChecked(plot::grenzen_an);
+        });
     tastenBinden();
 
     Form.starten();
@@ -536,6 +543,23 @@ void Hauptfenster::vorhersageSetzen(const fenster::Vorhersageform& form)
     if (vorhersage_)
         vorhersage_->zeigen(form);
     // The mode, a field's error and the verdict are told as announcements.
+    zugang_->neuGezeichnet();
+}
+
+void Hauptfenster::grenzenSetzen(const fenster::Grenzenanzeige& anzeige)
+{
+    if (auto* b = findChild<QPushButton*>(qText(fenster::grenzenSchalter)))
+        b->setChecked(anzeige.an);
+    if (QWidget* panel = steuerelement(fenster::grenzenPanel)) {
+        panel->setGeometry(qRechteck(anzeige.lage));
+        panel->setVisible(anzeige.an);
+    }
+    if (auto* text = findChild<QLabel*>(qText(fenster::grenzenText)))
+        text->setText(qText(anzeige.text));
+    for (const std::string& name : fenster::grenzenVerdeckbar)
+        if (QWidget* w = steuerelement(name))
+            w->setVisible(std::find(anzeige.verdeckt.begin(), anzeige.verdeckt.end(), name) == anzeige.verdeckt.end());
+    // Turning the view on or off is told as an announcement.
     zugang_->neuGezeichnet();
 }
 

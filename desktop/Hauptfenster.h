@@ -112,6 +112,7 @@ private:
     std::string fokussiert() const override;
     void beschreibungGeaendert() override;
     void vorhersageSetzen(const fenster::Vorhersageform& form) override;
+    void grenzenSetzen(const fenster::Grenzenanzeige& anzeige) override;
     void eigeneZeigen(bool sichtbar, bool memoSichtbar) override;
     void formelSetzen(int feld, const std::string& text) override;
     void formelfehlerSetzen(int feld, const std::string& text) override;

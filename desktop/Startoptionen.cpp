@@ -25,6 +25,9 @@ void startoptionenAnmelden(QCommandLineParser& p)
     p.addOption({QStringLiteral("dark"), QStringLiteral("Switch to the dark colours once after start-up, before the choices.")});
     p.addOption({QStringLiteral("predict"),
                  QStringLiteral("Turn the prediction on after the colours: diagram 4 hides a(t) until it is checked.")});
+    p.addOption({QStringLiteral("limits"),
+                 QStringLiteral("Turn the view of the limits on after the prediction: diagram 3 marks the integration "
+                                "limits, diagram 4 where the case changes, a panel lists the cases.")});
 }
 
 bool hilfeGefragt(const QCommandLineParser& p)
@@ -72,6 +75,7 @@ fenster::Startzustand startoptionenLesen(const QCommandLineParser& p)
     w.g = wert("g");
     w.dunkel = p.isSet(QStringLiteral("dark"));
     w.vorhersage = p.isSet(QStringLiteral("predict"));
+    w.grenzen = p.isSet(QStringLiteral("limits"));
     return fenster::optionenLesen(w);
 }
 
@@ -90,6 +94,12 @@ void Widgetbedienung::farbenUmschalten()
 void Widgetbedienung::vorhersageUmschalten()
 {
     if (auto* b = fenster_.findChild<QPushButton*>(QStringLiteral("B_vorhersage")))
+        b->click();
+}
+
+void Widgetbedienung::grenzenUmschalten()
+{
+    if (auto* b = fenster_.findChild<QPushButton*>(QString::fromStdString(fenster::grenzenSchalter)))
         b->click();
 }
 

@@ -35,12 +35,13 @@ void startzustandHerstellen(Hauptfenster& fenster, const fenster::Startzustand& 
 
 /// A user's actions on the window's widgets: the example box picks an item (or is typed
 /// into), a radio button is clicked, the track bar moves, the toggle "Vorhersage" is
-/// clicked; the colour switch runs as Ctrl+I runs it.
+/// clicked, and so is "Grenzen"; the colour switch runs as Ctrl+I runs it.
 class Widgetbedienung : public fenster::Bedienung {
 public:
     explicit Widgetbedienung(Hauptfenster& fenster) : fenster_(fenster) {}
     void farbenUmschalten() override;
     void vorhersageUmschalten() override;
+    void grenzenUmschalten() override;
     void beispielWaehlen(int beispiel) override;
     void klappenWaehlen(int item) override;
     void zeitWaehlen(int position) override;

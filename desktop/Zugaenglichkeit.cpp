@@ -204,6 +204,7 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
     const std::vector<QPointer<QWidget>> mit_rahmen{form.TB_zeit, form.B_abspielen, form.M_bsp,
                                                     form.RG_klapp->knopf(0), form.RG_klapp->knopf(1),
                                                     form.findChild<QWidget*>(QStringLiteral("B_vorhersage")),
+                                                    form.findChild<QWidget*>(qText(fenster::grenzenSchalter)),
                                                     form.findChild<QWidget*>(QStringLiteral("B_pruefen"))};
     QObject::connect(qApp, &QApplication::focusChanged, rahmen_, [rahmen = rahmen_, mit_rahmen](QWidget*, QWidget* neu) {
         const bool gerahmt = neu && std::find(mit_rahmen.begin(), mit_rahmen.end(), neu) != mit_rahmen.end();

@@ -62,6 +62,7 @@ THEMENFARBE = "#404040"  # the page's background around the stage
 # comment may pair up across it and add a few characters: a superset does no harm.
 LITERAL = re.compile(r'"(?:[^"\\\n]|\\.)*"|\'(?:[^\'\\\n]|\\.)*\'|`(?:[^`\\]|\\.)*`')
 HTML_KOMMENTAR = re.compile(r"<!--.*?-->", re.S)
+UNICODE_ESCAPE = re.compile(r"\\u([0-9A-Fa-f]{4})")
 
 
 def zeichensatz():
@@ -82,7 +83,8 @@ def zeichensatz():
         if not quelle.exists():
             continue
         for literal in LITERAL.findall(quelle.read_text(encoding="utf-8")):
-            zeichen.update(literal[1:-1])
+            # A character written as its escape ("\u03C4") is shown as that character.
+            zeichen.update(UNICODE_ESCAPE.sub(lambda m: chr(int(m.group(1), 16)), literal[1:-1]))
     zeichen.update(HTML_KOMMENTAR.sub("", (WEB / "index.html").read_text(encoding="utf-8")))
     # Escapes and layout characters are not glyphs.
     return {z for z in zeichen if z.isprintable() or z == "\u00a0"}

@@ -46,6 +46,8 @@ using emscripten::val;
     X(taktSetzen, void, (bool an), (an))                                                               \
     /* Predict, then check: the toggle, the form's fields, the lines under them, the verdict. */      \
     X(vorhersage, void, (const val& form), (form))                                                     \
+    /* The view of the limits: the toggle, its panel's place and text, what the panels cover. */      \
+    X(grenzen, void, (const val& anzeige), (anzeige))                                                  \
     /* The own signals: the editor shown or hidden, a field's text, a field's error line. */          \
     X(eigene, void, (bool sichtbar, bool memoSichtbar), (sichtbar, memoSichtbar))                       \
     X(formel, void, (int feld, const std::string& text), (feld, text))                                 \
@@ -82,6 +84,8 @@ using emscripten::val;
     X(vorhersageGewaehlt)                                                                              \
     X(vorhersageBearbeitet)                                                                            \
     X(pruefenGewaehlt)                                                                                 \
+    /* The view of the limits: the toggle. */                                                          \
+    X(grenzenGewaehlt)                                                                                 \
     /* The own signals: a formula field's text after the user's edit. */                               \
     X(formelEingegeben)
 

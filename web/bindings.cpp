@@ -157,6 +157,20 @@ public:
         form.set("ansagen", f.ansagen);
         seite_.vorhersage(form);
     }
+    void grenzenSetzen(const fenster::Grenzenanzeige& g) override
+    {
+        val lage = val::object();
+        lage.set("links", g.lage.links);
+        lage.set("oben", g.lage.oben);
+        lage.set("breite", g.lage.breite);
+        lage.set("hoehe", g.lage.hoehe);
+        val anzeige = val::object();
+        anzeige.set("an", g.an);
+        anzeige.set("lage", lage);
+        anzeige.set("text", g.text);
+        anzeige.set("verdeckt", zeichenketten(g.verdeckt));
+        seite_.grenzen(anzeige);
+    }
     void dialog(const fenster::DialogAnfrage& a, std::function<void(Dialogknopf)> antwort) override
     {
         const int id = ++naechsteId_;
@@ -239,6 +253,7 @@ public:
     void farbenUmschalten() override { form_.farbenUmschalten(); }
     // The core tells the page what the toggle and the form show.
     void vorhersageUmschalten() override { form_.vorhersageUmschalten(); }
+    void grenzenUmschalten() override { form_.grenzenUmschalten(); }
     void beispielWaehlen(int beispiel) override
     {
         seite_.beispielSetzen(beispiel - 1);
@@ -496,6 +511,12 @@ val aufbau()
     vorhersage.set("urteil", fenster::vorhersageUrteil);
     vorhersage.set("verdeckt", zeichenketten({fenster::vorhersageVerdeckt.begin(), fenster::vorhersageVerdeckt.end()}));
     a.set("vorhersage", vorhersage);
+    val grenzen = val::object();
+    grenzen.set("schalter", fenster::grenzenSchalter);
+    grenzen.set("panel", fenster::grenzenPanel);
+    grenzen.set("text", fenster::grenzenText);
+    grenzen.set("verdeckbar", zeichenketten({fenster::grenzenVerdeckbar.begin(), fenster::grenzenVerdeckbar.end()}));
+    a.set("grenzen", grenzen);
     return a;
 }
 
@@ -552,6 +573,13 @@ void vorhersageBearbeitet(int frage, const std::string& text)
 {
     if (seite)
         seite->form.vorhersageBearbeitet(frage, text);
+}
+
+/// The toggle "Grenzen" (click, Enter, Space, or Ctrl+G / Cmd+G).
+void grenzenGewaehlt()
+{
+    if (seite)
+        seite->form.grenzenGewaehlt();
 }
 
 /// The button "Prüfen", or Enter in a field.

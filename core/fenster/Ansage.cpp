@@ -4,6 +4,7 @@
 #include "core/fenster/TForm1.h"
 #include "core/fenster/Texte.h"
 #include "core/plot/Beschreibung.h"
+#include "core/plot/Grenzen.h"
 #include "core/plot/Neuzeichnen.h"
 #include "core/plot/Zustand.h"
 #include "core/signale/Eigene.h"
@@ -34,6 +35,9 @@ Ansagestand aktuellerAnsagestand(const TForm1& form)
         }
     s.pruefung = form.pruefungen();
     s.urteil = form.urteil();
+    s.grenzen = plot::grenzen_an;
+    if (s.grenzen)
+        s.fall = plot::aktuellerFallText();
     return s;
 }
 
@@ -89,11 +93,21 @@ std::string Ansage(const Ansagestand& vorher, const Ansagestand& jetzt, std::str
         satz(urteil);
     }
 
+    // The view of the limits: a case entered is told once; while t plays it takes the
+    // place of the time, so that the next step's announcement comes at its pace.
+    bool fallGesagt = false;
+    if (jetzt.grenzen != vorher.grenzen)
+        satz(jetzt.grenzen ? GrenzenAnAnsage(jetzt.fall) : GrenzenAusAnsage);
+    else if (jetzt.grenzen && jetzt.fall != vorher.fall && !jetzt.fall.empty()) {
+        satz(jetzt.fall + ".");
+        fallGesagt = true;
+    }
+
     // a(t) depends on the example, the folding, the formulas of " Nr. 4" and t; the start
     // of playing has not moved t yet, its stop tells where t stands.
     const bool zeit = jetzt.position != vorher.position || jetzt.beispiel != vorher.beispiel
         || jetzt.gefaltet != vorher.gefaltet || jetzt.formeln != vorher.formeln || (vorher.spielt && !jetzt.spielt);
-    if (zeit && jetzt.gefaltet != 0)
+    if (zeit && jetzt.gefaltet != 0 && !(fallGesagt && vorher.spielt && jetzt.spielt))
         satz(plot::Zeitansage(jetzt.position, jetzt.a, dezimaltrenner) + ".");
     return text;
 }
@@ -102,7 +116,8 @@ std::optional<int> Sprecher::geaendert(const TForm1& form, std::int64_t jetzt)
 {
     // The long pause only between steps of playing: its start and stop are told at the
     // short pace, as a key's change is, and cut a long wait short.
-    const bool schritt = form.spielt() && gesagt_.spielt;
+    const bool schritt = form.spielt() && gesagt_.spielt
+        && (!plot::grenzen_an || !gesagt_.grenzen || plot::aktuellerFallText() == gesagt_.fall);
     const int abstand = schritt ? Ansagetakt::spielabstand_ms : Ansagetakt::abstand_ms;
     if (const std::optional<int> warten = takt_.geaendert(jetzt, abstand)) {
         faelligUm_ = jetzt + *warten;

@@ -33,6 +33,8 @@ struct Ansagestand {
     std::array<std::string, plot::fragenzahl> vorhersagefehler; ///< the lines under its fields
     int pruefung = 0;                   ///< counts the answers of "Prüfen"
     std::string urteil;                 ///< the last answer, lines joined by "\n"
+    bool grenzen = false;               ///< the view of the limits is on
+    std::string fall;                   ///< while it is: the case at t with its limits (`plot::aktuellerFallText`)
     bool operator==(const Ansagestand&) const = default;
 };
 
@@ -45,16 +47,20 @@ Ansagestand aktuellerAnsagestand(const TForm1& form);
 /// What is said after the change from `vorher` to `jetzt`, sentences in this order:
 /// the example, the folding, the colours, playing, a formula field's new error, the
 /// prediction turned on or off, a new error under one of its fields, a new answer of
-/// "Prüfen" whole (its lines as sentences), then the time with a(t) where t or what a(t)
+/// "Prüfen" whole (its lines as sentences), the view of the limits turned on (with the case
+/// at t) or off, or another case entered while it is on, then the time with a(t) where t or what a(t)
 /// depends on (the example, the folding, a formula in force) changed or playing stopped,
-/// and a signal is folded. Empty when nothing that is told changed.
+/// and a signal is folded, unless a case entered while t plays takes its place. Empty when
+/// nothing that is told changed.
 std::string Ansage(const Ansagestand& vorher, const Ansagestand& jetzt, std::string_view dezimaltrenner);
 
 /// The announcements of one window: what changed since the last one, at the pace of
 /// `Ansagetakt`, with its long pause between the steps of playing. The front-end calls
 /// `geaendert` after each change of the window's state (a redraw, a field's error line,
 /// playing started or stopped) and keeps one timer; when that runs out it calls
-/// `faellig` and hands a text that is not empty to the screen reader.
+/// `faellig` and hands a text that is not empty to the screen reader. While t plays, a
+/// step into another case of the limits is told at the short pace: the long one would let
+/// a case pass unsaid.
 class Sprecher {
 public:
     /// The state changed at `jetzt` (milliseconds, the front-end's clock). Returns the

@@ -211,7 +211,7 @@ std::vector<Steuerelement> aufbauen()
         l.text = Vorhersagebeschriftungen[k];
         l.bezug = vorhersageFelder[k];
         Steuerelement& feld = neu(vorhersageFelder[k], Eingabefeld, vorhersagePanel, {185, oben, 110, 22});
-        feld.tabfolge = 11 + static_cast<int>(k);
+        feld.tabfolge = 12 + static_cast<int>(k);
         feld.zugangsname = Vorhersagefragen[k];
         feld.zugangsbeschreibung = Vorhersagehilfen[k];
         neu(vorhersageFehler[k], Meldung, vorhersagePanel, {10, oben + 24, 353, 16}).bezug = vorhersageFelder[k];
@@ -219,7 +219,7 @@ std::vector<Steuerelement> aufbauen()
     {
         Steuerelement& s = neu("B_pruefen", Knopf, vorhersagePanel, {185, 226, 110, 25});
         s.text = PruefenText;
-        s.tabfolge = 15;
+        s.tabfolge = 16;
     }
     neu(vorhersageUrteil, Meldung, vorhersagePanel, {10, 258, 353, 108});
     {
@@ -228,10 +228,26 @@ std::vector<Steuerelement> aufbauen()
         s.zugangsname = VorhersageText;
         s.tabfolge = 10;
     }
+    // The view of the limits: its toggle stands left of the prediction's, in the memo's free
+    // lower right corner; its panel, read after it, takes the integral's explanation's
+    // place (the behaviour moves it under the prediction's form while both are on).
+    {
+        Steuerelement& s = neu(grenzenSchalter, Umschalter, "", {804, 420, 100, 25});
+        s.text = GrenzenText;
+        s.zugangsname = GrenzenText;
+        s.tabfolge = 11;
+    }
+    {
+        Steuerelement& s = neu(grenzenPanel, Panel, "", grenzenLage);
+        s.farbe = clYellow;
+        s.schrift = Schriftrolle::Keine;
+        s.sichtbar = false;
+    }
+    neu(grenzenText, Meldung, grenzenPanel, {10, 8, 353, 145});
     // The compact arrangement: the picture, the track bar right under it, then the
     // controls in the order a user works through them, the buttons last.
     const char* const kompakt[] = {"bild",   "PTB",    "P_wahl",   "P_text1", "RG_klapp", "M_bsp",
-                                   "P_eigene", "Panel2", "Panel3", "B_vorhersage", "P_vorhersage", "B_invert", "B_bmp", "B_beenden"};
+                                   "P_eigene", "Panel2", "Panel3", "B_vorhersage", "B_grenzen", "P_vorhersage", "P_grenzen", "B_invert", "B_bmp", "B_beenden"};
     for (int i = 0; i < static_cast<int>(std::size(kompakt)); ++i)
         for (Steuerelement& s : t)
             if (s.name == kompakt[i])
@@ -249,6 +265,7 @@ const std::vector<Tastenbefehl>& Tastenbelegung()
         {'S', true, "", "B_bmp"},
         {'I', true, "", "B_invert"},
         {'P', true, "", vorhersageSchalter},
+        {'G', true, "", grenzenSchalter},
         {' ', false, "TB_zeit", "B_abspielen"},
     };
     return tasten;

@@ -136,6 +136,17 @@ inline const std::string vorhersageSchalter = "B_vorhersage";
 /// reach it behind the form. The memo's place (the example's text, which would tell the
 /// answer, or the own pair's editor) is hidden by the behaviour (`eigeneZeigen`).
 inline const std::array<std::string, 1> vorhersageVerdeckt{"Panel2"};
+/// The view of the limits: its toggle "Grenzen", the panel with the cases and the
+/// integral (alone it covers the integral's explanation, "Panel2"; beside the
+/// prediction's form it stands under it, at the instruction's place, "P_text1") and the
+/// panel's text.
+inline const std::string grenzenSchalter = "B_grenzen";
+inline const std::string grenzenPanel = "P_grenzen";
+inline const std::string grenzenText = "L_grenzen";
+inline constexpr basis::Rechteck grenzenLage{643, 50, 373, 161};
+inline constexpr basis::Rechteck grenzenLageUnterForm{643, 447, 373, 98};
+/// What the panels of the prediction and the limits may cover: hidden while covered.
+inline const std::array<std::string, 2> grenzenVerdeckbar{"Panel2", "P_text1"};
 /// The play button's accessible name while stopped and while playing.
 inline const std::string abspielenName = "Abspielen";
 inline const std::string anhaltenName = "Anhalten";

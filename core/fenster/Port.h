@@ -80,6 +80,18 @@ struct Vorhersageform {
     bool operator==(const Vorhersageform&) const = default;
 };
 
+/// The view of the limits as the behaviour wants it shown (core/fenster/Grenzentafel.h).
+struct Grenzenanzeige {
+    bool an = false;    ///< the toggle pressed and the panel shown
+    Rechteck lage;      ///< the panel's place in the client area
+    std::string text;   ///< the panel's text, lines joined by "\n"
+    /// Of `grenzenVerdeckbar` (core/fenster/Aufbau.h), the controls that a panel of either
+    /// mode covers now and that are hidden; the others are shown. It holds for the
+    /// prediction's form too: the window is told this after the form.
+    std::vector<std::string> verdeckt;
+    bool operator==(const Grenzenanzeige&) const = default;
+};
+
 class Fensterport {
 public:
     virtual ~Fensterport() = default;
@@ -126,6 +138,8 @@ public:
     /// The prediction's toggle and form. A field is set only where its text differs from
     /// what it shows, so that the student's typing is never disturbed.
     virtual void vorhersageSetzen(const Vorhersageform& form) = 0;
+    /// The toggle "Grenzen" and its panel; told only when something in it changed.
+    virtual void grenzenSetzen(const Grenzenanzeige& anzeige) = 0;
 
     // The editor of the own pair (" Nr. 4"), feld 0 for e(t) and 1 for g(t). A front-end
     // that shows no editor may leave these as they are.

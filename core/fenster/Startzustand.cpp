@@ -2,6 +2,7 @@
 
 #include "core/basis/Text.h"
 #include "core/fenster/TForm1.h"
+#include "core/plot/Grenzen.h"
 #include "core/plot/Vorhersage.h"
 #include "core/signale/Eigene.h"
 
@@ -20,6 +21,11 @@ void FensterBedienung::farbenUmschalten()
 void FensterBedienung::vorhersageUmschalten()
 {
     form_.vorhersageGewaehlt();
+}
+
+void FensterBedienung::grenzenUmschalten()
+{
+    form_.grenzenGewaehlt();
 }
 
 void FensterBedienung::beispielWaehlen(int beispiel)
@@ -52,6 +58,8 @@ void anwenden(const Startzustand& zustand, Bedienung& bedienung)
     }
     if (zustand.vorhersage)
         bedienung.vorhersageUmschalten();
+    if (zustand.grenzen)
+        bedienung.grenzenUmschalten();
     if (zustand.e)
         bedienung.formelEingeben(signale::feld_e, *zustand.e);
     if (zustand.g)
@@ -73,6 +81,7 @@ Startzustand zustandVon(const TForm1& form)
     // The switch's light set differs from start-up's in g and the axes.
     z.zurueckgeschaltet = !plot::dunkel && (plot::farbe_g != basis::clBlue || plot::farbe_achse != basis::clGray);
     z.vorhersage = plot::vorhersage_an;
+    z.grenzen = plot::grenzen_an;
     if (form.CB_bsp.ItemIndex >= 0)
         z.beispiel = form.CB_bsp.ItemIndex + 1;
     // The formulas drawn, not the fields' texts: a refused text leaves the last good
@@ -126,6 +135,7 @@ Startzustand optionenLesen(const Optionswerte& werte)
     Startzustand z;
     z.dunkel = werte.dunkel;
     z.vorhersage = werte.vorhersage;
+    z.grenzen = werte.grenzen;
     if (werte.beispiel) {
         z.beispiel = ganzzahlLesen(*werte.beispiel, 0, 4);
         if (!z.beispiel)
@@ -328,8 +338,13 @@ Adresslesung adresseLesen(std::string_view fragment)
                 l.zustand.vorhersage = wert == "1";
             else
                 uebergehen(teil, "vorhersage ist 1 oder 0");
+        } else if (name == "grenzen") {
+            if (wert == "1" || wert == "0")
+                l.zustand.grenzen = wert == "1";
+            else
+                uebergehen(teil, "grenzen ist 1 oder 0");
         } else {
-            uebergehen(teil, "unbekannter Teil; bekannt sind beispiel, e, g, gefaltet, t, dunkel und vorhersage");
+            uebergehen(teil, "unbekannter Teil; bekannt sind beispiel, e, g, gefaltet, t, dunkel, vorhersage und grenzen");
         }
     }
     return l;
@@ -394,6 +409,8 @@ std::string adresseSchreiben(const Startzustand& zustand)
         teil("dunkel=0");
     if (zustand.vorhersage)
         teil("vorhersage=1");
+    if (zustand.grenzen)
+        teil("grenzen=1");
     return s;
 }
 

@@ -33,6 +33,7 @@ struct Startzustand {
     plot::Faltung klappen = plot::Faltung::Keine; ///< Keine: no folding item is clicked
     std::optional<int> position;       ///< the track bar's position −250..250, t in 1/50 s
     bool vorhersage = false;           ///< turn the prediction on, after the colours (the student's numbers are never part of it)
+    bool grenzen = false;              ///< turn the view of the limits on, after the prediction
     bool operator==(const Startzustand&) const = default;
 };
 
@@ -44,6 +45,8 @@ public:
     virtual void farbenUmschalten() = 0;
     /// The toggle "Vorhersage" (Ctrl+P).
     virtual void vorhersageUmschalten() = 0;
+    /// The toggle "Grenzen" (Ctrl+G).
+    virtual void grenzenUmschalten() = 0;
     /// Picks item `beispiel − 1` of the example box; 0 types a text that names no item.
     virtual void beispielWaehlen(int beispiel) = 0;
     /// Clicks folding item 0 (e) or 1 (g).
@@ -61,6 +64,7 @@ public:
     explicit FensterBedienung(TForm1& form) : form_(form) {}
     void farbenUmschalten() override;
     void vorhersageUmschalten() override;
+    void grenzenUmschalten() override;
     void beispielWaehlen(int beispiel) override;
     void klappenWaehlen(int item) override;
     void zeitWaehlen(int position) override;
@@ -70,7 +74,7 @@ private:
     TForm1& form_;
 };
 
-/// Makes the choices in the user's order: colours, prediction, formulas, example, folding, time. A choice
+/// Makes the choices in the user's order: colours, prediction, limits, formulas, example, folding, time. A choice
 /// that is not given is not made.
 void anwenden(const Startzustand& zustand, Bedienung& bedienung);
 
@@ -95,6 +99,7 @@ struct Optionswerte {
     std::optional<std::string> e, g; ///< formulas of the own pair
     bool dunkel = false;
     bool vorhersage = false;
+    bool grenzen = false;
 };
 
 /// Why an option's value cannot be taken: one line, without the program's name.
@@ -121,7 +126,7 @@ void einmalPruefen(const std::vector<std::string>& namen);
 // `t=` seconds ('.' or ',' as the decimal separator, rounded to the nearest 0.02 s and kept
 // within −5 … 5 s), `e=` and `g=` the formulas of the own pair, percent-encoded,
 // `dunkel=1` for the dark colours and `dunkel=0` for the light ones after switching to
-// dark and back, `vorhersage=1` for the prediction; parts joined by '&', in any order.
+// dark and back, `vorhersage=1` for the prediction, `grenzen=1` for the view of the limits; parts joined by '&', in any order.
 
 /// No real address comes near this many characters (two formulas of 200 characters,
 /// each percent-encoded, stay well below it); the rest is not read.

@@ -5,9 +5,11 @@
 #include "core/fenster/Aufbau.h"
 #include "core/fenster/Behandler.h"
 #include "core/fenster/Bmp.h"
+#include "core/fenster/Grenzentafel.h"
 #include "core/fenster/Texte.h"
 #include "core/fenster/Vorhersage.h"
 #include "core/plot/Beschreibung.h"
+#include "core/plot/Grenzen.h"
 #include "core/plot/Vorhersage.h"
 #include "core/plot/Zustand.h"
 #include "core/signale/Eigene.h"
@@ -433,6 +435,26 @@ void TForm1::B_vorhersageClick()
     bildNeuzeichnen();
 }
 
+void TForm1::grenzenGewaehlt()
+{
+    ausfuehren(&TForm1::B_grenzenClick);
+}
+
+void TForm1::B_grenzenClick()
+{
+    plot::grenzen_an = !plot::grenzen_an;
+    bildNeuzeichnen();
+}
+
+void TForm1::grenzenZeigen()
+{
+    Grenzenanzeige anzeige = grenzenanzeige();
+    if (anzeige == grenzenGezeigt_)
+        return;
+    grenzenGezeigt_ = std::move(anzeige);
+    port_.grenzenSetzen(grenzenGezeigt_);
+}
+
 void TForm1::B_pruefenClick()
 {
     if (!plot::vorhersage_an)
@@ -473,6 +495,8 @@ void TForm1::vorhersageZeigen(bool ansagen, const std::string& hinweis)
         urteil_ = form.urteil;
     }
     port_.vorhersageSetzen(form);
+    // What the form covers and where the panel of the limits stands follow it.
+    grenzenZeigen();
     eigeneZeigen(vorhersageSchalter);
 }
 
@@ -554,6 +578,7 @@ void TForm1::bildNeuzeichnen()
         ~Abkoppeln() { c.aufzeichnen(nullptr); }
     } abkoppeln{Canvas};
     plot::Neuzeichnen(Canvas, regler_);
+    grenzenZeigen();
 }
 
 } // namespace kivora::fenster

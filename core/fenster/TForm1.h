@@ -19,6 +19,7 @@
 #include "core/canvas/Aufzeichnung.h"
 #include "core/canvas/Canvas.h"
 #include "core/fenster/Abspieler.h"
+#include "core/fenster/Aufbau.h"
 #include "core/fenster/Port.h"
 #include "core/plot/Neuzeichnen.h"
 
@@ -92,6 +93,9 @@ public:
     /// whole axis with the student's marks, and has the verdict shown and said.
     void B_vorhersageClick();
     void B_pruefenClick();
+    /// The view of the limits (core/fenster/Grenzentafel.h): the toggle "Grenzen" turns it
+    /// on or off and redraws.
+    void B_grenzenClick();
 
     /// Runs `handler` as an event handler: a run-time error ends it with the default
     /// error report; afterwards the surface is shown.
@@ -130,6 +134,8 @@ public:
     void vorhersageBearbeitet(int frage, const std::string& text);
     /// The button "Prüfen".
     void pruefenGewaehlt();
+    /// The toggle "Grenzen" or its key.
+    void grenzenGewaehlt();
     /// How often "Prüfen" has answered, and its last answer (the verdict, or what to do
     /// first), lines joined by "\n": each answer is said once.
     int pruefungen() const { return pruefungen_; }
@@ -196,6 +202,8 @@ private:
     void abspielknopfZeigen();
     /// Tells the window the prediction's form; `hinweis` stands in place of the verdict.
     void vorhersageZeigen(bool ansagen, const std::string& hinweis = {});
+    /// Tells the window the view of the limits where it changed.
+    void grenzenZeigen();
     /// A change of example or folding: the fields emptied, the check undone, the mode on.
     void vorhersageNeu();
     /// The editor of the own pair shown while " Nr. 4" is chosen, with the fields' texts
@@ -219,6 +227,9 @@ private:
     /// What the window was last told of the memo's place: the editor shown, the memo shown.
     std::pair<bool, bool> eigeneSichtbar_{false, true};
     bool vorhersageGezeigt_ = false; ///< what the window was last told: the prediction's form shown
+    /// What the window was last told of the view of the limits; at first what it shows
+    /// before anyone asks: the panel hidden, nothing covered.
+    Grenzenanzeige grenzenGezeigt_{false, grenzenLage, {}, {}};
     int formel_feld_ = 0;         ///< the field of the edit that `E_formelChange` handles
     std::string formel_eingabe_;  ///< its text
     bool nachStartGezeichnet_ = false; ///< a redraw since the first display

@@ -184,10 +184,23 @@ std::string VorhersageAnAnsage()
     std::string felder;
     for (std::size_t k = 0; k < Vorhersagefragen.size(); ++k)
         felder += (k == 0 ? "" : k + 1 == Vorhersagefragen.size() ? " und " : ", ") + Vorhersagefragen[k];
-    return VorhersageText + " an: a(t) ist verdeckt. Nach dem Knopf " + VorhersageText + " folgen die Felder " + felder
+    return VorhersageText + " an: a(t) ist verdeckt. Nach dem Knopf " + GrenzenText + " folgen die Felder " + felder
         + ", dann der Knopf " + PruefenText + ".";
 }
 
 const std::string VorhersageAusAnsage = VorhersageText + " aus: a(t) wird wieder gezeigt.";
+
+// ---------------------------------------------------------------------------------------
+// The view of the limits.
+
+const std::string GrenzenText = "Grenzen";
+const std::string GrenzenTitel = "Grenzen und Fälle: ";
+
+std::string GrenzenAnAnsage(const std::string& fall)
+{
+    return GrenzenText + " an: " + (fall.empty() ? "Noch ist kein Signal gefaltet" : fall) + ".";
+}
+
+const std::string GrenzenAusAnsage = GrenzenText + " aus.";
 
 } // namespace kivora::fenster

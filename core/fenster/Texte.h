@@ -63,4 +63,11 @@ std::string Vorhersageurteil(const std::array<plot::Bewertung, plot::fragenzahl>
 std::string VorhersageAnAnsage();
 extern const std::string VorhersageAusAnsage;
 
+// The view of the limits (core/plot/Grenzen.h): the toggle, the panel's title before the
+// case's number, and what is said as it turns on (with the case that holds) and off.
+extern const std::string GrenzenText;
+extern const std::string GrenzenTitel;
+std::string GrenzenAnAnsage(const std::string& fall);
+extern const std::string GrenzenAusAnsage;
+
 } // namespace kivora::fenster

@@ -1,5 +1,6 @@
 #include "core/plot/Beschreibung.h"
 
+#include "core/plot/Grenzen.h"
 #include "core/plot/Kurve.h"
 #include "core/plot/Neuzeichnen.h"
 #include "core/signale/Tabellen.h"
@@ -103,6 +104,10 @@ std::string Bildbeschreibung(std::string_view dezimaltrenner, bool gezeichnet)
             + " s bis τ = " + festkomma(tauHundertstel(b->letztes), dezimaltrenner) + " s.";
     else
         text += " Die Signale überlappen nicht.";
+    // The view of the limits: the case that holds and its limits, not its range of t,
+    // which a prediction waiting for its check must not hear.
+    if (grenzen_an)
+        text += " " + aktuellerFallText() + ".";
     if (!ergebnis_text.empty())
         text += " Ergebnis: " + ergebnis_text;
     return text;

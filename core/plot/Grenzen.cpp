@@ -159,12 +159,39 @@ std::string bereichText(const Fall& f)
     return "alle t";
 }
 
+namespace {
+
+std::string grenzenText(const Fall& f)
+{
+    if (!f.ueberlappen())
+        return "keine \u00DCberlappung, a(t) = 0";
+    return "\u03C4 von " + grenzeText(*f.unten) + " bis " + grenzeText(*f.oben);
+}
+
+std::string fallKopf(std::size_t nummer)
+{
+    return "Fall " + basis::formatD(static_cast<std::int64_t>(nummer)) + ": ";
+}
+
+} // namespace
+
 std::string fallText(const Fall& f, std::size_t nummer)
 {
-    const std::string kopf = "Fall " + basis::formatD(static_cast<std::int64_t>(nummer)) + ": " + bereichText(f) + ": ";
-    if (!f.ueberlappen())
-        return kopf + "keine \u00DCberlappung, a(t) = 0";
-    return kopf + "\u03C4 von " + grenzeText(*f.unten) + " bis " + grenzeText(*f.oben);
+    return fallKopf(nummer) + bereichText(f) + ": " + grenzenText(f);
+}
+
+std::string fallKurztext(const Fall& f, std::size_t nummer)
+{
+    return fallKopf(nummer) + grenzenText(f);
+}
+
+std::string aktuellerFallText()
+{
+    if (!klapp_e && !klapp_g)
+        return {};
+    const std::vector<Fall> liste = aktuelleFaelle();
+    const std::size_t i = fallBei(liste, static_cast<Extended>(zeit_pos) / 50.0L);
+    return fallKurztext(liste[i], i + 1);
 }
 
 namespace {

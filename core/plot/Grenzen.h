@@ -108,5 +108,11 @@ std::string bereichText(const Fall& f);
 /// A case's line: "Fall 2: 0 s ≤ t < 2,5 s: τ von 0 bis t", or with no overlap
 /// "Fall 1: t < 0 s: keine Überlappung, a(t) = 0".
 std::string fallText(const Fall& f, std::size_t nummer);
+/// A case's line without its range of t, which a prediction must not hear before its
+/// check: "Fall 2: τ von 0 bis t", "Fall 1: keine Überlappung, a(t) = 0".
+std::string fallKurztext(const Fall& f, std::size_t nummer);
+/// The case of the pair shown at the track bar's t, as `fallKurztext` words it; empty
+/// while no signal is folded.
+std::string aktuellerFallText();
 
 } // namespace kivora::plot

@@ -219,7 +219,8 @@ class Runde:
     def schritt(self, taste="Tab", an=None):
         """Presses `taste` and waits until Orca has said the control that took the focus
         with its name, role, a field's description and a toggle's state (`an`: whether
-        its mode is on; None: not checked); returns the control."""
+        the prediction is on; None: not checked; the other toggles stay off in these
+        runs); returns the control."""
         orca = self.tastatur.orca
         if self.tastatur.stille_s:
             ruhe(orca, self.tastatur.stille_s)
@@ -249,7 +250,7 @@ class Runde:
         if s["art"] in ("Eingabefeld", "Formelfeld") and s["beschreibung"] and not gefragt:
             soll.append(einfach(s["beschreibung"]))
         if s["art"] == "Umschalter" and an is not None:
-            soll.append(self.zustand(an))
+            soll.append(self.zustand(an and s["name"] == VORHERSAGE))
         for wort in soll:
             orca.warten(lambda g: wort in einfach(" ".join(g)), f"{wer}: {wort!r}")
         return s
@@ -305,6 +306,8 @@ def zeitansage(t):
 
 
 # The role Orca says for each kind of control of the window's description.
+# The prediction's toggle, whose state the rounds with Tab check.
+VORHERSAGE = "B_vorhersage"
 ROLLEN = {"Knopf": "Druckknopf", "Umschalter": "Kontrollkästchen", "Abspielknopf": "Druckknopf",
           "Kombifeld": "Auswahlfeld", "Radiogruppe": "Radioknopf", "Memo": "Text", "Zeitregler": "Schieber",
           "Eingabefeld": "Text", "Formelfeld": "Text"}
@@ -323,7 +326,7 @@ def vorhersagen(tastatur, runde, notiz):
     without it. `notiz` begins each announcement."""
     orca = tastatur.orca
     steuer = {s["name"]: s for s in aufbau()}
-    schalter = next(s for s in steuer.values() if s["art"] == "Umschalter")
+    schalter = steuer[VORHERSAGE]
     felder = [steuer[n] for n in kinder("P_vorhersage") if steuer[n]["art"] == "Eingabefeld"]
     namen = [einfach(f["zugangsname"]) for f in felder]
 
@@ -400,6 +403,7 @@ def pfad(orca):
                     "das Eingangs-Signal e ( t )", "nicht ausgewählt Radioknopf")
         fahrt.taste("Tab", "Text zum Beispiel Text.")
         fahrt.taste("Tab", "Vorhersage Kontrollkästchen nicht ausgewählt.")
+        fahrt.taste("Tab", "Grenzen Kontrollkästchen nicht ausgewählt.")
         fahrt.taste("Tab", " Programm  beenden Druckknopf.")
 
         # An example by typing, then one from the list: the choice and where its text is

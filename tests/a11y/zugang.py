@@ -233,6 +233,7 @@ try:
     # in real time, the announcements keep their pace, the state where it stops is told
     abspielen = finde(fenster, pyatspi.ROLE_PUSH_BUTTON, "Abspielen")
     vorhersage = finde(fenster, pyatspi.ROLE_CHECK_BOX, "Vorhersage")
+    grenzen = finde(fenster, pyatspi.ROLE_CHECK_BOX, "Grenzen")
     gleich(hat(abspielen, pyatspi.STATE_CHECKED), False, "play button checked before playing")
     gleich(hat(abspielen, pyatspi.STATE_SHOWING), True, "play button shown with the track bar")
     pyatspi.Registry.registerEventListener(mitschreiben, "object:state-changed:checked")
@@ -295,7 +296,8 @@ try:
     # (the object that takes the focus, where its focus shows): the editable field of the
     # combo box takes it; the frame of a radio button runs round its whole row.
     reihe = [(beenden, beenden), (feld, beispiel), (klapp_e, gruppe), (memo, memo),
-             (regler, regler), (abspielen, abspielen), (vorhersage, vorhersage), (beenden, beenden)]
+             (regler, regler), (abspielen, abspielen), (vorhersage, vorhersage),
+             (grenzen, grenzen), (beenden, beenden)]
     time.sleep(0.3)
     bildschirm(f"{arbeit.name}/fokus0.png")
     for schritt in range(1, len(reihe)):

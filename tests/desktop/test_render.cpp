@@ -116,6 +116,21 @@ TEST(Render, DescribePrintsWhatAScreenReaderHearsOfThePicture)
     EXPECT_FALSE(QImage(bild).isNull());
 }
 
+TEST(Render, WithTheLimitsTheWordsTellTheCaseAndTheTraceHoldsTheLabels)
+{
+    QTemporaryDir dir;
+    const QString spur = dir.filePath(QStringLiteral("s.txt"));
+    const Lauf l = rendern({"--example", "3", "--fold", "e", "--position", "150", "--limits", "--describe", "--trace",
+                            spur, "--output", dir.filePath(QStringLiteral("b.png"))},
+                           QStringLiteral("de_DE.UTF-8"));
+    ASSERT_EQ(l.code, 0) << l.fehler.toStdString();
+    EXPECT_TRUE(l.ausgabe.contains(QStringLiteral(" Fall 3: τ von t − 2,5 s bis t. Ergebnis: ")))
+        << l.ausgabe.toStdString();
+    const QString text = lesen(spur);
+    for (const char* label : {"\tτu = 0,50 s\n", "\tτo = 3,00 s\n"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(label))) << label;
+}
+
 TEST(Render, ExampleTwoWithGFoldedShowsTheCurvesWhereTheyBelong)
 {
     QTemporaryDir dir;

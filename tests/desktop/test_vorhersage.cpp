@@ -89,6 +89,47 @@ TEST(Vorhersage, FromTheToggleToTheVerdictByKeyboard)
     EXPECT_EQ(finden(p.form.get(), QAccessible::EditableText, QStringLiteral("Extremwert")), nullptr);
 }
 
+TEST(Grenzen, CtrlGShowsThePanelOverTheExplanationAndUnderThePredictionsForm)
+{
+    const LocaleScope komma{QLocale(QLocale::German)};
+    Programm p;
+    p.form->show();
+    QApplication::setActiveWindow(p.form.get());
+    p->CB_bsp->waehlen(2);
+    p->RG_klapp->waehlen(0);
+    auto* panel = p.form->findChild<QWidget*>(QStringLiteral("P_grenzen"));
+    auto* text = p.form->findChild<QLabel*>(QStringLiteral("L_grenzen"));
+    auto* erklaerung = p.form->findChild<QWidget*>(QStringLiteral("Panel2"));
+    auto* anleitung = p.form->findChild<QWidget*>(QStringLiteral("P_text1"));
+    ASSERT_TRUE(panel && text && erklaerung && anleitung);
+    EXPECT_FALSE(panel->isVisible());
+
+    QTest::keyClick(p.form.get(), Qt::Key_G, Qt::ControlModifier);
+    auto* schalter = qobject_cast<QPushButton*>(finden(p.form.get(), QAccessible::CheckBox, QStringLiteral("Grenzen")));
+    ASSERT_NE(schalter, nullptr);
+    EXPECT_TRUE(schalter->isChecked());
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(erklaerung->isVisible());
+    EXPECT_EQ(panel->geometry(), QRect(643, 50, 373, 161));
+    EXPECT_TRUE(text->text().startsWith(QStringLiteral("Grenzen und Fälle: Fall 2\nFall 1: t < 0 s:"))) << text->text().toStdString();
+
+    // Both on: the panel under the form, at the instruction's place, only what holds at t.
+    QTest::keyClick(p.form.get(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(panel->geometry(), QRect(643, 447, 373, 98));
+    EXPECT_FALSE(anleitung->isVisible());
+    EXPECT_EQ(text->text(), QStringLiteral("Grenzen und Fälle: Fall 2\na(t) = ∫ g(τ)·e(t − τ) dτ, τ von 0 bis t"));
+
+    // The limits off: the prediction's form still covers the explanation.
+    schalter->setFocus();
+    QTest::keyClick(schalter, Qt::Key_Space);
+    EXPECT_FALSE(schalter->isChecked());
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(erklaerung->isVisible());
+    EXPECT_TRUE(anleitung->isVisible());
+    QTest::keyClick(p.form.get(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(erklaerung->isVisible());
+}
+
 TEST(Vorhersage, EnterAfterCtrlPInTheFormPressesTheToggleAndNeverQuits)
 {
     // Own signals, e folded; a number typed into "Beginn", or Enter in it (the focus then on

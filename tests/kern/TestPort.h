@@ -175,6 +175,14 @@ public:
         if (f.ansagen)
             ansagen.push_back(f.urteil);
     }
+    /// The view of the limits as last told, and how often it was told.
+    fenster::Grenzenanzeige grenzen;
+    int grenzenGesetzt = 0;
+    void grenzenSetzen(const fenster::Grenzenanzeige& g) override
+    {
+        grenzen = g;
+        ++grenzenGesetzt;
+    }
     void dialog(const fenster::DialogAnfrage& a, std::function<void(fenster::Dialogknopf)> weiter) override
     {
         dialoge.push_back(a);

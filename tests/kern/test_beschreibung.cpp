@@ -161,6 +161,16 @@ TEST(Ansage, TellsWhatChangedAndTheTimeWhereADiagramFourValueDependsOnIt)
     geprueft.urteil = "Vorhersage geprüft: 3 von 4 richtig.\n" + frage[1] + ": keine gültige Eingabe, richtig wäre 0,26 V.";
     Ansagestand nochmals = geprueft;
     nochmals.pruefung = 2;
+    const auto mitGrenzen = [](Ansagestand s, const char* fall) {
+        s.grenzen = true;
+        s.fall = fall;
+        return s;
+    };
+    const Ansagestand grenzen = mitGrenzen(g2, "Fall 1: keine Überlappung, a(t) = 0");
+    const Ansagestand grenzenSchritt = mitGrenzen(g2_schritt, "Fall 2: τ von -2 s bis t");
+    const Ansagestand grenzenSpielt = mitGrenzen(g2_spielt, "Fall 2: τ von -2 s bis t");
+    const Ansagestand grenzenGespielt = mitGrenzen(g2_gespielt, "Fall 2: τ von -2 s bis t");
+    const Ansagestand grenzenNeuerFall = mitGrenzen(g2_gespielt, "Fall 3: τ von t − 3 s bis t");
     const struct {
         const char* name;
         Ansagestand vorher, jetzt;
@@ -189,7 +199,7 @@ TEST(Ansage, TellsWhatChangedAndTheTimeWhereADiagramFourValueDependsOnIt)
         {"the same error again: nothing", eigeneFehler, eigeneFehler, ""},
         {"a formula in force: the new a(t)", eigeneFehler, eigeneNeu, "t = -2,00 s, a(t) = 0,50 V."},
         {"the prediction on: where its fields stand", g2, vorhersage,
-         "Vorhersage an: a(t) ist verdeckt. Nach dem Knopf Vorhersage folgen die Felder " + frage[0] + ", " + frage[1]
+         "Vorhersage an: a(t) ist verdeckt. Nach dem Knopf Grenzen folgen die Felder " + frage[0] + ", " + frage[1]
              + ", " + frage[2] + " und " + frage[3] + ", dann der Knopf Prüfen."},
         {"an error under a field: the field and its error", vorhersage, feldFehler,
          frage[1] + ": Keine Zahl: bitte etwa 2,5 oder -1 eingeben."},
@@ -199,6 +209,13 @@ TEST(Ansage, TellsWhatChangedAndTheTimeWhereADiagramFourValueDependsOnIt)
         {"checked again: the verdict again", geprueft, nochmals,
          "Vorhersage geprüft: 3 von 4 richtig. " + frage[1] + ": keine gültige Eingabe, richtig wäre 0,26 V."},
         {"the prediction off", geprueft, g2, "Vorhersage aus: a(t) wird wieder gezeigt."},
+        {"the limits on: the case at t", g2, grenzen, "Grenzen an: Fall 1: keine Überlappung, a(t) = 0."},
+        {"the limits off", grenzen, g2, "Grenzen aus."},
+        {"a step into another case: the case, then the time", grenzen, grenzenSchritt,
+         "Fall 2: τ von -2 s bis t. t = -1,98 s, a(t) = 0,02 V."},
+        {"a step within the case: the time only", grenzenSpielt, grenzenGespielt, "t = 0,60 s, a(t) = 1,25 V."},
+        {"playing into another case: the case in place of the time", grenzenSpielt, grenzenNeuerFall,
+         "Fall 3: τ von t − 3 s bis t."},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(fenster::Ansage(f.vorher, f.jetzt, ","), f.text) << f.name;

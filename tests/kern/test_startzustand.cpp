@@ -22,10 +22,11 @@ using plot::Faltung;
 namespace {
 
 Startzustand zustand(std::optional<int> beispiel, Faltung klappen, std::optional<int> position, bool dunkel = false,
-                     bool vorhersage = false)
+                     bool vorhersage = false, bool grenzen = false)
 {
     Startzustand z;
     z.vorhersage = vorhersage;
+    z.grenzen = grenzen;
     z.beispiel = beispiel;
     z.klappen = klappen;
     z.position = position;
@@ -48,7 +49,7 @@ Startzustand formeln(std::optional<int> beispiel, std::optional<std::string> e, 
 namespace kivora::fenster {
 void PrintTo(const Startzustand& z, std::ostream* os)
 {
-    *os << "{dunkel " << z.dunkel << ", zurueckgeschaltet " << z.zurueckgeschaltet << ", vorhersage " << z.vorhersage
+    *os << "{dunkel " << z.dunkel << ", zurueckgeschaltet " << z.zurueckgeschaltet << ", vorhersage " << z.vorhersage << ", grenzen " << z.grenzen
         << ", beispiel " << (z.beispiel ? std::to_string(*z.beispiel) : "-")
         << ", klappen " << static_cast<int>(z.klappen) << ", position "
         << (z.position ? std::to_string(*z.position) : "-") << ", e " << (z.e ? "\"" + *z.e + "\"" : "-") << ", g "
@@ -90,6 +91,8 @@ TEST(Startoptionen, GoodValuesBecomeChoicesAndAbsentOnesNone)
     EXPECT_EQ(fenster::optionenLesen(w), zustand(0, Faltung::Keine, -250, true));
     w.vorhersage = true;
     EXPECT_EQ(fenster::optionenLesen(w), zustand(0, Faltung::Keine, -250, true, true));
+    w.grenzen = true;
+    EXPECT_EQ(fenster::optionenLesen(w), zustand(0, Faltung::Keine, -250, true, true, true));
 }
 
 TEST(Startoptionen, TheFirstBadValueIsNamedInTheRenderersWords)
@@ -199,6 +202,8 @@ TEST(Adresse, ReadsEachPartAndPassesOverWhatItCannotRead)
         {"the last of dark and light", "#dunkel=0&dunkel=1", Startzustand{.dunkel = true}, 0},
         {"prediction", "#beispiel=3&vorhersage=1", zustand(3, Faltung::Keine, std::nullopt, false, true), 0},
         {"prediction neither 0 nor 1", "#vorhersage=ja&vorhersage=0", Startzustand{}, 1},
+        {"limits", "#grenzen=1&beispiel=2", zustand(2, Faltung::Keine, std::nullopt, false, false, true), 0},
+        {"limits neither 0 nor 1", "#grenzen=2&grenzen=0", Startzustand{}, 1},
         // Escapes that decode to no UTF-8 text: the part is passed over, the field keeps
         // its text rather than characters the link never had.
         {"a formula's escapes in UTF-8", "#e=%CE%B5%28t%29", formeln(std::nullopt, "ε(t)", std::nullopt), 0},
@@ -256,6 +261,7 @@ TEST(Adresse, WritesWhatItReads)
         {zustand(0, Faltung::E, -100), "beispiel=0&gefaltet=e&t=-2.00"},
         {Startzustand{.zurueckgeschaltet = true}, "dunkel=0"},
         {zustand(3, Faltung::E, 125, true, true), "beispiel=3&gefaltet=e&t=2.50&dunkel=1&vorhersage=1"},
+        {zustand(1, Faltung::G, 0, false, true, true), "beispiel=1&gefaltet=g&t=0.00&vorhersage=1&grenzen=1"},
         {[] {
              Startzustand z = zustand(4, Faltung::G, 50);
              z.e = "5 * rect((t - 1,25) / 2.5)";
@@ -314,6 +320,7 @@ struct Mitschrift : fenster::Bedienung {
     std::vector<std::string> schritte;
     void farbenUmschalten() override { schritte.push_back("farben"); }
     void vorhersageUmschalten() override { schritte.push_back("vorhersage"); }
+    void grenzenUmschalten() override { schritte.push_back("grenzen"); }
     void beispielWaehlen(int b) override { schritte.push_back("beispiel " + std::to_string(b)); }
     void klappenWaehlen(int i) override { schritte.push_back("klappen " + std::to_string(i)); }
     void zeitWaehlen(int p) override { schritte.push_back("zeit " + std::to_string(p)); }
@@ -333,7 +340,8 @@ TEST(Startwahl, MakesTheGivenChoicesInTheUsersOrder)
         {zustand(3, Faltung::E, 125, true), {"farben", "beispiel 3", "klappen 0", "zeit 125"}},
         {zustand(0, Faltung::G, std::nullopt), {"beispiel 0", "klappen 1"}},
         {Startzustand{.zurueckgeschaltet = true}, {"farben", "farben"}},
-        {zustand(2, Faltung::E, 10, true, true), {"farben", "vorhersage", "beispiel 2", "klappen 0", "zeit 10"}},
+        {zustand(2, Faltung::E, 10, true, true, true),
+         {"farben", "vorhersage", "grenzen", "beispiel 2", "klappen 0", "zeit 10"}},
         {zustand(std::nullopt, Faltung::Keine, -5), {"zeit -5"}},
         {[] {
              Startzustand z = zustand(4, Faltung::E, 10);
@@ -485,6 +493,12 @@ TEST(Startwahl, TheAddressOfWhatIsShownOpensTheSamePicture)
         {"refused before the own pair is chosen", [](F& f) {
              f.formelEingegeben(0, "sinn(t)");
              f.beispielGewaehlt(3);
+         }},
+        {"example 2 with the limits shown, e folded at 1.5 s", [](F& f) {
+             f.grenzenGewaehlt();
+             f.beispielGewaehlt(1);
+             f.klappenGewaehlt(0);
+             f.zeitGewaehlt(75);
          }},
     };
     for (const auto& f : faelle) {

@@ -68,7 +68,7 @@ export function ersterUnterschied(a, b, { ohneRahmen = 0 } = {}) {
  * result text that diagram 4 printed ('' when none). `trenner` ',' renders under a German locale;
  * `vorhersage` with the prediction on; `e` and `g` are the own signals' formulas (example 4).
  */
-export async function rendererBild(renderer, { beispiel, klappen, position, dunkel = false, vorhersage = false, faktor = 1, trenner = ',', e, g }) {
+export async function rendererBild(renderer, { beispiel, klappen, position, dunkel = false, vorhersage = false, grenzen = false, faktor = 1, trenner = ',', e, g }) {
   const ordner = await fs.mkdtemp(path.join(os.tmpdir(), 'kivora2-render-'));
   try {
     const bild = path.join(ordner, 'bild.bmp');
@@ -77,6 +77,7 @@ export async function rendererBild(renderer, { beispiel, klappen, position, dunk
       '--scale', String(faktor), '--picture', '--trace', spur, '--output', bild];
     if (dunkel) argumente.push('--dark');
     if (vorhersage) argumente.push('--predict');
+    if (grenzen) argumente.push('--limits');
     if (e !== undefined) argumente.push('--e', e);
     if (g !== undefined) argumente.push('--g', g);
     const umgebung = { ...process.env, LC_ALL: trenner === ',' ? 'de_DE.UTF-8' : 'C', QT_QPA_PLATFORM: 'offscreen' };

@@ -288,14 +288,17 @@ test('every control of the window\'s description stands on the page with its rol
     assert.deepEqual(await page.$eval('#buehne', (b) => [b.offsetWidth, b.offsetHeight]),
       [aufbau.clientflaeche.breite, aufbau.clientflaeche.hoehe]);
     const geprueft = [];
-    // The prediction's form stands where it stands only while the mode is on: checked last.
-    const imFormular = (s) => s.name === aufbau.vorhersage.panel || s.eltern === aufbau.vorhersage.panel;
+    // The prediction's form and the limits' panel stand where they stand only while their
+    // mode is on (the one alone): checked last.
+    const imPanel = (panel) => (s) => s.name === panel || s.eltern === panel;
+    const imFormular = imPanel(aufbau.vorhersage.panel);
+    const inGrenzen = imPanel(aufbau.grenzen.panel);
     const pruefen = async (s) => {
       const el = await page.$(`#${s.name}`);
       assert.ok(el, `${s.name} is on the page`);
       geprueft.push(s.name);
       if (s.eltern === 'P_eigene' || s.name === 'P_eigene') return; // shown for " Nr. 4": its own test
-      if (!s.sichtbar && !imFormular(s)) {
+      if (!s.sichtbar && !imFormular(s) && !inGrenzen(s)) {
         // The window hides it (the compact arrangement shows it): only its caption counts here.
         assert.equal(await el.evaluate((e) => getComputedStyle(e).display), 'none', `${s.name}: hidden`);
         assert.equal(await el.evaluate((e) => e.textContent), s.text, `${s.name}: caption`);
@@ -339,7 +342,10 @@ test('every control of the window\'s description stands on the page with its rol
         }
       }
     };
-    for (const s of aufbau.steuerelemente.filter((e) => !imFormular(e))) await pruefen(s);
+    for (const s of aufbau.steuerelemente.filter((e) => !imFormular(e) && !inGrenzen(e))) await pruefen(s);
+    await page.click(`#${aufbau.grenzen.schalter}`);
+    for (const s of aufbau.steuerelemente.filter(inGrenzen)) await pruefen(s);
+    await page.click(`#${aufbau.grenzen.schalter}`);
     await page.click('#B_vorhersage');
     for (const s of aufbau.steuerelemente.filter(imFormular)) await pruefen(s);
     assert.ok(geprueft.length >= 17, geprueft.join());

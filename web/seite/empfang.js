@@ -115,6 +115,9 @@ const empfang = {
   vorhersage(form) {
     vorhersageZeigen(form);
   },
+  grenzen(anzeige) {
+    grenzenZeigen(anzeige);
+  },
   eigene(sichtbar, memoSichtbar) {
     element('P_eigene').hidden = !sichtbar;
     memo.hidden = !memoSichtbar;
