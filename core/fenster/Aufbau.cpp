@@ -207,17 +207,17 @@ std::vector<Steuerelement> aufbauen()
     for (std::size_t k = 0; k < vorhersageFelder.size(); ++k) {
         const int oben = 48 + 44 * static_cast<int>(k);
         const std::string endung = vorhersageFelder[k].substr(2);
-        Steuerelement& l = neu("L_" + endung, Label, vorhersagePanel, {10, oben + 4, 170, 16});
+        Steuerelement& l = neu("L_" + endung, Label, vorhersagePanel, {10, oben + 4, 200, 16});
         l.text = Vorhersagebeschriftungen[k];
         l.bezug = vorhersageFelder[k];
-        Steuerelement& feld = neu(vorhersageFelder[k], Eingabefeld, vorhersagePanel, {185, oben, 110, 22});
+        Steuerelement& feld = neu(vorhersageFelder[k], Eingabefeld, vorhersagePanel, {215, oben, 110, 22});
         feld.tabfolge = 12 + static_cast<int>(k);
         feld.zugangsname = Vorhersagefragen[k];
         feld.zugangsbeschreibung = Vorhersagehilfen[k];
         neu(vorhersageFehler[k], Meldung, vorhersagePanel, {10, oben + 24, 353, 16}).bezug = vorhersageFelder[k];
     }
     {
-        Steuerelement& s = neu("B_pruefen", Knopf, vorhersagePanel, {185, 226, 110, 25});
+        Steuerelement& s = neu("B_pruefen", Knopf, vorhersagePanel, {215, 226, 110, 25});
         s.text = PruefenText;
         s.tabfolge = 16;
     }

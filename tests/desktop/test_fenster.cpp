@@ -144,6 +144,24 @@ TEST(Hauptfenster, ControlsStandAsTheWindowsDescriptionSays)
     EXPECT_LT(kinder.indexOf(f.RG_klapp), kinder.indexOf(f.Panel3));
 }
 
+TEST(Hauptfenster, EveryOneLineTextFitsItsControl)
+{
+    // A label that does not wrap, and a button's caption, show no more than their width:
+    // a longer text is cut where the student cannot see it.
+    Programm p;
+    for (const fenster::Steuerelement& s : fenster::Fensteraufbau()) {
+        const bool einzeilig = (s.art == fenster::Art::Label && !s.umbruch) || s.art == fenster::Art::Knopf
+            || s.art == fenster::Art::Umschalter;
+        if (!einzeilig || s.text.empty())
+            continue;
+        const auto* w = p->findChild<QWidget*>(qText(s.name));
+        ASSERT_NE(w, nullptr) << s.name;
+        const int rand = s.art == fenster::Art::Label ? 0 : 8; // a button's frame and padding
+        EXPECT_LE(w->fontMetrics().horizontalAdvance(qText(s.text).trimmed()) + rand, s.lage.breite)
+            << s.name << ": " << s.text;
+    }
+}
+
 TEST(Hauptfenster, FocusChainFollowsTheDescriptionsOrder)
 {
     Programm p;
