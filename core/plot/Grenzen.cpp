@@ -115,21 +115,6 @@ std::size_t fallBei(const std::vector<Fall>& liste, Extended t)
     return liste.empty() ? 0 : liste.size() - 1;
 }
 
-std::optional<Traeger> traegerAusTabelle(const signale::Stichprobentabelle& tab)
-{
-    std::optional<std::int32_t> erstes, letztes;
-    for (std::int32_t k = -5000; k <= 5000; ++k)
-        if (tab[k] != 0.0L) {
-            if (!erstes)
-                erstes = k;
-            letztes = k;
-        }
-    if (!erstes)
-        return std::nullopt;
-    return Traeger{static_cast<Extended>(*erstes) / 500.0L,
-                   *letztes == 5000 ? unendlich : static_cast<Extended>(*letztes) / 500.0L};
-}
-
 std::string zeitText(Extended s)
 {
     const std::string zahl = kurz(s);
@@ -277,7 +262,10 @@ std::optional<Traeger> traegerVon(int feld)
     case 1: return Traeger{0, unendlich};                          // ε(t) either
     case 2: return e ? Traeger{-2, 2} : Traeger{0, 3};             // the staircases
     case 3: return e ? Traeger{0, 2.5L} : Traeger{0, unendlich};  // the pulse, the lag
-    case 4: return traegerAusTabelle(e ? signale::e_tab : signale::g_tab);
+    case 4:
+        if (const auto t = signale::eigenerTraeger(e ? signale::feld_e : signale::feld_g))
+            return Traeger{t->von, t->bis};
+        return std::nullopt;
     default: return std::nullopt;
     }
 }

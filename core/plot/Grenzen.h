@@ -67,8 +67,9 @@ std::size_t fallBei(const std::vector<Fall>& liste, Extended t);
 
 /// The supports of e(t) (`signale::feld_e`) and g(t) (`signale::feld_g`) of the pair
 /// shown: the worked examples' from their definitions (an interval open at one end has
-/// that end in its support's closure), the own pair's from its samples; empty before an
-/// example is chosen.
+/// that end in its support's closure), the own pair's from its formulas' samples read at
+/// their sides (exact where a jump or a kink lies on a sample) and its impulses; empty
+/// before an example is chosen.
 std::optional<Traeger> traegerVon(int feld);
 
 /// The cases of the pair shown with the folding chosen; one case of no overlap while no
@@ -92,11 +93,6 @@ std::optional<Formelstueck> geschlosseneForm(Extended t);
 /// brush, font and pen position as it found them, so that the next redraw starts as it
 /// would without the view.
 void ZeichneGrenzen(canvas::Canvas& c);
-
-/// The support of a sampled signal (sample k at k/500 s, k = −5000..5000): from its first
-/// to its last sample that is not zero, open at +∞ when the last sample of the table is
-/// not zero; empty when every sample is zero.
-std::optional<Traeger> traegerAusTabelle(const signale::Stichprobentabelle& tab);
 
 /// A constant limit as the cases write it: "0" for zero, otherwise the shortest of up to
 /// three decimals with the unit ("2,5 s", "-2 s", "0,998 s").

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -311,24 +312,34 @@ const std::vector<Impuls>& eigeneErgebnisimpulse()
     return ergebnis_impulse_;
 }
 
-std::optional<double> eigenerBeginn()
+std::optional<Eigentraeger> eigenerTraeger(int feld)
 {
     sicherstellen();
-    const auto beginn = [](const Proben& p) -> std::optional<double> {
-        std::optional<double> t;
-        if (p.erstes <= p.letztes) {
-            // A jump starts at its sample, a continuous rise one sample before.
-            const auto n = static_cast<std::size_t>(p.erstes + k_max);
-            t = static_cast<double>(p.halbsprung[n] != 0.0 ? p.erstes : p.erstes - 1) / 500.0;
-        }
-        if (!p.impulse.empty())
-            t = std::min(t.value_or(p.impulse.front().zeit), p.impulse.front().zeit);
-        return t;
-    };
-    const auto e = beginn(proben_[feld_e]), g = beginn(proben_[feld_g]);
+    const Proben& p = proben_[static_cast<std::size_t>(feld)];
+    std::optional<Eigentraeger> t;
+    if (p.erstes <= p.letztes) {
+        // A jump starts or ends at its sample; a continuous rise starts a sample before
+        // the first sample that is not zero, a continuous fall ends a sample after the
+        // last one (tri(t) is zero at ±1 s exactly). Not zero at the tables' end: it does
+        // not end inside them.
+        const auto sprung = [&p](std::int32_t k) { return p.halbsprung[static_cast<std::size_t>(k + k_max)] != 0.0; };
+        const std::int32_t von = sprung(p.erstes) ? p.erstes : p.erstes - 1;
+        const std::int32_t bis = sprung(p.letztes) ? p.letztes : p.letztes + 1;
+        t = Eigentraeger{static_cast<double>(von) / 500.0,
+                         p.letztes == k_max ? std::numeric_limits<double>::infinity() : static_cast<double>(bis) / 500.0};
+    }
+    // An impulse is a support of one point.
+    for (const Impuls& i : p.impulse)
+        t = t ? Eigentraeger{std::min(t->von, i.zeit), std::max(t->bis, i.zeit)} : Eigentraeger{i.zeit, i.zeit};
+    return t;
+}
+
+std::optional<double> eigenerBeginn()
+{
+    const auto e = eigenerTraeger(feld_e), g = eigenerTraeger(feld_g);
     if (!e || !g)
         return std::nullopt;
-    return *e + *g;
+    return e->von + g->von;
 }
 
 void eigeneZuruecksetzen()

@@ -86,6 +86,13 @@ const std::vector<Impuls>& eigeneImpulse(int feld);
 std::vector<Impuls> eigeneProduktimpulse(std::int32_t i, bool g_geklappt);
 /// The impulses of a(t) itself, where an impulse of e meets one of g.
 const std::vector<Impuls>& eigeneErgebnisimpulse();
+/// Where e(t) (feld_e) or g(t) (feld_g) in force is not zero, in seconds: from where it
+/// starts to where it ends (`bis` +∞ where it is not zero at the tables' end), impulses
+/// included; none where it is 0 throughout.
+struct Eigentraeger {
+    double von = 0.0, bis = 0.0;
+};
+std::optional<Eigentraeger> eigenerTraeger(int feld);
 /// The time from which a(t) can be other than 0: the sum of the times where e and g
 /// start (a jump at its sample, a continuous rise a sample before, an impulse at its
 /// time); none where a signal is 0 throughout.

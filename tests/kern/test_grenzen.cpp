@@ -1,6 +1,7 @@
 // The cases of t and their integration limits, from the supports of the two signals.
 
 #include "core/plot/Grenzen.h"
+#include "core/signale/Eigene.h"
 #include "core/plot/Vorhersage.h"
 #include "core/plot/Zustand.h"
 #include "tests/kern/Hilfen.h"
@@ -127,18 +128,36 @@ TEST(Grenzen, TheCaseAtTHoldsLimitsThatBoundTheOverlap)
     }
 }
 
-TEST(Grenzen, ASampledSupportRunsFromTheFirstToTheLastSampleThatIsNotZero)
+TEST(Grenzen, AnOwnSignalsSupportRunsFromWhereItStartsToWhereItEnds)
 {
-    signale::Stichprobentabelle tab;
-    for (int k = -5000; k <= 5000; ++k)
-        tab[k] = 0.0L;
-    EXPECT_EQ(traegerAusTabelle(tab), std::nullopt);
-    for (int k = 250; k <= 750; ++k)
-        tab[k] = 1.0L;
-    EXPECT_EQ(traegerAusTabelle(tab), (Traeger{0.5L, 1.5L}));
-    // Not zero at the table's end: it does not end inside the tables.
-    tab[5000] = 0.25L;
-    EXPECT_EQ(traegerAusTabelle(tab), (Traeger{0.5L, inf}));
+    // Jumps and kinks on the samples are exact; an impulse is a point of the support.
+    const struct {
+        const char* formel;
+        std::optional<Traeger> traeger;
+    } faelle[] = {
+        {"rect(t-1)", Traeger{0.5L, 1.5L}},
+        {"tri(t)", Traeger{-1, 1}},
+        {"2*tri((t-1)/2)", Traeger{-1, 3}},
+        {"eps(t)*exp(-t)", Traeger{0, inf}},
+        {"delta(t-1)", Traeger{1, 1}},
+        {"delta(t+1) + rect(t-3)", Traeger{-1, 3.5L}},
+        {"0*t", std::nullopt},
+    };
+    bsp_nr = 4;
+    for (const auto& f : faelle) {
+        ASSERT_TRUE(signale::formelEingeben(signale::feld_e, f.formel)) << f.formel;
+        const auto t = traegerVon(signale::feld_e);
+        ASSERT_EQ(t.has_value(), f.traeger.has_value()) << f.formel;
+        if (t) {
+            EXPECT_NEAR(static_cast<double>(t->von), static_cast<double>(f.traeger->von), 1e-12) << f.formel;
+            if (std::isinf(f.traeger->bis)) {
+                EXPECT_TRUE(std::isinf(t->bis)) << f.formel;
+            } else {
+                EXPECT_NEAR(static_cast<double>(t->bis), static_cast<double>(f.traeger->bis), 1e-12) << f.formel;
+            }
+        }
+    }
+    zustandZuruecksetzen();
 }
 
 TEST(Grenzen, TheClosedFormsPrintWhatDiagram4PrintsAtEveryPosition)
