@@ -15,9 +15,8 @@ namespace kivora::fenster {
 /// The panel's text at the track bar's t: the title with the case's number, the cases
 /// (the one that holds marked with "► "), the integral in the folding chosen with that
 /// case's limits, and where they overlap a(t)'s closed form ("a(t) numerisch" for the
-/// own pair); lines
-/// joined by "\n". Only the title and the integral while a prediction waits for its
-/// check.
+/// own pair); lines joined by "\n". Only the title and the integral while a prediction
+/// waits for its check.
 std::string grenzentafelText();
 
 /// The integral of the case that holds, in the folding chosen: "a(t) = ∫ g(τ)·e(t − τ) dτ,
