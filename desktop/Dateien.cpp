@@ -1,6 +1,7 @@
 #include "desktop/Dateien.h"
 
 #include "core/basis/Laufzeitfehler.h"
+#include "core/fenster/Texte.h"
 #include "desktop/Umwandlung.h"
 
 #include <QDir>
@@ -29,7 +30,7 @@ std::string grund(int fehler)
 
 [[noreturn]] void nichtErstellbar(const std::string& pfad, int fehler)
 {
-    throw basis::Laufzeitfehler("Datei \"" + vollerPfad(pfad) + "\" kann nicht erstellt werden. " + grund(fehler));
+    throw basis::Laufzeitfehler(fenster::DateiNichtErstellbar(vollerPfad(pfad), grund(fehler)));
 }
 
 /// Closes the descriptor however the write ends.
@@ -53,7 +54,7 @@ bool namensbelegt(const std::string& pfad)
     const int fehler = errno;
     if (fehler == ENOENT)
         return false;
-    throw basis::Laufzeitfehler("Datei \"" + vollerPfad(pfad) + "\" kann nicht geprüft werden. " + grund(fehler));
+    throw basis::Laufzeitfehler(fenster::DateiNichtPruefbar(vollerPfad(pfad), grund(fehler)));
 }
 
 void exklusivSchreiben(const std::string& pfad, const std::vector<std::uint8_t>& daten)

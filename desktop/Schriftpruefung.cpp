@@ -1,11 +1,16 @@
 #include "desktop/Schriftpruefung.h"
 
 #include "core/fenster/Aufbau.h"
+#include "core/fenster/Texte.h"
+#include "desktop/Umwandlung.h"
 
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QStringList>
+
+#include <string>
+#include <vector>
 
 namespace kivora::desktop {
 
@@ -26,17 +31,13 @@ bool vorhanden(const QString& familie)
 
 std::optional<QString> schriftenHinweis()
 {
-    QStringList fehlend;
+    std::vector<std::string> fehlend;
     for (const QString& familie : {QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Mono")})
         if (!vorhanden(familie))
-            fehlend << QStringLiteral("„%1“").arg(familie);
-    if (fehlend.isEmpty())
+            fehlend.push_back(familie.toStdString());
+    if (fehlend.empty())
         return std::nullopt;
-    const QString welche = fehlend.size() == 1 ? QStringLiteral("Die Schriftart %1 ist").arg(fehlend.first())
-                                               : QStringLiteral("Die Schriftarten %1 sind").arg(fehlend.join(QStringLiteral(" und ")));
-    return welche
-        + QStringLiteral(" nicht installiert; Texte erscheinen in einer Ersatzschrift oder als Kästchen. "
-                         "Installieren Sie das Paket fonts-liberation2 (apt-get install fonts-liberation2)");
+    return qText(fenster::Schriftenhinweis(fehlend));
 }
 
 } // namespace kivora::desktop

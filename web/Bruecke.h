@@ -12,6 +12,8 @@
 // To add an entry: a message here and its handler in `empfang` (web/seite/empfang.js);
 // an export here and its function in namespace `exporte` in bindings.cpp.
 
+#include "core/fenster/Texte.h"
+
 #include <emscripten/val.h>
 
 #include <string>
@@ -103,7 +105,7 @@ public:
         KIVORA_NACHRICHTEN(KIVORA_PRUEFEN)
 #undef KIVORA_PRUEFEN
         if (!fehlend.empty())
-            val::global("Error").new_(std::string("Dem Empfänger der Seite fehlt ") + fehlend).throw_();
+            val::global("Error").new_(fenster::EmpfaengerFehlt(fehlend)).throw_();
     }
 
 #define KIVORA_ARGUMENTE(...) __VA_OPT__(, ) __VA_ARGS__

@@ -102,6 +102,31 @@ const std::vector<std::string> Beispieltext3 = {
     std::string("und nähert sich asymptotisch dem Wert 0V an."),
 };
 
+std::string DateiNichtErstellbar(const std::string& pfad, const std::string& grund)
+{
+    return "Datei \"" + pfad + "\" kann nicht erstellt werden. " + grund;
+}
+
+std::string DateiNichtPruefbar(const std::string& pfad, const std::string& grund)
+{
+    return "Datei \"" + pfad + "\" kann nicht geprüft werden. " + grund;
+}
+
+std::string Schriftenhinweis(const std::vector<std::string>& fehlend)
+{
+    std::string namen;
+    for (std::size_t i = 0; i < fehlend.size(); ++i)
+        namen += (i == 0 ? "" : " und ") + ("„" + fehlend[i] + "“");
+    return (fehlend.size() == 1 ? "Die Schriftart " + namen + " ist" : "Die Schriftarten " + namen + " sind")
+        + " nicht installiert; Texte erscheinen in einer Ersatzschrift oder als Kästchen. "
+          "Installieren Sie das Paket fonts-liberation2 (apt-get install fonts-liberation2)";
+}
+
+std::string EmpfaengerFehlt(const std::string& namen)
+{
+    return "Dem Empfänger der Seite fehlt " + namen;
+}
+
 std::string Downloadbericht(const std::string& dateiname)
 {
     return "Die aktuelle Bildschirm- Anzeige wurde als Datei  >>" + dateiname + "<<  heruntergeladen.";

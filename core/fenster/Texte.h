@@ -36,6 +36,14 @@ extern const std::string KeineNummerFrei;
 std::string Speicherbericht(const std::string& dateiname);
 /// The report where the picture goes to the browser's downloads instead of a folder.
 std::string Downloadbericht(const std::string& dateiname);
+/// A file of the screen capture that cannot be created, or whose presence cannot be
+/// checked: its full path and the system's reason.
+std::string DateiNichtErstellbar(const std::string& pfad, const std::string& grund);
+std::string DateiNichtPruefbar(const std::string& pfad, const std::string& grund);
+/// The notice where faces of the program are not installed (their names, in order).
+std::string Schriftenhinweis(const std::vector<std::string>& fehlend);
+/// The page's receiver lacks the messages named (a page built from another core).
+std::string EmpfaengerFehlt(const std::string& namen);
 /// The memo's explanation of each example, one entry per line.
 extern const std::vector<std::string> Beispieltext1;
 extern const std::vector<std::string> Beispieltext2;
