@@ -6,6 +6,7 @@
 
 #include "core/basis/Laufzeitfehler.h"
 #include "core/canvas/Pixelpuffer.h"
+#include "core/fenster/Ansage.h"
 #include "core/fenster/Aufbau.h"
 #include "core/fenster/TForm1.h"
 
@@ -247,6 +248,25 @@ struct Programm {
     canvas::Pixelpuffer puffer;
     canvas::PufferSenke senke;
     fenster::TForm1 form;
+};
+
+/// A screen reader that hears the window's announcements: what is said after a user's
+/// action once the announcements' pause has passed (a second of a clock of its own).
+class Zuhoerer {
+public:
+    explicit Zuhoerer(const fenster::TForm1& form) : form_(form) {}
+    std::string nach(const std::function<void()>& aktion)
+    {
+        aktion();
+        sprecher_.geaendert(form_, uhr_);
+        uhr_ += 1000;
+        return sprecher_.faellig(form_, uhr_, ",");
+    }
+
+private:
+    const fenster::TForm1& form_;
+    fenster::Sprecher sprecher_;
+    std::int64_t uhr_ = 0;
 };
 
 } // namespace kivora::test

@@ -130,14 +130,8 @@ TEST(Grenzentafel, TheToggleAndEachCaseEnteredAreAnnouncedOnce)
     const LocaleScope komma(",");
     Programm p;
     bereit(p, 2, 0, -150);
-    fenster::Sprecher sprecher;
-    std::int64_t uhr = 0;
-    const auto gesagt = [&](const std::function<void()>& aktion) {
-        aktion();
-        sprecher.geaendert(p.form, uhr);
-        uhr += 1000;
-        return sprecher.faellig(p.form, uhr, ",");
-    };
+    Zuhoerer zuhoerer(p.form);
+    const auto gesagt = [&](const std::function<void()>& aktion) { return zuhoerer.nach(aktion); };
     gesagt([] {});
     EXPECT_EQ(gesagt([&] { p.form.grenzenGewaehlt(); }),
               fenster::GrenzenAnAnsage("Fall 1: keine \u00DCberlappung, a(t) = 0"));

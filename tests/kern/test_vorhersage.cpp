@@ -352,15 +352,8 @@ TEST(Vorhersage, TheModeAFieldsNewErrorAndTheWholeVerdictAreEachAnnouncedOnce)
 {
     const LocaleScope komma(",");
     Programm p;
-    fenster::Sprecher sprecher;
-    std::int64_t uhr = 0;
-    // What the window's announcement says after the user's action, the pause passed.
-    const auto gesagt = [&](const std::function<void()>& aktion) {
-        aktion();
-        sprecher.geaendert(p.form, uhr);
-        uhr += 1000;
-        return sprecher.faellig(p.form, uhr, ",");
-    };
+    Zuhoerer zuhoerer(p.form);
+    const auto gesagt = [&](const std::function<void()>& aktion) { return zuhoerer.nach(aktion); };
     gesagt([&] {
         p.form.beispielGewaehlt(2);
         p.form.klappenGewaehlt(0);
