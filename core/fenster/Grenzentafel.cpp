@@ -29,10 +29,8 @@ std::string grenzenIntegral()
     const basis::Extended t = aktuelleZeit();
     const plot::Fall& fall = liste[plot::fallBei(liste, t)];
     if (!fall.ueberlappen())
-        return "keine \u00DCberlappung: a(t) = 0";
-    const std::string integrand = plot::klapp_e ? "g(\u03C4)\u00B7e(t \u2212 \u03C4)" : "e(\u03C4)\u00B7g(t \u2212 \u03C4)";
-    return "a(t) = \u222B " + integrand + " d\u03C4, \u03C4 von " + plot::grenzeText(*fall.unten) + " bis "
-        + plot::grenzeText(*fall.oben);
+        return GrenzenKeineUeberlappung;
+    return GrenzenIntegral(plot::klapp_e, plot::grenzeText(*fall.unten), plot::grenzeText(*fall.oben));
 }
 
 std::string grenzentafelText()
@@ -40,7 +38,7 @@ std::string grenzentafelText()
     const std::vector<plot::Fall> liste = plot::aktuelleFaelle();
     const basis::Extended t = aktuelleZeit();
     const std::size_t jetzt = plot::fallBei(liste, t);
-    std::string text = GrenzenTitel + "Fall " + std::to_string(jetzt + 1);
+    std::string text = GrenzenTitel(jetzt + 1);
     const bool alles = !nurJetzt();
     const bool unterForm = plot::vorhersage_an;
     if (alles)
@@ -51,10 +49,9 @@ std::string grenzentafelText()
     text += "\n" + grenzenIntegral();
     // Where the signals do not overlap, the integral's line says a(t) = 0 already.
     if (alles && liste[jetzt].ueberlappen()) {
-        if (const auto form = plot::geschlosseneForm(t))
-            text += "\n" + form->text;
-        else if (plot::bsp_nr == 4)
-            text += "\na(t) numerisch";
+        // Only the own pair has no closed form: a(t) is its sum of samples.
+        const auto form = plot::geschlosseneForm(t);
+        text += "\n" + (form ? form->text : GrenzenNumerisch);
     }
     return text;
 }

@@ -219,7 +219,19 @@ const std::string VorhersageAusAnsage = VorhersageText + " aus: a(t) wird wieder
 // The view of the limits.
 
 const std::string GrenzenText = "Grenzen";
-const std::string GrenzenTitel = "Grenzen und Fälle: ";
+std::string GrenzenTitel(std::size_t fall)
+{
+    return "Grenzen und Fälle: Fall " + std::to_string(fall);
+}
+
+std::string GrenzenIntegral(bool eGefaltet, const std::string& unten, const std::string& oben)
+{
+    const std::string integrand = eGefaltet ? "g(\u03C4)\u00B7e(t \u2212 \u03C4)" : "e(\u03C4)\u00B7g(t \u2212 \u03C4)";
+    return "a(t) = \u222B " + integrand + " d\u03C4, \u03C4 von " + unten + " bis " + oben;
+}
+
+const std::string GrenzenKeineUeberlappung = "keine \u00DCberlappung: a(t) = 0";
+const std::string GrenzenNumerisch = "a(t) numerisch";
 
 std::string GrenzenAnAnsage(const std::string& fall)
 {

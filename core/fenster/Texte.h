@@ -6,6 +6,7 @@
 #include "core/plot/Vorhersage.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -71,10 +72,16 @@ std::string Vorhersageurteil(const std::array<plot::Bewertung, plot::fragenzahl>
 std::string VorhersageAnAnsage();
 extern const std::string VorhersageAusAnsage;
 
-// The view of the limits (core/plot/Grenzen.h): the toggle, the panel's title before the
-// case's number, and what is said as it turns on (with the case that holds) and off.
+// The view of the limits (core/plot/Grenzen.h): the toggle; the panel's title with the
+// number of the case that holds, the integral with that case's limits (its integrand as
+// the folding has it), the line where the signals do not overlap, the line of a pair
+// without a closed form; and what is said as the view turns on (with the case that holds)
+// and off.
 extern const std::string GrenzenText;
-extern const std::string GrenzenTitel;
+std::string GrenzenTitel(std::size_t fall);
+std::string GrenzenIntegral(bool eGefaltet, const std::string& unten, const std::string& oben);
+extern const std::string GrenzenKeineUeberlappung;
+extern const std::string GrenzenNumerisch;
 std::string GrenzenAnAnsage(const std::string& fall);
 extern const std::string GrenzenAusAnsage;
 
