@@ -16,17 +16,12 @@ bool nurJetzt()
     return plot::vorhersage_an && !plot::vorhersage_geprueft;
 }
 
-basis::Extended aktuelleZeit()
-{
-    return static_cast<basis::Extended>(plot::zeit_pos) / 50.0L;
-}
-
 } // namespace
 
 std::string grenzenIntegral()
 {
     const std::vector<plot::Fall> liste = plot::aktuelleFaelle();
-    const basis::Extended t = aktuelleZeit();
+    const basis::Extended t = plot::aktuelleZeit();
     const plot::Fall& fall = liste[plot::fallBei(liste, t)];
     if (!fall.ueberlappen())
         return GrenzenKeineUeberlappung;
@@ -36,7 +31,7 @@ std::string grenzenIntegral()
 std::string grenzentafelText()
 {
     const std::vector<plot::Fall> liste = plot::aktuelleFaelle();
-    const basis::Extended t = aktuelleZeit();
+    const basis::Extended t = plot::aktuelleZeit();
     const std::size_t jetzt = plot::fallBei(liste, t);
     std::string text = GrenzenTitel(jetzt + 1);
     const bool alles = !nurJetzt();

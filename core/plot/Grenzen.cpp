@@ -170,12 +170,17 @@ std::string fallKurztext(const Fall& f, std::size_t nummer)
     return fallKopf(nummer) + grenzenText(f);
 }
 
+Extended aktuelleZeit()
+{
+    return static_cast<Extended>(zeit_pos) / 50.0L;
+}
+
 std::string aktuellerFallText()
 {
     if (!klapp_e && !klapp_g)
         return {};
     const std::vector<Fall> liste = aktuelleFaelle();
-    const std::size_t i = fallBei(liste, static_cast<Extended>(zeit_pos) / 50.0L);
+    const std::size_t i = fallBei(liste, aktuelleZeit());
     return fallKurztext(liste[i], i + 1);
 }
 
@@ -215,7 +220,7 @@ void ZeichneGrenzen(canvas::Canvas& c)
     const int grundlinieA = grundlinie;
 
     const std::vector<Fall> liste = aktuelleFaelle();
-    const Extended t = static_cast<Extended>(zeit_pos) / 50.0L;
+    const Extended t = aktuelleZeit();
     const Fall& fall = liste[fallBei(liste, t)];
     c.Brush.Style = canvas::bsClear;
     c.Pen.Color = farbe_text;

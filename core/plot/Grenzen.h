@@ -110,5 +110,7 @@ std::string fallKurztext(const Fall& f, std::size_t nummer);
 /// The case of the pair shown at the track bar's t, as `fallKurztext` words it; empty
 /// while no signal is folded.
 std::string aktuellerFallText();
+/// The track bar's t in seconds, at which the view and its panel read the case.
+Extended aktuelleZeit();
 
 } // namespace kivora::plot
