@@ -78,7 +78,7 @@ def zeichensatz():
     zeichen = set(chr(c) for c in range(0x20, 0x7F)) | set("\u00a0ÄÖÜäöüß")
     quellen = [p for ordner in ["basis", "fenster", "plot", "signale"]
                for p in sorted((OBEN / "core" / ordner).glob("*.[ch]*"))]
-    quellen += [WEB / "bindings.cpp", *sorted((WEB / "seite").glob("*.js")), WEB / "style.css", WEB / "offline.js"]
+    quellen += [*sorted(WEB.glob("*.cpp")), *sorted((WEB / "seite").glob("*.js")), WEB / "style.css", WEB / "offline.js"]
     for quelle in quellen:
         if not quelle.exists():
             continue

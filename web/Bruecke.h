@@ -1,7 +1,7 @@
 #pragma once
 // The one table of the bridge between the page (web/seite/) and the core: the messages
-// the core sends to the page and the exports the page calls. web/bindings.cpp takes its
-// names from here (each message becomes a typed method of `Empfaenger`, each export is
+// the core sends to the page and the exports the page calls. web/Seite.cpp and web/Exporte.cpp take
+// their names from here (each message becomes a typed method of `Empfaenger`, each export is
 // registered with Embind under its name), and the page takes them from the module: the
 // exports are the module's functions of these names, and `nachrichten()` lists the
 // messages. A receiver lacking a message is refused at start, a receiver method that is
@@ -10,7 +10,7 @@
 // web/Schnittstelle.md.
 //
 // To add an entry: a message here and its handler in `empfang` (web/seite/empfang.js);
-// an export here and its function in namespace `exporte` in bindings.cpp.
+// an export here and its function in namespace `exporte` in web/Exporte.cpp.
 
 #include "core/fenster/Texte.h"
 
@@ -27,14 +27,13 @@ using emscripten::val;
 // of the page's receiver method of that name; its result is converted to `result`.
 #define KIVORA_NACHRICHTEN(X)                                                                          \
     X(memo, void, (const val& zeilen, bool nurLesen), (zeilen, nurLesen))                              \
-    X(zeitregler, void, (int position, bool sichtbar), (position, sichtbar))                           \
     X(beispiel, void, (const val& feld), (feld))                                                       \
     X(klappen, void, (int index), (index))                                                             \
     X(farben, void, (const std::string& fenster, const std::string& radioHintergrund,                  \
                      const std::string& radioText, const std::string& text),                           \
       (fenster, radioHintergrund, radioText, text))                                                    \
-    X(bildZeigen, void, (), ())                                                                        \
-    X(beschreibungGeaendert, void, (), ())                                                             \
+    /* The end of a call into the core: what it changed of what a step shows, in one answer. */      \
+    X(geaendert, void, (const val& antwort), (antwort))                                                \
     X(dialog, void, (int id, const val& anfrage), (id, anfrage))                                       \
     X(belegt, bool, (const std::string& name), (name))                                                 \
     X(datei, bool, (const std::string& name, const val& daten), (name, daten))                         \
@@ -43,19 +42,14 @@ using emscripten::val;
     X(fokussiert, std::string, (), ())                                                                 \
     X(titel, void, (const std::string& text), (text))                                                  \
     X(schliessen, void, (), ())                                                                        \
-    /* Playing t: the play button's name and state, and whether the core wants ticks. */              \
-    X(abspielknopf, void, (const std::string& name, bool spielt, bool sichtbar), (name, spielt, sichtbar)) \
-    X(taktSetzen, void, (bool an), (an))                                                               \
     /* Predict, then check: the toggle, the form's fields, the lines under them, the verdict. */      \
     X(vorhersage, void, (const val& form), (form))                                                     \
-    /* The view of the limits: the toggle, its panel's place and text, what the panels cover. */      \
-    X(grenzen, void, (const val& anzeige), (anzeige))                                                  \
     /* The own signals: the editor shown or hidden, a field's text, a field's error line. */          \
     X(eigene, void, (bool sichtbar, bool memoSichtbar), (sichtbar, memoSichtbar))                       \
     X(formel, void, (int feld, const std::string& text), (feld, text))                                 \
     X(formelfehler, void, (int feld, const std::string& text), (feld, text))
 
-// Exports, page → core: X(name). Each is the function `exporte::name` in bindings.cpp,
+// Exports, page → core: X(name). Each is the function `exporte::name` in web/Exporte.cpp,
 // whose signature is its type.
 #define KIVORA_EXPORTE(X)                                                                              \
     X(nachrichten)                                                                                     \
@@ -72,12 +66,8 @@ using emscripten::val;
     X(antwort)                                                                                         \
     X(faktor)                                                                                          \
     X(bildpunkte)                                                                                      \
-    X(geaendert)                                                                                       \
-    X(beschreibung)                                                                                    \
-    X(zeittext)                                                                                        \
     X(adresseLesen)                                                                                    \
     X(adresse)                                                                                         \
-    X(ansageGeaendert)                                                                                 \
     X(ansageFaellig)                                                                                   \
     /* Playing t: the play button (or Space on the track bar), and a tick of the page's clock. */      \
     X(abspielenGewaehlt)                                                                               \

@@ -7,6 +7,22 @@
 let taktAn = false;
 let taktAnfrage = 0;
 
+function taktSetzen(an) {
+  taktAn = an;
+  if (an && !taktAnfrage) taktAnfrage = requestAnimationFrame(taktGeben);
+  if (!an && taktAnfrage) {
+    cancelAnimationFrame(taktAnfrage);
+    taktAnfrage = 0;
+  }
+}
+
+function abspielknopfZeigen({ name, spielt, sichtbar }) {
+  knopfAbspielen.setAttribute('aria-label', name);
+  knopfAbspielen.title = name;
+  knopfAbspielen.setAttribute('aria-pressed', String(spielt));
+  knopfAbspielen.hidden = !sichtbar;
+}
+
 function taktGeben(jetzt) {
   taktAnfrage = 0;
   if (!taktAn || beendet) return;

@@ -5,38 +5,27 @@
 
 let bildNameGezeigt = null;
 
-// The core says what changed since its last announcement, at its pace; the canvas's name
-// follows at the same pace.
-function ansageZeigen(text) {
-  const worte = rufen('beschreibung');
-  if (worte && worte.bild !== bildNameGezeigt) {
+// What the core says is due now: its words (empty: nothing new) and the picture's name.
+function ansageZeigen(worte) {
+  if (!worte) return;
+  if (worte.bild !== bildNameGezeigt) {
     bildNameGezeigt = worte.bild;
     leinwand.setAttribute('aria-label', worte.bild);
   }
-  if (text) ansage.textContent = text;
+  if (worte.text) ansage.textContent = worte.text;
 }
 
 let ansageUhr = 0;
 function ansageFaellig() {
   ansageUhr = 0;
-  ansageZeigen(rufen('ansageFaellig', performance.now()));
+  ansageZeigen(rufen('ansageFaellig'));
 }
 
-// Once the core's call has returned, when its state is whole.
-let ansageAusstehend = false;
-function ansageBald() {
-  if (ansageAusstehend) return;
-  ansageAusstehend = true;
-  queueMicrotask(() => {
-    ansageAusstehend = false;
-    ansagen();
-  });
-}
-
-function ansagen() {
-  const warten = rufen('ansageGeaendert', performance.now());
-  if (warten == null) return; // the running wait announces the latest state
+// The core's answer after a change: a new wait replaces the running one; a wait of 0 is
+// over, and its words are in the answer.
+function ansageBeantworten(ansage) {
   clearTimeout(ansageUhr);
-  if (warten === 0) ansageFaellig();
-  else ansageUhr = setTimeout(ansageFaellig, warten);
+  ansageUhr = 0;
+  if (ansage.warten === 0) ansageZeigen(ansage);
+  else ansageUhr = setTimeout(ansageFaellig, ansage.warten);
 }

@@ -11,16 +11,21 @@ let bildPuffer = -1;
 // the next copy is the whole picture.
 let leinwandLeer = true;
 leinwand.addEventListener('contextrestored', () => {
-  leinwandLeer = true;
-  bildZeichnen();
+  const punkte = rufen('bildpunkte');
+  if (punkte?.daten) bildZeichnen(null, punkte);
 });
 
-function bildZeichnen() {
-  const geaendert = kern.geaendert();
-  if (!geaendert) return;
-  if (geaendert[0] !== bildPuffer || !bildDaten || bildDaten.data.byteLength === 0) {
-    bildPuffer = geaendert[0];
-    const { breite, hoehe, daten } = kern.bildpunkte();
+/**
+ * Copies the core's picture into the canvas: `geaendert` the buffer's number, then the
+ * device-pixel rectangles x, y, width, height outside of which the picture is the one
+ * copied before (null: the whole picture), `punkte` the buffer `{breite, hoehe, daten}`.
+ * Both are views on the module's memory, read before the core runs again.
+ */
+function bildZeichnen(geaendert, punkte) {
+  if (!geaendert || geaendert[0] !== bildPuffer || !bildDaten || bildDaten.data.byteLength === 0
+      || bildDaten.data.buffer !== punkte.daten.buffer) {
+    if (geaendert) bildPuffer = geaendert[0];
+    const { breite, hoehe, daten } = punkte;
     bildDaten = new ImageData(new Uint8ClampedArray(daten.buffer, daten.byteOffset, daten.length), breite, hoehe);
   }
   const { width: breite, height: hoehe } = bildDaten;
@@ -32,7 +37,7 @@ function bildZeichnen() {
   // The one copy of the pixels on their way to the screen, made before the core runs again:
   // only the rectangles that can have changed since the last copy (a step moves a few
   // strokes), the whole picture when the canvas holds none.
-  if (leinwandLeer) {
+  if (leinwandLeer || !geaendert) {
     zeichner.putImageData(bildDaten, 0, 0);
     leinwandLeer = false;
     return;

@@ -18,36 +18,22 @@ function sichtbarAufDemSchirm(el) {
   return r.width > 0 && r.height > 0 && r.top >= 0 && r.left >= 0 && r.bottom <= hoehe && r.right <= breite;
 }
 
-// The picture's words are asked for once the core's call has returned, so that the
-// redraws of one user action ask once. The track bar's value text goes with its value, at
-// every step; the rest of the words are built and shown at the announcements' pace.
-let worteAusstehend = false;
-let zeitGezeigt = null;
-function worteZeigen() {
-  worteAusstehend = false;
-  const zeit = rufen('zeittext');
-  if (zeit == null) return;
-  if (zeit !== zeitGezeigt) {
-    zeitGezeigt = zeit;
-    regler.setAttribute('aria-valuetext', zeit);
-  }
-  ansagen();
-}
-
 const empfang = {
-  bildZeigen() {
-    bildZeichnen();
-  },
-  beschreibungGeaendert() {
-    adresseBald();
-    if (worteAusstehend) return;
-    worteAusstehend = true;
-    queueMicrotask(worteZeigen);
-  },
-  zeitregler(position, sichtbar) {
-    regler.value = String(position);
-    regler.hidden = !sichtbar;
-    reglerFuellen();
+  // The end of a call into the core: what it changed of what a step shows, in one answer
+  // (web/Schnittstelle.md), each part only where it changed.
+  geaendert(antwort) {
+    if (antwort.regler) {
+      regler.value = String(antwort.regler.position);
+      regler.hidden = !antwort.regler.sichtbar;
+      reglerFuellen();
+    }
+    if (antwort.abspielen) abspielknopfZeigen(antwort.abspielen);
+    if (antwort.takt !== undefined) taktSetzen(antwort.takt);
+    if (antwort.grenzen) grenzenZeigen(antwort.grenzen);
+    if (antwort.bild) bildZeichnen(antwort.bild, antwort.punkte);
+    if (antwort.zeit !== undefined) regler.setAttribute('aria-valuetext', antwort.zeit);
+    if (antwort.adresse) adresseBald();
+    if (antwort.ansage) ansageBeantworten(antwort.ansage);
   },
   memo(zeilen, nurLesen) {
     memo.readOnly = nurLesen;
@@ -104,19 +90,8 @@ const empfang = {
   schliessen() {
     beenden();
   },
-  abspielknopf(name, spielt, sichtbar) {
-    knopfAbspielen.setAttribute('aria-label', name);
-    knopfAbspielen.title = name;
-    knopfAbspielen.setAttribute('aria-pressed', String(spielt));
-    knopfAbspielen.hidden = !sichtbar;
-    // Starting and stopping change no picture; they are told all the same.
-    ansageBald();
-  },
   vorhersage(form) {
     vorhersageZeigen(form);
-  },
-  grenzen(anzeige) {
-    grenzenZeigen(anzeige);
   },
   eigene(sichtbar, memoSichtbar) {
     element('P_eigene').hidden = !sichtbar;
@@ -128,14 +103,5 @@ const empfang = {
   formelfehler(feld, text) {
     fehlerzeilen[feld].textContent = text;
     feldfehlerZeigen(formelfelder[feld], text);
-    ansageBald(); // a refused formula is told with its field
-  },
-  taktSetzen(an) {
-    taktAn = an;
-    if (an && !taktAnfrage) taktAnfrage = requestAnimationFrame(taktGeben);
-    if (!an && taktAnfrage) {
-      cancelAnimationFrame(taktAnfrage);
-      taktAnfrage = 0;
-    }
   },
 };

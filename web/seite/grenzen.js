@@ -15,7 +15,6 @@ function grenzenZeigen(anzeige) {
   const text = element(grenzenNamen.text);
   if (text.textContent !== anzeige.text) text.textContent = anzeige.text;
   for (const name of grenzenNamen.verdeckbar) element(name).hidden = anzeige.verdeckt.includes(name);
-  ansageBald();
 }
 
 knopfGrenzen.addEventListener('click', () => rufen('grenzenGewaehlt'));

@@ -27,7 +27,9 @@ const schriftenGeladen = Promise.all([
   document.fonts.load('1em "Kivora Sans"'),
   document.fonts.load('1em "Kivora Mono"'),
 ]).catch(() => {});
-const kern = await KivoraKern();
+// An embedding page may hand the module its options (`kivoraKernOptionen`); the bridge's
+// test counts the crossings through them.
+const kern = await KivoraKern(globalThis.kivoraKernOptionen ?? {});
 const aufbau = kern.aufbau();
 
 let faktor = 1;

@@ -23,8 +23,6 @@ function vorhersageZeigen(form) {
   });
   const urteil = element(vorhersageNamen.urteil);
   if (urteil.textContent !== form.urteil) urteil.textContent = form.urteil;
-  // The mode, a field's new error and the verdict are the core's announcement.
-  ansageBald();
 }
 
 knopfVorhersage.addEventListener('click', () => rufen('vorhersageGewaehlt'));
