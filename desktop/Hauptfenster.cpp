@@ -8,6 +8,7 @@
 #include "desktop/Dateien.h"
 #include "desktop/Dialoge.h"
 #include "desktop/Flaeche.h"
+#include "desktop/Steuerelementfabrik.h"
 #include "desktop/Umwandlung.h"
 #include "desktop/Vorhersage.h"
 #include "desktop/Zugaenglichkeit.h"
@@ -81,18 +82,7 @@ void Hauptfenster::controlsAnlegen()
     move(fenster::gespeichertesFenster.links, fenster::gespeichertesFenster.oben);
     setFont(standardSchrift());
 
-    // In the description's order, parents before their children: a later widget lies
-    // in front of an earlier one, as in the classic window.
-    for (const fenster::Steuerelement& s : fenster::Fensteraufbau()) {
-        QWidget* eltern = s.eltern.empty() ? this : steuerelement(s.eltern);
-        if (QWidget* w = steuerelementAnlegen(s, eltern)) {
-            w->setObjectName(qText(s.name));
-            if (s.schrift == fenster::Schriftrolle::Standard)
-                w->setFont(standardSchrift());
-            if (!s.sichtbar)
-                w->hide();
-        }
-    }
+    steuerelementeAnlegen(*this);
     const auto mit = [this]<typename T>(T*& zeiger, const char* name) {
         zeiger = static_cast<T*>(steuerelement(name));
     };
@@ -115,98 +105,13 @@ void Hauptfenster::controlsAnlegen()
     mit(TB_zeit, "TB_zeit");
     mit(Panel3, "Panel3");
     mit(Label6, "Label6");
-}
-
-QWidget* Hauptfenster::steuerelementAnlegen(const fenster::Steuerelement& s, QWidget* eltern)
-{
-    using fenster::Art;
-    const QRect lage = qRechteck(s.gespeichert.value_or(s.lage));
-    const std::optional<QColor> farbe = s.farbe ? std::optional(qFarbe(*s.farbe)) : std::nullopt;
-    QStringList eintraege;
-    for (const std::string& e : s.eintraege)
-        eintraege << qText(e);
-    switch (s.art) {
-    case Art::Zeichenflaeche:
-        return new Bildflaeche(eltern, lage);
-    case Art::Knopf: {
-        auto* b = new QPushButton(qText(s.gespeicherterText.empty() ? s.text : s.gespeicherterText), eltern);
-        b->setGeometry(lage);
-        b->setAutoDefault(true); // Enter clicks the button that has the focus
-        return b;
-    }
-    case Art::Panel:
-        return new KlassikPanel(eltern, lage, farbe);
-    case Art::Label:
-        return new KlassikLabel(eltern, lage, qText(s.text), s.umbruch, farbe);
-    case Art::Kombifeld:
-        return new KlassikComboBox(eltern, lage, s.eintraege);
-    case Art::Radiogruppe: {
-        auto* g = new KlassikRadioGroup(eltern, lage, eintraege);
-        if (farbe)
-            g->farbenSetzen(*farbe, palette().color(QPalette::WindowText));
-        return g;
-    }
-    case Art::Memo: {
-        auto* m = new KlassikMemo(eltern, lage);
-        if (farbe) {
-            QPalette p = m->palette();
-            p.setColor(QPalette::Base, *farbe);
-            m->setPalette(p);
-        }
-        return m;
-    }
-    case Art::Zeitregler: {
-        auto* r = new QSlider(Qt::Horizontal, eltern);
-        r->setGeometry(lage);
-        r->setRange(fenster::zeitbereich.anfang, fenster::zeitbereich.ende);
-        r->setValue(Form.TB_zeit.Position);
-        r->setSingleStep(fenster::zeitbereich.zeilenschritt);
-        r->setPageStep(fenster::zeitbereich.seitenschritt);
-        r->setTickPosition(QSlider::NoTicks);
-        r->setCursor(Qt::SizeHorCursor);
-        return r;
-    }
-    case Art::Abspielknopf:
-        // The play button is not made here.
-        return nullptr;
-    case Art::Umschalter: {
-        auto* b = new QPushButton(qText(s.text), eltern);
-        b->setGeometry(lage);
-        b->setCheckable(true);
-        b->setAutoDefault(true);
-        return b;
-    }
-    case Art::Eingabefeld: {
-        auto* e = new QLineEdit(eltern);
-        e->setGeometry(lage);
-        return e;
-    }
-    case Art::Formelfeld: {
-        auto* f = new QLineEdit(eltern);
-        f->setGeometry(lage);
-        f->setMaxLength(4 * 200); // the core refuses more than 200 characters with its own line
-        // Only the user's edits reach the core; a text set from code fires nothing.
-        const int feld = s.name == "E_e" ? 0 : 1;
-        connect(f, &QLineEdit::textEdited, this, [this, feld](const QString& text) {
-            Form.formelEingegeben(feld, stdText(text));
-        });
-        return f;
-    }
-    case Art::Meldung:
-    case Art::Fehlerzeile: {
-        auto* l = new QLabel(eltern);
-        l->setGeometry(lage);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (s.art == Art::Fehlerzeile) {
-            QPalette p = l->palette();
-            p.setColor(QPalette::WindowText, QColor(0xa0, 0, 0));
-            l->setPalette(p);
-        }
-        return l;
-    }
-    }
-    return nullptr;
+    TB_zeit->setValue(Form.TB_zeit.Position);
+    // Only the user's edits reach the core; a text set from code fires nothing.
+    for (const int feld : {0, 1})
+        if (auto* f = findChild<QLineEdit*>(feld == 0 ? "E_e" : "E_g"))
+            connect(f, &QLineEdit::textEdited, this, [this, feld](const QString& text) {
+                Form.formelEingegeben(feld, stdText(text));
+            });
 }
 
 void Hauptfenster::tabfolgeSetzen()

@@ -123,13 +123,13 @@ private:
     fenster::Aufnahme aufnahme() override;
     void dateiSchreiben(const std::string& name, const std::vector<std::uint8_t>& daten) override;
 
-    /// Every control of the window's description, except the play button.
+    /// Every control of the window's description, except the play button (the widget
+    /// factory, desktop/Steuerelementfabrik.h), wired to the behaviour where they report
+    /// to it.
     void controlsAnlegen();
     /// The play button in the right end of the track bar's panel, where the window's
     /// description puts it, after the track bar in the tab order; its keys and its clock.
     void abspielknopfAnlegen();
-    /// The widget of one entry, made under `eltern`; nullptr for a kind not made here.
-    QWidget* steuerelementAnlegen(const fenster::Steuerelement& s, QWidget* eltern);
     /// The focus order of the description, over the controls that exist.
     void tabfolgeSetzen();
     void tastenBinden();

@@ -34,9 +34,6 @@ Vorhersageansicht::Vorhersageansicht(Hauptfenster& fenster) : fenster_(fenster)
     for (std::size_t k = 0; k < felder_.size(); ++k) {
         felder_[k] = finden<QLineEdit>(fenster, fenster::vorhersageFelder[k]);
         fehler_[k] = finden<QLabel>(fenster, fenster::vorhersageFehler[k]);
-        QPalette rot = fehler_[k]->palette();
-        rot.setColor(QPalette::WindowText, QColor(0xA0, 0, 0));
-        fehler_[k]->setPalette(rot);
         // Every edit goes to the core; Enter in a field checks, as "Prüfen" does.
         QObject::connect(felder_[k], &QLineEdit::textEdited, felder_[k],
                          [this, k](const QString& text) { fenster_.Form.vorhersageBearbeitet(static_cast<int>(k), stdText(text)); });

@@ -13,7 +13,8 @@ namespace kivora::web {
 using emscripten::val;
 
 /// The window's description: { anwendungsname, listenknopfName, clientflaeche,
-/// zeichenflaeche, schriftgroesse, zeilenhoehe (px), zeitbereich: { anfang, ende, zeilenschritt, seitenschritt },
+/// zeichenflaeche, schriftgroesse, zeilenhoehe, leistenhoehe (px), formelfeldZeichen,
+/// fehlerfarbe ("#rrggbb"), zeitbereich: { anfang, ende, zeilenschritt, seitenschritt },
 /// steuerelemente: [...], fensterfolge: the client area's own controls in the
 /// window's focus order, tasten: [{ taste, strg, fokus, ziel }], abspielsymbol: { seite,
 /// spielen, anhalten }, vorhersage }, rectangles as { links, oben, breite, hoehe }
@@ -28,6 +29,9 @@ val fensterbeschreibung()
     a.set("zeichenflaeche", rechteck(fenster::zeichenflaeche));
     a.set("schriftgroesse", fenster::schriftgroesse);
     a.set("zeilenhoehe", fenster::zeilenhoehe);
+    a.set("leistenhoehe", fenster::leistenhoehe);
+    a.set("formelfeldZeichen", fenster::formelfeldZeichen);
+    a.set("fehlerfarbe", basis::farbText(fenster::fehlerfarbe));
     val bereich = val::object();
     bereich.set("anfang", fenster::zeitbereich.anfang);
     bereich.set("ende", fenster::zeitbereich.ende);

@@ -10,8 +10,8 @@
 namespace kivora::web {
 
 /// The description: `{anwendungsname, listenknopfName, clientflaeche, zeichenflaeche,
-/// schriftgroesse, zeilenhoehe, zeitbereich, steuerelemente, fensterfolge, tasten,
-/// abspielsymbol, vorhersage, grenzen, masse}`.
+/// schriftgroesse, zeilenhoehe, leistenhoehe, formelfeldZeichen, fehlerfarbe, zeitbereich,
+/// steuerelemente, fensterfolge, tasten, abspielsymbol, vorhersage, grenzen}`.
 emscripten::val fensterbeschreibung();
 
 } // namespace kivora::web

@@ -15,4 +15,8 @@ struct Rechteck {
     constexpr bool operator==(const Rechteck&) const = default;
 };
 
+/// The window's outer size, with its classic frame. The drawing's first rectangle, the
+/// background, spans it less its last column (x 0..1022, y 0..767).
+inline constexpr int fensterbreite = 1024, fensterhoehe = 768;
+
 } // namespace kivora::basis

@@ -63,7 +63,7 @@ std::vector<Steuerelement> aufbauen()
         s.tabfolge = 2;
         s.sichtbar = false;
         // Beside the save button, under the track bar's right part.
-        s.leiste = Rechteck{406, 746, 220, 40};
+        s.leiste = Rechteck{406, clientflaeche.hoehe + 6, 220, leistenhoehe - 8};
     }
     {
         Steuerelement& s = neu("B_bmp", Knopf, "", {647, 641, 360, 25});
@@ -71,7 +71,7 @@ std::vector<Steuerelement> aufbauen()
         s.tabfolge = 1;
         s.sichtbar = false;
         // Under the column of controls, as wide as the quit button.
-        s.leiste = Rechteck{647, 746, 360, 40};
+        s.leiste = Rechteck{647, clientflaeche.hoehe + 6, 360, leistenhoehe - 8};
     }
     {
         // The bar between the drawing area and the column shows the window's colour.
@@ -214,7 +214,7 @@ std::vector<Steuerelement> aufbauen()
         feld.tabfolge = 12 + static_cast<int>(k);
         feld.zugangsname = Vorhersagefragen[k];
         feld.zugangsbeschreibung = Vorhersagehilfen[k];
-        neu(vorhersageFehler[k], Meldung, vorhersagePanel, {10, oben + 24, 353, 16}).bezug = vorhersageFelder[k];
+        neu(vorhersageFehler[k], Fehlerzeile, vorhersagePanel, {10, oben + 24, 353, 16}).bezug = vorhersageFelder[k];
     }
     {
         Steuerelement& s = neu("B_pruefen", Knopf, vorhersagePanel, {215, 226, 110, 25});

@@ -12,6 +12,7 @@
 
 #include "core/basis/Farben.h"
 #include "core/basis/Geometrie.h"
+#include "core/signale/Formel.h"
 
 #include <array>
 #include <optional>
@@ -36,8 +37,14 @@ enum class Art {
     Eingabefeld,    ///< a one-line text field
     Meldung,        ///< text the behaviour sets while the program runs, wrapped at its width
     Formelfeld,     ///< one-line text field for a formula of the own pair
-    Fehlerzeile,    ///< a label whose text the behaviour sets; announced when it changes
+    /// the line under a field (`bezug`) that says what is wrong with its text, in
+    /// `fehlerfarbe`, read with the field; empty while nothing is; its new text is announced
+    Fehlerzeile,
 };
+
+/// The colour of an error line's text, and on the page of the frame of a field whose
+/// text it refuses.
+inline constexpr basis::TColor fehlerfarbe{0xa0, 0, 0};
 
 /// The controls' text size in logical pixels, in either face, and the height of one line
 /// of a label. The classic dialog face is a bitmap face whose glyphs are smaller than its
@@ -61,8 +68,8 @@ struct Steuerelement {
     /// empty where start-up leaves it where it was created.
     std::optional<basis::Rechteck> gespeichert;
     /// Where a touch screen, which has no key for it, shows a control that only a key
-    /// reaches on the window: in a strip under the client area (y from 740), a finger's
-    /// height. Empty: nowhere.
+    /// reaches on the window: in the strip under the client area (`leistenhoehe`), a
+    /// finger's height. Empty: nowhere.
     std::optional<basis::Rechteck> leiste;
     std::string text;                   ///< caption or label text, exactly as shown
     std::string gespeicherterText;      ///< the stored caption that start-up replaces; empty: `text`
@@ -104,10 +111,18 @@ using Vieleck = std::vector<std::array<double, 2>>;
 /// The side of the play button's icon, in logical pixels.
 inline constexpr int symbolseite = 16;
 
-/// The window's outer size, with its classic frame.
-inline constexpr int fensterbreite = 1024, fensterhoehe = 768;
+/// The window's outer size, with its classic frame (core/basis/Geometrie.h).
+using basis::fensterbreite;
+using basis::fensterhoehe;
 /// Client area of the 1024 × 768 window with its classic frame.
 inline constexpr basis::Rechteck clientflaeche{0, 0, 1018, 740};
+/// On a touch screen, the height of the strip under the client area that holds the
+/// controls only keys reach on the window (`Steuerelement::leiste`).
+inline constexpr int leistenhoehe = 48;
+/// What a formula field of the own pair holds at most, in characters: four times what
+/// the core reads (`signale::formel_max_zeichen`), so that a longer text is kept and
+/// refused with its error line rather than cut where the reader stops.
+inline constexpr int formelfeldZeichen = 4 * signale::formel_max_zeichen;
 /// The track bar of t: its first and last position (t in 1/50 s) and its line and page
 /// steps (an arrow key, Page Up or Page Down).
 struct Reglerbereich {

@@ -181,7 +181,7 @@ void TForm1::FormPaint()
 {
     Canvas.Brush.Style = bsSolid;
     Canvas.Brush.Color = plot::farbe_hintergrund;
-    Canvas.Rectangle(0, 0, 1023, 768);
+    Canvas.Rectangle(0, 0, basis::fensterbreite - 1, basis::fensterhoehe);
     Canvas.Brush.Style = bsClear;
     Canvas.Pen.Style = psSolid;
     Canvas.Pen.Width = 1;

@@ -1,6 +1,7 @@
 #include "core/plot/Neuzeichnen.h"
 #include "core/plot/Grenzen.h"
 
+#include "core/basis/Geometrie.h"
 #include "core/plot/Geometrie.h"
 #include "core/signale/Tabellen.h"
 #include "core/basis/Zahlenformat.h"
@@ -92,7 +93,7 @@ void Raster(Canvas& c)
     // The outline of the background is drawn with whatever pen the last redraw left.
     c.Brush.Style = bsSolid;
     c.Brush.Color = farbe_hintergrund;
-    c.Rectangle(0, 0, 1023, 768);
+    c.Rectangle(0, 0, basis::fensterbreite - 1, basis::fensterhoehe);
     c.Brush.Style = bsClear;
 
     c.Pen.Style = psSolid;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -54,6 +55,12 @@ std::string bei(double t)
     return " bei t = " + basis::formatFest(static_cast<basis::Extended>(t), 3) + " s";
 }
 
+/// The error of a value beyond `eigene_hoechstwert` at `t`.
+std::string zuGross(double t)
+{
+    return "Betrag größer als " + std::to_string(static_cast<long long>(eigene_hoechstwert)) + bei(t);
+}
+
 /// The samples of `f`, or the error of the first sample that cannot be taken. Each sample
 /// reads the formula at t and just left and right of it: a jump between the sides is kept
 /// as its half, so that the sum can count a jump on a sample as the middle of its sides.
@@ -72,7 +79,7 @@ std::variant<Proben, std::string> abtasten(const Formel& f)
             if (!std::isfinite(w))
                 return "Kein endlicher Wert" + bei(t);
             if (std::fabs(w) > eigene_hoechstwert)
-                return "Betrag größer als 1000000" + bei(t);
+                return zuGross(t);
         }
         if (v != 0.0 && k < -k_gezeichnet)
             return "Das Signal ist" + bei(t) + " nicht 0; vor -5 s muss es 0 sein";
@@ -85,7 +92,7 @@ std::variant<Proben, std::string> abtasten(const Formel& f)
         if (!std::isfinite(i.gewicht))
             return "Kein endlicher Wert" + bei(i.zeit);
         if (std::fabs(i.gewicht) > eigene_hoechstwert)
-            return "Betrag größer als 1000000" + bei(i.zeit);
+            return zuGross(i.zeit);
     }
     // A continuous signal's sides differ by about its slope times 2 ns; only a step of
     // more than 1e-4 of the signal's largest value counts as a jump.

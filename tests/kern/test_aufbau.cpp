@@ -72,6 +72,9 @@ TEST(Fensteraufbau, EveryKeyWorksAButtonAndEveryReferenceNamesAField)
         EXPECT_TRUE(belegt.insert({t.taste, t.fokus}).second) << t.taste << " twice";
     }
     for (const fenster::Steuerelement& s : Fensteraufbau()) {
+        // A field's error line is of one kind, whichever mode it serves, and is one only
+        // with its field; what else refers to a field is the label that names it.
+        EXPECT_EQ(s.art == Fehlerzeile, !s.bezug.empty() && s.art != Label) << s.name;
         if (s.bezug.empty())
             continue;
         const fenster::Art feld = steuerelement(s.bezug).art;

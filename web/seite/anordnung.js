@@ -8,7 +8,7 @@ const LESBAR_FINGER = 0.9;
 const fingerZeiger = matchMedia('(pointer: coarse)');
 // On a touch screen the window's arrangement shows its two hidden buttons, which only keys
 // reach otherwise, in a strip of this height (stage px) under the stage.
-const LEISTE = 48;
+const LEISTE = aufbau.leistenhoehe;
 const BILD_ANTEIL_FINGER = 0.85; // the least share of the width the compact picture takes upright
 // Sideways, the column of controls beside the picture needs at least this width (CSS px);
 // a screen that leaves less stacks them under the picture.

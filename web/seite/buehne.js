@@ -155,10 +155,11 @@ function elementFuer(s) {
       return el;
     }
     case 'Fehlerzeile':
+      // Read with its field (aria-describedby, below, or feldfehlerZeigen). What is new in
+      // it the core's announcement says, once.
+      return neuesElement('div', { class: 'fehlerzeile' });
     case 'Meldung':
-      // An error line is read with its field (aria-describedby, below); a message of its own
-      // is read where it stands. What is new in either the core's announcement says, once.
-      if (beschreibt) return neuesElement('div', { class: s.art === 'Meldung' ? 'meldung fehlerzeile' : 'fehlerzeile' });
+      // Read where it stands; what is new in it the core's announcement says, once.
       return neuesElement('div', { class: 'meldung' });
     default:
       throw new Error(`Unbekannte Art ${s.art} für ${s.name}`);
@@ -170,6 +171,7 @@ function buehneErzeugen() {
   // The controls' text size and a label's line, for style.css.
   document.documentElement.style.setProperty('--groesse', `${aufbau.schriftgroesse}px`);
   document.documentElement.style.setProperty('--zeile', `${aufbau.zeilenhoehe}px`);
+  document.documentElement.style.setProperty('--fehlerfarbe', aufbau.fehlerfarbe);
   buehne.style.setProperty('--buehne-breite', `${aufbau.clientflaeche.breite}px`);
   buehne.style.setProperty('--buehne-hoehe', `${aufbau.clientflaeche.hoehe}px`);
   for (const s of aufbau.steuerelemente) {

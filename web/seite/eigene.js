@@ -7,7 +7,9 @@ const formelfelder = [element('E_e'), element('E_g')];
 const fehlerzeilen = [element('L_fehler_e'), element('L_fehler_g')];
 formelfelder.forEach((f, i) => {
   f.addEventListener('input', () => {
-    if (f.value.length > 4 * 200) f.value = f.value.slice(0, 4 * 200); // the core refuses beyond 200
+    // What the field holds, from the window's description: more than the core reads, which
+    // it refuses with the field's error line.
+    if (f.value.length > aufbau.formelfeldZeichen) f.value = f.value.slice(0, aufbau.formelfeldZeichen);
     rufen('formelEingegeben', i, f.value);
     adresseBald();
   });

@@ -22,6 +22,7 @@ const empfang = {
   // The end of a call into the core: what it changed of what a step shows, in one answer
   // (web/Schnittstelle.md), each part only where it changed.
   geaendert(antwort) {
+    if (beendet) return; // the stage has given way to the line that says so
     if (antwort.regler) {
       regler.value = String(antwort.regler.position);
       regler.hidden = !antwort.regler.sichtbar;
