@@ -1,8 +1,8 @@
 // The bridge between the page and the core, counted: every call of an export of the
 // bridge's table (web/Bruecke.h, the module's functions that Embind registered) and every
 // message the core sends to the page's receiver is one crossing between JavaScript and
-// WebAssembly. A step of t, by a key, by a drag
-// or while t plays, crosses at most twice: the page's call and the core's one answer.
+// WebAssembly. A step of t, by a key, by a drag or while t plays, crosses at most twice:
+// the page's call and the core's one answer.
 // Needs the built site (KIVORA_SITE, default build-web/site).
 
 import { after, before, test } from 'node:test';
