@@ -84,7 +84,7 @@ public:
         senke.reset();
         puffer = std::make_unique<canvas::Pixelpuffer>(fenster::zeichenflaeche.breite, fenster::zeichenflaeche.hoehe, faktor,
                                                         canvas::Pixelformat::RGBA8);
-        puffer->fuellen(plot::farbe_hintergrund);
+        puffer->fuellen(plot::bild.farbe_hintergrund);
         senke = std::make_unique<canvas::PufferSenke>(*puffer);
         form.Canvas.binden(senke.get());
         ++pufferNummer;

@@ -339,8 +339,8 @@ TEST(EigenesErgebnis, FoldingEitherSignalGivesTheSamePicture)
         const std::string text_e = plot::ergebnis_text;
         const auto g = zeichnePaar({4, 'g', zeit}, fe, fg);
         EXPECT_EQ(plot::ergebnis_text, text_e) << zeit;
-        const auto kurveE = striche(e, plot::farbe_a, 3);
-        const auto kurveG = striche(g, plot::farbe_a, 3);
+        const auto kurveE = striche(e, plot::bild.farbe_a, 3);
+        const auto kurveG = striche(g, plot::bild.farbe_a, 3);
         ASSERT_EQ(kurveE.size(), kurveG.size());
         for (std::size_t n = 0; n < kurveE.size(); ++n)
             EXPECT_EQ(kurveE[n].bis, kurveG[n].bis) << zeit;
@@ -475,7 +475,7 @@ TEST(EigeneBedienung, TheFourthItemShowsTheEditorAndTypingDrawsOrShowsTheError)
     p.port.form = &p.form;
     p.form.klappenGewaehlt(1);
     p.form.beispielGewaehlt(3);
-    EXPECT_EQ(plot::bsp_nr, 4);
+    EXPECT_EQ(plot::bild.bsp_nr, 4);
     EXPECT_TRUE(p.port.eigeneSichtbar);
     EXPECT_EQ(p.port.formeln[0], signale::eigene_startformeln[0]);
     EXPECT_EQ(p.port.formeln[1], signale::eigene_startformeln[1]);
