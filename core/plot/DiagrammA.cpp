@@ -255,16 +255,19 @@ void ZeichneAchseA(Canvas& c, int g)
     c.TextOut(580, g - 9, "t");
 }
 
-void ZeichneA(Canvas& c)
+int ZeichneA(Canvas& c)
 {
     const Signalpaar* paar = aktuellesPaar();
     if ((!bild.klapp_g && !bild.klapp_e) || !paar)
-        return;
+        return grundlinie;
     grundlinie = 680;
     hoehe = 130;
     paar->ergebnisZeichnen(c);
+    // The baseline of a(t); the prediction's marks below keep to it.
+    const int achse = grundlinie;
     if (vorhersage_an && vorhersage_geprueft)
         ZeichneVorhersage(c);
+    return achse;
 }
 
 Extended aAnSpalte(std::int32_t i)

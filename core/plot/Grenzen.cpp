@@ -210,7 +210,7 @@ void beschriften(canvas::Canvas& c, int x, int y, bool links, const std::string&
 
 } // namespace
 
-void ZeichneGrenzen(canvas::Canvas& c)
+void ZeichneGrenzen(canvas::Canvas& c, int grundlinieA)
 {
     // Diagrams 3 and 4 are drawn only for an example while a signal is folded.
     if ((!bild.klapp_e && !bild.klapp_g) || !aktuellesPaar())
@@ -218,7 +218,6 @@ void ZeichneGrenzen(canvas::Canvas& c)
     const canvas::TPen stift = c.Pen;
     const canvas::TBrush pinsel = c.Brush;
     const basis::Punkt stelle = c.PenPos();
-    const int grundlinieA = grundlinie;
 
     const std::vector<Fall> liste = aktuelleFaelle();
     const Extended t = aktuelleZeit();

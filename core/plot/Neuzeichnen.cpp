@@ -74,9 +74,9 @@ void Neuzeichnen(Canvas& c, Reglersicht& regler)
     else
         unverschoben(c, paar, 'g', [&c] { ZeichneG(c, false); });
     ZeichneProdukt(c, regler);
-    ZeichneA(c);
+    const int achseA = ZeichneA(c);
     if (grenzen_an)
-        ZeichneGrenzen(c);
+        ZeichneGrenzen(c, achseA);
 }
 
 void Raster(Canvas& c)

@@ -42,8 +42,9 @@ void ZeichneE(canvas::Canvas& c, bool geklappt);
 void ZeichneG(canvas::Canvas& c, bool geklappt);
 /// Diagram 3, the product under the integral; shows or hides the track bar.
 void ZeichneProdukt(canvas::Canvas& c, Reglersicht& regler);
-/// Diagram 4, the convolution result up to the current time, with its value.
-void ZeichneA(canvas::Canvas& c);
+/// Diagram 4, the convolution result up to the current time, with its value. Returns the
+/// row of its time axis (the value 0), which the view of the limits marks.
+int ZeichneA(canvas::Canvas& c);
 /// Axes of diagram 4 with the Latin "t" at the time axis.
 void ZeichneAchseA(canvas::Canvas& c, int grundlinie);
 
