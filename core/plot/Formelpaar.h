@@ -8,6 +8,7 @@
 #include "core/signale/Eigene.h"
 
 #include <functional>
+#include <utility>
 
 namespace kivora::plot {
 
