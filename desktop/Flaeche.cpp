@@ -61,7 +61,7 @@ void Flaeche::anlegen(qreal dpr)
         imPuffer.setDevicePixelRatio(puffer_->faktor());
     QImage& neu = puffer_ ? imPuffer : bild_;
     if (vorher.isNull()) {
-        neu.fill(qFarbe(plot::farbe_hintergrund));
+        neu.fill(qFarbe(plot::bild.farbe_hintergrund));
     } else {
         // What was shown stays, scaled, until it is drawn anew.
         QPainter p(&neu);

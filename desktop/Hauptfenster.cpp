@@ -250,7 +250,7 @@ QImage Hauptfenster::clientBild(qreal dpr)
     // in stacking order, as a repaint of the full window paints them.
     QImage bild(clientGroesse * dpr, QImage::Format_RGB32);
     bild.setDevicePixelRatio(dpr);
-    bild.fill(qFarbe(plot::farbe_hintergrund));
+    bild.fill(qFarbe(plot::bild.farbe_hintergrund));
     QPainter p(&bild);
     flaeche_->zeichnen(p);
     for (QObject* kind : children()) {

@@ -46,7 +46,7 @@ void Seite::flaecheAnlegen(int faktor)
     senke_.reset();
     puffer = std::make_unique<canvas::Pixelpuffer>(fenster::zeichenflaeche.breite, fenster::zeichenflaeche.hoehe, faktor,
                                                     canvas::Pixelformat::RGBA8);
-    puffer->fuellen(plot::farbe_hintergrund);
+    puffer->fuellen(plot::bild.farbe_hintergrund);
     senke_ = std::make_unique<canvas::PufferSenke>(*puffer);
     form.Canvas.binden(senke_.get());
     ++pufferNummer_;

@@ -6,6 +6,7 @@
 #include "core/plot/Beschreibung.h"
 #include "core/plot/Grenzen.h"
 #include "core/plot/Neuzeichnen.h"
+#include "core/plot/Signalpaar.h"
 #include "core/plot/Zustand.h"
 #include "core/signale/Eigene.h"
 
@@ -17,13 +18,15 @@ Ansagestand aktuellerAnsagestand(const TForm1& form)
 {
     Ansagestand s;
     s.beispiel = form.CB_bsp.ItemIndex + 1;
-    s.gefaltet = plot::klapp_e ? 'e' : plot::klapp_g ? 'g' : 0;
-    s.dunkel = plot::dunkel;
-    s.position = plot::zeit_pos;
+    s.gefaltet = plot::bild.klapp_e ? 'e' : plot::bild.klapp_g ? 'g' : 0;
+    s.dunkel = plot::bild.dunkel;
+    s.position = plot::bild.zeit_pos;
     if (plot::ergebnis_wert)
         s.a = static_cast<long double>(*plot::ergebnis_wert);
     s.spielt = form.spielt();
-    if (s.beispiel == 4) {
+    const plot::Signalpaar* paar = plot::aktuellesPaar();
+    s.eigene = form.CB_bsp.ItemIndex >= 0 && paar && paar->bearbeitbar();
+    if (s.eigene) {
         s.formeln = signale::eigene_formel;
         s.fehler = signale::eigene_fehler;
     }
@@ -53,7 +56,7 @@ std::string Ansage(const Ansagestand& vorher, const Ansagestand& jetzt, std::str
         return std::string(gefaltet == 'e' ? "das Eingangs-Signal e(t)" : "die Einheits-Impuls-Antwort g(t)");
     };
 
-    if (jetzt.beispiel != vorher.beispiel && jetzt.beispiel == 4)
+    if (jetzt.beispiel != vorher.beispiel && jetzt.eigene)
         satz("Beispiel Nr. 4 gewählt: eigene Signale. An der Stelle des Textfelds stehen die Eingabefelder "
              + steuerelement("E_e").zugangsname + " und " + steuerelement("E_g").zugangsname + ".");
     else if (jetzt.beispiel != vorher.beispiel && jetzt.beispiel >= 1)
@@ -75,7 +78,7 @@ std::string Ansage(const Ansagestand& vorher, const Ansagestand& jetzt, std::str
 
     // A refused formula: its field and what is wrong; the picture stays as it was.
     for (std::size_t f = 0; f < jetzt.fehler.size(); ++f)
-        if (jetzt.beispiel == 4 && !jetzt.fehler[f].empty() && jetzt.fehler[f] != vorher.fehler[f])
+        if (jetzt.eigene && !jetzt.fehler[f].empty() && jetzt.fehler[f] != vorher.fehler[f])
             satz(steuerelement(f == 0 ? "E_e" : "E_g").zugangsname + ": " + jetzt.fehler[f]
                  + (jetzt.fehler[f].ends_with('.') ? "" : "."));
 

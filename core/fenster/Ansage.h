@@ -21,7 +21,8 @@ namespace kivora::fenster {
 
 /// The part of the window's state that an announcement tells.
 struct Ansagestand {
-    int beispiel = 0;                ///< 1..3; 0 while the box names none
+    int beispiel = 0;                ///< 1..4; 0 while the box names none
+    bool eigene = false;             ///< the pair shown is the own signals, whose editor is shown
     char gefaltet = 0;               ///< 'e' or 'g'; 0 before the first choice
     bool dunkel = false;             ///< the dark colour set is shown
     std::int32_t position = 0;       ///< the track bar, t in 1/50 s

@@ -25,7 +25,7 @@ std::string grenzenIntegral()
     const plot::Fall& fall = liste[plot::fallBei(liste, t)];
     if (!fall.ueberlappen())
         return GrenzenKeineUeberlappung;
-    return GrenzenIntegral(plot::klapp_e, plot::grenzeText(*fall.unten), plot::grenzeText(*fall.oben));
+    return GrenzenIntegral(plot::bild.klapp_e, plot::grenzeText(*fall.unten), plot::grenzeText(*fall.oben));
 }
 
 std::string grenzentafelText()

@@ -3,6 +3,7 @@
 #include "core/basis/Text.h"
 #include "core/fenster/TForm1.h"
 #include "core/plot/Grenzen.h"
+#include "core/plot/Signalpaar.h"
 #include "core/plot/Vorhersage.h"
 #include "core/signale/Eigene.h"
 
@@ -77,16 +78,17 @@ void anwenden(const Startzustand& zustand, Bedienung& bedienung)
 Startzustand zustandVon(const TForm1& form)
 {
     Startzustand z;
-    z.dunkel = plot::dunkel;
+    z.dunkel = plot::bild.dunkel;
     // The switch's light set differs from start-up's in g and the axes.
-    z.zurueckgeschaltet = !plot::dunkel && (plot::farbe_g != basis::clBlue || plot::farbe_achse != basis::clGray);
+    z.zurueckgeschaltet = !plot::bild.dunkel && (plot::bild.farbe_g != basis::clBlue || plot::bild.farbe_achse != basis::clGray);
     z.vorhersage = plot::vorhersage_an;
     z.grenzen = plot::grenzen_an;
     if (form.CB_bsp.ItemIndex >= 0)
         z.beispiel = form.CB_bsp.ItemIndex + 1;
     // The formulas drawn, not the fields' texts: a refused text leaves the last good
     // formula's picture standing, and that is what the address must open again.
-    if (z.beispiel == 4) {
+    const plot::Signalpaar* paar = plot::aktuellesPaar();
+    if (z.beispiel && paar && paar->bearbeitbar()) {
         z.e = signale::eigene_formel[signale::feld_e];
         z.g = signale::eigene_formel[signale::feld_g];
     }
@@ -96,11 +98,11 @@ Startzustand zustandVon(const TForm1& form)
         z.klappen = plot::Faltung::G;
     // Before any folding only example 2 moves the track bar; its position still counts,
     // since another example chosen afterwards keeps it.
-    if (z.klappen != plot::Faltung::Keine || form.TB_zeit.Position != 0)
-        z.position = form.TB_zeit.Position;
+    if (z.klappen != plot::Faltung::Keine || plot::bild.zeit_pos != 0)
+        z.position = plot::bild.zeit_pos;
     // No item named, yet diagrams drawn after a typed text: example 0's empty diagrams,
     // which only the choice of 0 draws again.
-    if (form.CB_bsp.ItemIndex < 0 && form.gezeichnet() && plot::bsp_nr == 0)
+    if (form.CB_bsp.ItemIndex < 0 && form.gezeichnet() && !paar)
         z.beispiel = 0;
     return z;
 }

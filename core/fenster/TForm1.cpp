@@ -10,11 +10,13 @@
 #include "core/fenster/Vorhersage.h"
 #include "core/plot/Beschreibung.h"
 #include "core/plot/Grenzen.h"
+#include "core/plot/Signalpaar.h"
 #include "core/plot/Vorhersage.h"
 #include "core/plot/Zustand.h"
 #include "core/signale/Eigene.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace kivora::fenster {
@@ -115,8 +117,8 @@ void TForm1::SchriftSetzen(TFont& font, const std::string& name, TFontPitch pitc
 
 void TForm1::schriftenSetzenUndZeigen()
 {
-    SchriftSetzen(Canvas.Font, "Courier New", fpFixed, plot::farbe_text, -13);
-    SchriftSetzen(fensterschrift_, "Courier New", fpFixed, plot::farbe_text, -13);
+    SchriftSetzen(Canvas.Font, "Courier New", fpFixed, plot::bild.farbe_text, -13);
+    SchriftSetzen(fensterschrift_, "Courier New", fpFixed, plot::bild.farbe_text, -13);
     port_.fensterschriftSetzen(fensterschrift_);
     port_.zeigen();
 }
@@ -125,12 +127,12 @@ void TForm1::formcreate()
 {
     port_.fenstergroesseSetzen({fensterbreite, fensterhoehe});
     port_.fensterpositionSetzen(zentriert(port_.bildschirmgroesse(), {fensterbreite, fensterhoehe}));
-    plot::tau_zeichen = 't';
+    plot::bild.tau_zeichen = 't';
     plot::farbenStartwerte();
-    plot::dunkel = false;
-    port_.fensterfarbeSetzen(plot::farbe_hintergrund);
-    Canvas.Pen.Color = plot::farbe_text;
-    Canvas.Font.Color = plot::farbe_text;
+    plot::bild.dunkel = false;
+    port_.fensterfarbeSetzen(plot::bild.farbe_hintergrund);
+    Canvas.Pen.Color = plot::bild.farbe_text;
+    Canvas.Font.Color = plot::bild.farbe_text;
     port_.titelSetzen(Fenstertitel);
 
     // The places and captions that start-up sets are those of the window's description.
@@ -141,8 +143,8 @@ void TForm1::formcreate()
     port_.lageSetzen("RG_klapp", steuerelement("RG_klapp").lage);
     CB_bsp.ItemIndex = -1;
     port_.beispielSetzen(-1);
-    plot::klapp_e = false;
-    plot::klapp_g = false;
+    plot::bild.klapp_e = false;
+    plot::bild.klapp_g = false;
     plot::vorhersageZuruecksetzen();
 
     // The notice waits for its answer; start-up goes on once it is closed, however
@@ -164,9 +166,9 @@ void TForm1::formcreateFortsetzen()
     Canvas.Pen.Color = basis::clBlack;
     // The stored position differs, so this raises the track bar's change event: a
     // nested redraw. It runs before the track bar is made visible.
-    plot::zeit_pos = 0;
+    plot::bild.zeit_pos = 0;
     port_.lageSetzen("TB_zeit", steuerelement("TB_zeit").lage);
-    TB_zeit_PositionSetzen(plot::zeit_pos);
+    TB_zeit_PositionSetzen(plot::bild.zeit_pos);
     if (!TB_zeit.Visible) {
         TB_zeit.Visible = true;
         zeitreglerZeigen();
@@ -180,7 +182,7 @@ void TForm1::formcreateFortsetzen()
 void TForm1::FormPaint()
 {
     Canvas.Brush.Style = bsSolid;
-    Canvas.Brush.Color = plot::farbe_hintergrund;
+    Canvas.Brush.Color = plot::bild.farbe_hintergrund;
     Canvas.Rectangle(0, 0, basis::fensterbreite - 1, basis::fensterhoehe);
     Canvas.Brush.Style = bsClear;
     Canvas.Pen.Style = psSolid;
@@ -244,7 +246,8 @@ void TForm1::E_formelChange()
     if (signale::eigene_fehler[f] != fehlerVorher)
         port_.formelfehlerSetzen(formel_feld_, signale::eigene_fehler[f]);
     // A bad text leaves the formula in force, and so the picture, as they were.
-    if (plot::bsp_nr == 4 && signale::eigene_formel[f] != vorher)
+    const plot::Signalpaar* paar = plot::aktuellesPaar();
+    if (paar && paar->bearbeitbar() && signale::eigene_formel[f] != vorher)
         bildNeuzeichnen();
 }
 
@@ -259,7 +262,8 @@ void TForm1::fokusRetten(const std::vector<std::string>& verschwinden, const std
 
 void TForm1::eigeneZeigen(const std::string& fokusZiel)
 {
-    const bool gewaehlt = plot::bsp_nr == 4;
+    const plot::Signalpaar* paar = plot::aktuellesPaar();
+    const bool gewaehlt = paar && paar->bearbeitbar();
     if (gewaehlt && !eigeneGewaehlt_)
         for (const int feld : {signale::feld_e, signale::feld_g}) {
             port_.formelSetzen(feld, signale::eigene_eingabe[static_cast<std::size_t>(feld)]);
@@ -346,7 +350,7 @@ void TForm1::TB_zeit_PositionSetzen(int position)
 void TForm1::CB_bspChange()
 {
     vorhersageNeu();
-    plot::bsp_nr = bereich<std::uint8_t>(basis::plus(CB_bsp.ItemIndex, 1));
+    plot::bild.bsp_nr = bereich<std::uint8_t>(basis::plus(CB_bsp.ItemIndex, 1));
     M_bsp.Lines.clear();
     M_bsp.ReadOnly = true;
     port_.memoSetzen(M_bsp.Lines, M_bsp.ReadOnly);
@@ -354,17 +358,17 @@ void TForm1::CB_bspChange()
         M_bsp.Lines.insert(M_bsp.Lines.end(), zeilen.begin(), zeilen.end());
         port_.memoSetzen(M_bsp.Lines, M_bsp.ReadOnly);
     };
-    if (plot::bsp_nr == 1)
-        anfuegen(Beispieltext1);
-    if (plot::bsp_nr == 2) {
-        // Example 2 starts at t = −2 s. Moving the track bar redraws once by itself,
-        // before the memo is filled.
-        plot::zeit_pos = -100;
-        TB_zeit_PositionSetzen(-100);
-        anfuegen(Beispieltext2);
+    if (const plot::Signalpaar* paar = plot::aktuellesPaar()) {
+        // A pair that starts at its own t (example 2: −2 s): moving the track bar redraws
+        // once by itself, before the memo is filled.
+        if (const auto position = paar->startposition()) {
+            plot::bild.zeit_pos = *position;
+            TB_zeit_PositionSetzen(*position);
+        }
+        static const std::array erklaerungen{&Beispieltext1, &Beispieltext2, &Beispieltext3};
+        if (const auto erklaerung = paar->erklaerung())
+            anfuegen(*erklaerungen.at(*erklaerung));
     }
-    if (plot::bsp_nr == 3)
-        anfuegen(Beispieltext3);
     eigeneZeigen("CB_bsp");
     bildNeuzeichnen();
 }
@@ -373,32 +377,32 @@ void TForm1::RG_klappClick()
 {
     vorhersageNeu();
     if (RG_klapp.ItemIndex == 0) {
-        plot::klapp_e = true;
-        plot::klapp_g = false;
+        plot::bild.klapp_e = true;
+        plot::bild.klapp_g = false;
     }
     if (RG_klapp.ItemIndex == 1) {
-        plot::klapp_e = false;
-        plot::klapp_g = true;
+        plot::bild.klapp_e = false;
+        plot::bild.klapp_g = true;
     }
     bildNeuzeichnen();
 }
 
 void TForm1::TB_zeit_change()
 {
-    plot::zeit_pos = TB_zeit.Position;
+    plot::bild.zeit_pos = TB_zeit.Position;
     bildNeuzeichnen();
 }
 
 void TForm1::B_invertClick()
 {
     anhalten();
-    plot::farbenSetzen(plot::dunkel ? plot::helleFarben : plot::dunkleFarben);
-    port_.radioFarbenSetzen(plot::farbe_hintergrund, plot::farbe_text);
-    plot::dunkel = !plot::dunkel;
+    plot::farbenSetzen(plot::bild.dunkel ? plot::helleFarben : plot::dunkleFarben);
+    port_.radioFarbenSetzen(plot::bild.farbe_hintergrund, plot::bild.farbe_text);
+    plot::bild.dunkel = !plot::bild.dunkel;
 
-    port_.fensterfarbeSetzen(plot::farbe_hintergrund);
-    Canvas.Pen.Color = plot::farbe_text;
-    Canvas.Font.Color = plot::farbe_text;
+    port_.fensterfarbeSetzen(plot::bild.farbe_hintergrund);
+    Canvas.Pen.Color = plot::bild.farbe_text;
+    Canvas.Font.Color = plot::bild.farbe_text;
     // The immediate repaint paints the drawing area in the new background colour.
     FormPaint();
     Canvas.beenden();
@@ -552,7 +556,7 @@ const Beschreibung& TForm1::beschreibung() const
     if (!beschreibung_) {
         const std::string& trenner = basis::dezimaltrenner;
         beschreibung_ = Beschreibung{plot::Bildbeschreibung(trenner, nachStartGezeichnet_),
-                                     plot::Zeittext(TB_zeit.Position, trenner),
+                                     plot::Zeittext(plot::bild.zeit_pos, trenner),
                                      nachStartGezeichnet_ ? plot::ergebnis_text : std::string()};
     }
     return *beschreibung_;
@@ -560,7 +564,7 @@ const Beschreibung& TForm1::beschreibung() const
 
 std::string TForm1::zeittext() const
 {
-    return beschreibung_ ? beschreibung_->zeit : plot::Zeittext(TB_zeit.Position, basis::dezimaltrenner);
+    return beschreibung_ ? beschreibung_->zeit : plot::Zeittext(plot::bild.zeit_pos, basis::dezimaltrenner);
 }
 
 void TForm1::bildNeuzeichnen()

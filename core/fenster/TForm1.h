@@ -31,7 +31,12 @@
 
 namespace kivora::fenster {
 
-/// The track bar: position −250..250; visible unless the picture hides it.
+/// The track bar: position −250..250; visible unless the picture hides it. t itself lives
+/// in the picture's state (`plot::bild.zeit_pos`); the position follows it: each change
+/// of t from code sets the state and then the position (`TB_zeit_PositionSetzen`), and a
+/// user's move of the thumb sets the position, whose change handler `TB_zeit_change`
+/// takes it into the state before anything draws. Between handlers the two are equal;
+/// the drawing and the words read the state alone.
 struct TTrackBar {
     int Position = 250; ///< the stored layout's; start-up sets 0
     bool Visible = true;
@@ -177,7 +182,6 @@ private:
     class Regler : public plot::Reglersicht {
     public:
         explicit Regler(TForm1& f) : f_(f) {}
-        int Position() const override { return f_.TB_zeit.Position; }
         void sichtbarSetzen(bool sichtbar) override;
 
     private:

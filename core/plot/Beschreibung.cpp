@@ -3,6 +3,7 @@
 #include "core/plot/Grenzen.h"
 #include "core/plot/Kurve.h"
 #include "core/plot/Neuzeichnen.h"
+#include "core/plot/Signalpaar.h"
 #include "core/signale/Tabellen.h"
 #include "core/plot/Zustand.h"
 #include "core/signale/Eigene.h"
@@ -47,9 +48,9 @@ std::optional<Bereich> Ueberlappung()
     for (std::int32_t k = -2500; k <= 2500; ++k) {
         const std::int32_t i = GeklappterIndex(k);
         basis::Extended v = 0.0L;
-        if (klapp_g)
+        if (bild.klapp_g)
             v = signale::e_tab[k] * signale::g_tab[i];
-        if (klapp_e)
+        if (bild.klapp_e)
             v = signale::e_tab[i] * signale::g_tab[k];
         if (v == 0.0L)
             continue;
@@ -80,13 +81,14 @@ std::string Bildbeschreibung(std::string_view dezimaltrenner, bool gezeichnet)
     if (!gezeichnet)
         return "Noch ist nichts gezeichnet. Wählen Sie ein Beispiel und das Signal, das gefaltet werden soll.";
 
-    const bool beispiel = bsp_nr >= 1 && bsp_nr <= 4;
-    std::string kopf = beispiel ? "Beispiel " + std::to_string(bsp_nr)
+    const Signalpaar* paar = aktuellesPaar();
+    const bool beispiel = paar != nullptr;
+    std::string kopf = beispiel ? "Beispiel " + std::to_string(paar->nummer())
                                 : std::string("Kein Beispiel gewählt, die Diagramme zeigen nur das Raster");
-    if (bsp_nr == 4)
-        kopf += " mit eigenen Signalen e(t) = " + signale::eigene_formel[signale::feld_e]
-            + " und g(t) = " + signale::eigene_formel[signale::feld_g];
-    if (!klapp_e && !klapp_g) {
+    if (const auto* formeln = beispiel ? paar->formeln() : nullptr)
+        kopf += " mit eigenen Signalen e(t) = " + (*formeln)[signale::feld_e]
+            + " und g(t) = " + (*formeln)[signale::feld_g];
+    if (!bild.klapp_e && !bild.klapp_g) {
         if (!beispiel)
             return kopf + ". Noch ist kein Signal gefaltet.";
         return kopf + ": Diagramm 1 zeigt das Eingangs-Signal e(τ), Diagramm 2 die Einheits-Impuls-Antwort g(τ). "
@@ -94,8 +96,8 @@ std::string Bildbeschreibung(std::string_view dezimaltrenner, bool gezeichnet)
     }
 
     std::string text = kopf + ", gefaltet wird ";
-    text += klapp_e ? "das Eingangs-Signal e(t)" : "die Einheits-Impuls-Antwort g(t)";
-    text += ", " + Zeittext(zeit_pos, dezimaltrenner) + ".";
+    text += bild.klapp_e ? "das Eingangs-Signal e(t)" : "die Einheits-Impuls-Antwort g(t)";
+    text += ", " + Zeittext(bild.zeit_pos, dezimaltrenner) + ".";
     if (!beispiel)
         return text;
 

@@ -13,8 +13,6 @@ using namespace basis;
 
 namespace {
 
-/// The example number whose entry of `stufen_zahl` the data levels use.
-constexpr std::int32_t eigenes_beispiel = 4;
 int stellen_ = 0; ///< decimals of the labels of the levels set last
 
 } // namespace
@@ -55,7 +53,7 @@ void DatenStufenSetzen(std::int32_t unten, double min, double max)
 {
     const Stufenwahl w = stufenWaehlen(min, max);
     hoehe = 130;
-    stufen_zahl[eigenes_beispiel] = w.anzahl;
+    stufen_zahl[bild.bsp_nr] = w.anzahl;
     for (int j = 1; j <= w.anzahl; ++j)
         stufen[j] = static_cast<Extended>(w.unten + (j - 1) * w.schritt);
     y_min = stufen[1];
@@ -68,7 +66,7 @@ void DatenStufenSetzen(std::int32_t unten, double min, double max)
 
 void DatenStufenZeichnen(canvas::Canvas& c, int text_x, int bis_x, const std::string& einheit)
 {
-    for (int j = 1; j <= stufen_zahl[eigenes_beispiel]; ++j) {
+    for (int j = 1; j <= stufen_zahl[bild.bsp_nr]; ++j) {
         const Extended v = stufen[j];
         const int y = YAusWert(v, Reihenfolge::A);
         c.MoveTo(45, y);
@@ -82,7 +80,7 @@ void DatenStufen(canvas::Canvas& c, std::int32_t unten, signale::Wertebereich be
                  const std::string& einheit)
 {
     DatenStufenSetzen(unten, bereich.min, bereich.max);
-    c.Pen.Color = farbe_achse;
+    c.Pen.Color = bild.farbe_achse;
     DatenStufenZeichnen(c, text_x, 555, einheit);
 }
 

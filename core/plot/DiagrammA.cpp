@@ -5,7 +5,9 @@
 // the check (no curve, no value, none of example 2's dots), and then the curve runs over
 // the whole axis.
 
+#include "core/plot/DiagrammA.h"
 #include "core/plot/Datenstufen.h"
+#include "core/plot/Signalpaar.h"
 #include "core/plot/Geometrie.h"
 #include "core/plot/Kurve.h"
 #include "core/plot/Neuzeichnen.h"
@@ -40,18 +42,20 @@ const Feld<Extended, -5, 5> eckwerte = [] {
     return f;
 }();
 
-/// The time t in seconds from the track bar's position.
-Extended zeitAusRegler(const Reglersicht& regler)
+/// The time t in seconds.
+Extended zeitInSekunden()
 {
-    return static_cast<Extended>(regler.Position()) * 0.02L;
+    return static_cast<Extended>(bild.zeit_pos) * 0.02L;
 }
 
-void Ergebnistext(Canvas& c, const Reglersicht& regler, Extended a, const std::string& zusatz = {})
+void Ergebnistext(Canvas& c, Extended a, const std::string& zusatz = {})
 {
     ergebnis_wert = a;
-    ergebnis_text = "a(t = " + format2f(zeitAusRegler(regler)) + "s ) = " + format2f(a) + "V" + zusatz;
+    ergebnis_text = "a(t = " + format2f(zeitInSekunden()) + "s ) = " + format2f(a) + "V" + zusatz;
     c.TextOut(310, 530, ergebnis_text);
 }
+
+} // namespace
 
 /// Example 2: the polygon through `eckwerte`, linear within each second, in the order
 /// the difference, divided by 50, times the offset into the second, plus its start value.
@@ -63,16 +67,20 @@ Extended beispiel2(std::int32_t i)
     return (eckwerte[plus(s, 1)] - eckwerte[s]) / 50.0L * static_cast<Extended>(minus(i, mal(50, s))) + eckwerte[s];
 }
 
+namespace {
+
 /// The last column offset the curve reaches: the current time, or the whole axis once a
 /// prediction has been checked; none while a prediction waits for its check.
 std::optional<std::int32_t> kurvenende()
 {
     if (!vorhersage_an)
-        return zeit_pos;
+        return bild.zeit_pos;
     if (vorhersage_geprueft)
         return 250;
     return std::nullopt;
 }
+
+} // namespace
 
 /// Example 3: 15 V · (1 − e^(−t/1 s)) while the pulse lasts (t ≤ 2.5 s), then the decay.
 Extended beispiel3(std::int32_t i)
@@ -83,13 +91,13 @@ Extended beispiel3(std::int32_t i)
     return gleitkommaPruefen(167.74L * std::exp(t));
 }
 
-void Beispiel1(Canvas& c, const Reglersicht& regler)
+void ErgebnisBeispiel1(Canvas& c)
 {
-    Extended a = zeitAusRegler(regler);
+    Extended a = zeitInSekunden();
     if (!(a > 0.0L))
         a = 0.0L;
     c.Pen.Style = psSolid;
-    c.Pen.Color = farbe_achse;
+    c.Pen.Color = bild.farbe_achse;
     c.MoveTo(45, 550);
     c.LineTo(555, 550);
     y_min = 0.0L;
@@ -104,7 +112,7 @@ void Beispiel1(Canvas& c, const Reglersicht& regler)
     ZeichneAchseA(c, 680);
 
     // A ramp of 1 V/s, 26 rows per second; rows truncated.
-    c.Pen.Color = farbe_a;
+    c.Pen.Color = bild.farbe_a;
     c.Pen.Width = 3;
     c.MoveTo(x_start, 680);
     const std::optional<std::int32_t> bis = kurvenende();
@@ -117,15 +125,15 @@ void Beispiel1(Canvas& c, const Reglersicht& regler)
         for (std::int32_t i = 0; i <= *bis; ++i)
             c.LineTo(300 + i, 680 - mal(130, i) / 250);
     }
-    Ergebnistext(c, regler, a);
+    Ergebnistext(c, a);
 }
 
-void Beispiel2(Canvas& c, const Reglersicht& regler)
+void ErgebnisBeispiel2(Canvas& c)
 {
     grundlinie = 615;
     ZeichneAchseA(c, 615);
     c.Pen.Style = psSolid;
-    c.Pen.Color = farbe_achse;
+    c.Pen.Color = bild.farbe_achse;
     y_min = -5.0L;
     y_max = 5.0L;
     for (int s = -5; s <= 5; ++s) {
@@ -147,7 +155,7 @@ void Beispiel2(Canvas& c, const Reglersicht& regler)
 
     // A polygon through the corner values, linear within each second; rows rounded
     // with ties to even.
-    c.Pen.Color = farbe_a;
+    c.Pen.Color = bild.farbe_a;
     c.Pen.Width = 3;
     c.MoveTo(x_start, 615);
     if (!bis)
@@ -155,14 +163,14 @@ void Beispiel2(Canvas& c, const Reglersicht& regler)
     for (std::int32_t i = -250; i <= *bis; ++i)
         c.LineTo(plus(300, i), bereich<std::int32_t>(gerundet(615.0L - 13.0L * beispiel2(i))));
     // The value at the current time: the curve's last point unless it runs on.
-    Ergebnistext(c, regler, beispiel2(zeit_pos));
+    Ergebnistext(c, beispiel2(bild.zeit_pos));
 }
 
-void Beispiel3(Canvas& c, const Reglersicht& regler)
+void ErgebnisBeispiel3(Canvas& c)
 {
-    const Extended a = zeit_pos < 0 ? 0.0L : beispiel3(zeit_pos);
+    const Extended a = bild.zeit_pos < 0 ? 0.0L : beispiel3(bild.zeit_pos);
     c.Pen.Style = psSolid;
-    c.Pen.Color = farbe_achse;
+    c.Pen.Color = bild.farbe_achse;
     ZeichneAchseA(c, 680);
     c.MoveTo(45, 550);
     c.LineTo(555, 550);
@@ -176,7 +184,7 @@ void Beispiel3(Canvas& c, const Reglersicht& regler)
         c.LineTo(550, 680 - 26 * n);
     }
 
-    c.Pen.Color = farbe_a;
+    c.Pen.Color = bild.farbe_a;
     c.Pen.Width = 3;
     c.MoveTo(50, 680);
     const std::optional<std::int32_t> bis = kurvenende();
@@ -192,43 +200,40 @@ void Beispiel3(Canvas& c, const Reglersicht& regler)
     }
     // The value at the current time: the curve's last point unless it runs on (at
     // t = 0 the rise's value is 0, as before the curve starts).
-    Ergebnistext(c, regler, a);
+    Ergebnistext(c, a);
 }
 
-/// The own pair: a(t) as computed once per formula change, levels from its values.
-void Beispiel4(Canvas& c, const Reglersicht& regler)
+void ErgebnisFormeln(Canvas& c, const signale::Formelsignale& paar)
 {
-    const auto b = signale::eigenerBereich(signale::Groesse::A);
+    const auto b = paar.bereich(signale::Groesse::A);
     DatenStufenSetzen(680, b.min, b.max);
     ZeichneAchseA(c, grundlinie);
     c.Pen.Style = psSolid;
-    c.Pen.Color = farbe_achse;
+    c.Pen.Color = bild.farbe_achse;
     DatenStufenZeichnen(c, 10, 550, "V");
 
-    c.Pen.Color = farbe_a;
+    c.Pen.Color = bild.farbe_a;
     c.Pen.Width = 3;
-    c.MoveTo(x_start, YAusWert(signale::eigenesErgebnis(-250), Reihenfolge::A));
+    c.MoveTo(x_start, YAusWert(paar.ergebnis(-250), Reihenfolge::A));
     const std::optional<std::int32_t> bis = kurvenende();
     if (!bis)
         return;
     for (std::int32_t i = -250; i <= *bis; ++i)
-        c.LineTo(plus(300, i), YAusWert(signale::eigenesErgebnis(i), Reihenfolge::A));
+        c.LineTo(plus(300, i), YAusWert(paar.ergebnis(i), Reihenfolge::A));
     // An impulse into an impulse gives an impulse of a(t): an arrow, and at its time the
     // text says it is there, beside the value of the rest.
     std::vector<signale::Impuls> impulse;
     std::string zusatz;
-    for (const signale::Impuls& imp : signale::eigeneErgebnisimpulse()) {
+    for (const signale::Impuls& imp : paar.ergebnisimpulse()) {
         if (imp.zeit * 50.0 > *bis + 1e-6)
             continue;
         impulse.push_back(imp);
-        if (std::fabs(imp.zeit * 50.0 - zeit_pos) < 1e-6)
+        if (std::fabs(imp.zeit * 50.0 - bild.zeit_pos) < 1e-6)
             zusatz += " + Impuls " + format2f(imp.gewicht) + "Vs";
     }
     ZeichneImpulse(c, impulse, false, 550, 680);
-    Ergebnistext(c, regler, signale::eigenesErgebnis(zeit_pos), zusatz);
+    Ergebnistext(c, paar.ergebnis(bild.zeit_pos), zusatz);
 }
-
-} // namespace
 
 Extended beispiel2Eckwert(int sekunde)
 {
@@ -238,7 +243,7 @@ Extended beispiel2Eckwert(int sekunde)
 void ZeichneAchseA(Canvas& c, int g)
 {
     c.Pen.Width = 3;
-    c.Pen.Color = farbe_achse;
+    c.Pen.Color = bild.farbe_achse;
     ZeichneWertachse(c, 300, 530, 685);
     c.MoveTo(45, g);
     c.LineTo(565, g);
@@ -250,34 +255,25 @@ void ZeichneAchseA(Canvas& c, int g)
     c.TextOut(580, g - 9, "t");
 }
 
-void ZeichneA(Canvas& c, const Reglersicht& regler)
+int ZeichneA(Canvas& c)
 {
-    if (!klapp_g && !klapp_e)
-        return;
+    const Signalpaar* paar = aktuellesPaar();
+    if ((!bild.klapp_g && !bild.klapp_e) || !paar)
+        return grundlinie;
     grundlinie = 680;
     hoehe = 130;
-    switch (bsp_nr) {
-    case 1: Beispiel1(c, regler); break;
-    case 2: Beispiel2(c, regler); break;
-    case 3: Beispiel3(c, regler); break;
-    case 4: Beispiel4(c, regler); break;
-    default: return;
-    }
+    paar->ergebnisZeichnen(c);
+    // The baseline of a(t); the prediction's marks below keep to it.
+    const int achse = grundlinie;
     if (vorhersage_an && vorhersage_geprueft)
         ZeichneVorhersage(c);
+    return achse;
 }
 
 Extended aAnSpalte(std::int32_t i)
 {
-    switch (bsp_nr) {
-    // Example 1 draws its rows as the integer ramp 680 − trunc(130 i / 250); its value is
-    // the time itself, 1 V per second, as its value text prints it.
-    case 1: return i > 0 ? static_cast<Extended>(i) * 0.02L : 0.0L;
-    case 2: return beispiel2(i);
-    case 3: return i < 0 ? 0.0L : beispiel3(i);
-    case 4: return signale::eigenesErgebnis(i);
-    default: return 0.0L;
-    }
+    const Signalpaar* paar = aktuellesPaar();
+    return paar ? paar->aAnSpalte(i) : 0.0L;
 }
 
 } // namespace kivora::plot

@@ -1,5 +1,6 @@
 // Diagram 1: the input signal e over the τ axis, band y 40..170.
 
+#include "core/plot/Beispielpaar.h"
 #include "core/plot/Datenstufen.h"
 #include "core/plot/Kurve.h"
 #include "core/plot/Neuzeichnen.h"
@@ -14,11 +15,11 @@ using namespace canvas;
 
 namespace {
 
-void StufenE(Canvas& c)
+void StufenE(Canvas& c, int nr)
 {
     const auto text = [](std::int64_t n) { return formatD(n) + "V"; };
     // Each label stands 8 rows above the row it names: y_min names 170, y_max 40.
-    switch (bsp_nr) {
+    switch (nr) {
     case 1:
     case 3:
         // The level 0 has no line of its own: the τ axis lies on it.
@@ -43,24 +44,27 @@ void StufenE(Canvas& c)
 
 } // namespace
 
+void BeispielstufenE(Canvas& c, int nr)
+{
+    const std::array beispiele{Stufenbeispiel{170, 0.0L, 1.0L}, Stufenbeispiel{105, -2.0L, 2.0L},
+                               Stufenbeispiel{170, 0.0L, 5.0L}};
+    BeispielStufen(beispiele.at(static_cast<std::size_t>(nr - 1)));
+    c.Pen.Color = bild.farbe_achse;
+    StufenE(c, nr);
+}
+
 void ZeichneE(Canvas& c, bool geklappt)
 {
-    c.Pen.Color = farbe_achse;
+    c.Pen.Color = bild.farbe_achse;
     c.Pen.Width = 1;
     // Without an example (a typed text that names none) the diagram draws nothing of
     // its own: there is no level range and no baseline to draw on.
-    if (bsp_nr < 1 || bsp_nr > 4)
+    const Signalpaar* paar = aktuellesPaar();
+    if (!paar)
         return;
 
     c.Pen.Style = psSolid;
-    if (bsp_nr == 4) {
-        DatenStufen(c, 170, signale::eigenerBereich(geklappt ? signale::Groesse::EGeklappt : signale::Groesse::E), 18,
-                    "V");
-    } else {
-        BeispielStufen({Stufenbeispiel{170, 0.0L, 1.0L}, Stufenbeispiel{105, -2.0L, 2.0L}, Stufenbeispiel{170, 0.0L, 5.0L}});
-        c.Pen.Color = farbe_achse;
-        StufenE(c);
-    }
+    paar->stufenE(c, geklappt);
 
     // Name and value axis: at τ = 0, or at τ = t for the folded signal, where only
     // the τ of the name moves (by 5 px) from zeit_pos 100 on.
@@ -68,22 +72,21 @@ void ZeichneE(Canvas& c, bool geklappt)
         c.TextOut(315, 20, "e(  )");
         ZeichneTau(c, 335, 20);
     } else {
-        c.TextOut(plus(zeit_pos, 310), 20, "e(t -  )");
-        ZeichneTau(c, plus(zeit_pos, zeit_pos < 100 ? 360 : 355), 20);
+        c.TextOut(plus(bild.zeit_pos, 310), 20, "e(t -  )");
+        ZeichneTau(c, plus(bild.zeit_pos, bild.zeit_pos < 100 ? 360 : 355), 20);
     }
     c.Pen.Style = psSolid;
-    c.Pen.Color = farbe_achse;
+    c.Pen.Color = bild.farbe_achse;
     c.Pen.Width = 3;
-    ZeichneWertachse(c, geklappt ? plus(300, zeit_pos) : 300, 20, 175);
+    ZeichneWertachse(c, geklappt ? plus(300, bild.zeit_pos) : 300, 20, 175);
     ZeichneZeitachse(c, grundlinie);
 
-    c.Pen.Color = farbe_e;
+    c.Pen.Color = bild.farbe_e;
     c.Pen.Width = 3;
     ZeichneKurve(c, signale::e_tab, geklappt, Reihenfolge::A, KurvenStart::Ungeprueft);
-    if (bsp_nr == 4)
-        ZeichneImpulse(c, signale::eigeneImpulse(signale::feld_e), geklappt, 40, 170);
+    ZeichneImpulse(c, paar->impulse(signale::feld_e), geklappt, 40, 170);
     c.Pen.Width = 1;
-    c.Pen.Color = farbe_achse;
+    c.Pen.Color = bild.farbe_achse;
 }
 
 } // namespace kivora::plot

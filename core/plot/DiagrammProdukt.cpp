@@ -2,6 +2,7 @@
 // band y 380..510, drawn as one vertical stroke per sample from the τ axis to the
 // product, so that the signed area between them, whose size is a(t), shows filled.
 
+#include "core/plot/Beispielpaar.h"
 #include "core/plot/Datenstufen.h"
 #include "core/plot/Kurve.h"
 #include "core/plot/Neuzeichnen.h"
@@ -16,10 +17,10 @@ using namespace canvas;
 
 namespace {
 
-void StufenProdukt(Canvas& c)
+void StufenProdukt(Canvas& c, int nr)
 {
     const std::string einheit = "V/s";
-    switch (bsp_nr) {
+    switch (nr) {
     case 1:
     case 3:
         Stufenlinie(c, 380);
@@ -39,78 +40,63 @@ void StufenProdukt(Canvas& c)
 void Produktname(Canvas& c, const std::string& text)
 {
     // From t = 2.4 s on the name stands left of the line at τ = t.
-    if (zeit_pos < 120) {
-        c.TextOut(plus(zeit_pos, 315), 359, text);
-        ZeichneTau(c, plus(zeit_pos, 338), 358);
-        ZeichneTau(c, plus(zeit_pos, 410), 358);
+    if (bild.zeit_pos < 120) {
+        c.TextOut(plus(bild.zeit_pos, 315), 359, text);
+        ZeichneTau(c, plus(bild.zeit_pos, 338), 358);
+        ZeichneTau(c, plus(bild.zeit_pos, 410), 358);
     } else {
-        c.TextOut(plus(zeit_pos, 165), 359, text);
-        ZeichneTau(c, plus(zeit_pos, 185), 358);
-        ZeichneTau(c, plus(zeit_pos, 255), 358);
+        c.TextOut(plus(bild.zeit_pos, 165), 359, text);
+        ZeichneTau(c, plus(bild.zeit_pos, 185), 358);
+        ZeichneTau(c, plus(bild.zeit_pos, 255), 358);
     }
 }
 
 } // namespace
 
+void BeispielstufenProdukt(Canvas& c, int nr)
+{
+    const std::array beispiele{Stufenbeispiel{510, 0.0L, 1.0L}, Stufenbeispiel{445, -4.0L, 4.0L},
+                               Stufenbeispiel{510, 0.0L, 15.0L}};
+    BeispielStufen(beispiele.at(static_cast<std::size_t>(nr - 1)));
+    c.Pen.Color = bild.farbe_achse;
+    StufenProdukt(c, nr);
+}
+
 void ZeichneProdukt(Canvas& c, Reglersicht& regler)
 {
     // The track bar can be used exactly while a signal is folded.
-    if (!klapp_g && !klapp_e) {
+    if (!bild.klapp_g && !bild.klapp_e) {
         regler.sichtbarSetzen(false);
         return;
     }
     regler.sichtbarSetzen(true);
-    if (bsp_nr < 1 || bsp_nr > 4)
+    const Signalpaar* paar = aktuellesPaar();
+    if (!paar)
         return;
 
-    const bool eigene = bsp_nr == 4;
     c.Pen.Style = psSolid;
-    if (eigene) {
-        DatenStufen(c, 510,
-                    signale::eigenerBereich(klapp_g ? signale::Groesse::ProduktGGeklappt
-                                                    : signale::Groesse::ProduktEGeklappt),
-                    3, "V/s");
-    } else {
-        BeispielStufen({Stufenbeispiel{510, 0.0L, 1.0L}, Stufenbeispiel{445, -4.0L, 4.0L}, Stufenbeispiel{510, 0.0L, 15.0L}});
-        c.Pen.Color = farbe_achse;
-        StufenProdukt(c);
-    }
+    paar->stufenProdukt(c, bild.klapp_g);
 
-    c.Pen.Color = farbe_achse;
+    c.Pen.Color = bild.farbe_achse;
     c.Pen.Width = 3;
-    ZeichneWertachse(c, plus(300, zeit_pos), 360, 510);
+    ZeichneWertachse(c, plus(300, bild.zeit_pos), 360, 510);
     c.Pen.Width = 1;
 
-    if (klapp_g)
+    if (bild.klapp_g)
         Produktname(c, "e(  )·g(t -  )");
-    if (klapp_e)
+    if (bild.klapp_e)
         Produktname(c, "g(  )·e(t -  )");
 
-    c.Pen.Color = farbe_achse;
+    c.Pen.Color = bild.farbe_achse;
     c.Pen.Width = 3;
     ZeichneZeitachse(c, grundlinie);
 
-    c.Pen.Color = farbe_produkt;
+    c.Pen.Color = bild.farbe_produkt;
     c.Pen.Width = 3;
     // A step changes the products only where an edge of the folded signal passes.
     static Zeilenspeicher zeilen(-2500, 2500);
     zeilen.massstabPruefen(Reihenfolge::A);
-    for (std::int32_t k = -2500; k <= 2500; ++k) {
-        const std::int32_t x = XAusIndex(k);
-        c.MoveTo(x, grundlinie);
-        const std::int32_t i = GeklappterIndex(k);
-        std::int32_t y = grundlinie;
-        // The own pair's strokes are the very products whose sum diagram 4 shows.
-        if (eigene)
-            y = zeilen.zeile(k, klapp_g ? signale::eigenesProdukt(k, i) : signale::eigenesProdukt(i, k));
-        else if (klapp_g)
-            y = zeilen.produktZeile(k, signale::e_tab[k], signale::g_tab[i]);
-        else if (klapp_e)
-            y = zeilen.produktZeile(k, signale::e_tab[i], signale::g_tab[k]);
-        c.LineTo(x, y);
-    }
-    if (eigene)
-        ZeichneImpulse(c, signale::eigeneProduktimpulse(zeit_pos, klapp_g), false, 380, 510);
+    paar->produktstriche(c, zeilen, bild.klapp_g);
     c.Pen.Color = clBlack;
     c.Pen.Width = 1;
 }

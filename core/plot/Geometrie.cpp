@@ -242,7 +242,7 @@ void StufenAuswerten()
 {
     y_min = 1000.0L;
     y_max = -1000.0L;
-    const std::int32_t n = stufen_zahl[bsp_nr];
+    const std::int32_t n = stufen_zahl[bild.bsp_nr];
     for (std::int32_t i = 1; i <= n; ++i) {
         if (stufen[i] <= y_min)
             y_min = stufen[i];
@@ -251,12 +251,11 @@ void StufenAuswerten()
     }
 }
 
-void BeispielStufen(const std::array<Stufenbeispiel, 3>& beispiele)
+void BeispielStufen(const Stufenbeispiel& b)
 {
-    const Stufenbeispiel& b = beispiele.at(static_cast<std::size_t>(bsp_nr - 1));
     grundlinie = b.grundlinie;
     hoehe = 130;
-    stufen_zahl[bsp_nr] = 2;
+    stufen_zahl[bild.bsp_nr] = 2;
     stufen[1] = b.unten;
     stufen[2] = b.oben;
     StufenAuswerten();
@@ -287,7 +286,7 @@ void ZeichneZeitachse(Canvas& c, int grundlinie)
 void ZeichneTau(Canvas& c, int x, int y)
 {
     c.Font.Name = "Symbol";
-    c.TextOut(x, y, std::string(1, tau_zeichen));
+    c.TextOut(x, y, std::string(1, bild.tau_zeichen));
     c.Font.Name = "Courier New";
 }
 

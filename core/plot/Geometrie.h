@@ -147,9 +147,9 @@ struct Stufenbeispiel {
     std::int32_t grundlinie;
     Extended unten, oben;
 };
-/// For the current example (1..3): its baseline, the height of 130 rows, its two
-/// levels in the level table, and the scan that gives y_min and y_max.
-void BeispielStufen(const std::array<Stufenbeispiel, 3>& beispiele);
+/// A worked example's levels `b`: its baseline, the height of 130 rows, its two levels in
+/// the level table (the entry of the example drawn), and the scan that gives y_min and y_max.
+void BeispielStufen(const Stufenbeispiel& b);
 
 /// Vertical axis with an upward arrowhead, in the current pen.
 void ZeichneWertachse(Canvas& c, int x, int y_oben, int y_unten);

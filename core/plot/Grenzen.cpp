@@ -3,6 +3,7 @@
 #include "core/basis/Zahlenformat.h"
 #include "core/canvas/Canvas.h"
 #include "core/plot/Geometrie.h"
+#include "core/plot/Beispielpaar.h"
 #include "core/plot/Neuzeichnen.h"
 #include "core/plot/Vorhersage.h"
 #include "core/plot/Zustand.h"
@@ -172,12 +173,12 @@ std::string fallKurztext(const Fall& f, std::size_t nummer)
 
 Extended aktuelleZeit()
 {
-    return static_cast<Extended>(zeit_pos) / 50.0L;
+    return static_cast<Extended>(bild.zeit_pos) / 50.0L;
 }
 
 std::string aktuellerFallText()
 {
-    if (!klapp_e && !klapp_g)
+    if (!bild.klapp_e && !bild.klapp_g)
         return {};
     const std::vector<Fall> liste = aktuelleFaelle();
     const std::size_t i = fallBei(liste, aktuelleZeit());
@@ -209,21 +210,20 @@ void beschriften(canvas::Canvas& c, int x, int y, bool links, const std::string&
 
 } // namespace
 
-void ZeichneGrenzen(canvas::Canvas& c)
+void ZeichneGrenzen(canvas::Canvas& c, int grundlinieA)
 {
     // Diagrams 3 and 4 are drawn only for an example while a signal is folded.
-    if ((!klapp_e && !klapp_g) || bsp_nr < 1 || bsp_nr > 4)
+    if ((!bild.klapp_e && !bild.klapp_g) || !aktuellesPaar())
         return;
     const canvas::TPen stift = c.Pen;
     const canvas::TBrush pinsel = c.Brush;
     const basis::Punkt stelle = c.PenPos();
-    const int grundlinieA = grundlinie;
 
     const std::vector<Fall> liste = aktuelleFaelle();
     const Extended t = aktuelleZeit();
     const Fall& fall = liste[fallBei(liste, t)];
     c.Brush.Style = canvas::bsClear;
-    c.Pen.Color = farbe_text;
+    c.Pen.Color = bild.farbe_text;
     c.Pen.Width = 1;
     if (!fall.ueberlappen()) {
         const std::string text = "keine \u00DCberlappung";
@@ -262,32 +262,29 @@ void ZeichneGrenzen(canvas::Canvas& c)
 
 std::optional<Traeger> traegerVon(int feld)
 {
-    const bool e = feld == signale::feld_e;
-    switch (bsp_nr) {
-    case 1: return Traeger{0, unendlich};                          // ε(t) either
-    case 2: return e ? Traeger{-2, 2} : Traeger{0, 3};             // the staircases
-    case 3: return e ? Traeger{0, 2.5L} : Traeger{0, unendlich};  // the pulse, the lag
-    case 4:
-        if (const auto t = signale::eigenerTraeger(e ? signale::feld_e : signale::feld_g))
-            return Traeger{t->von, t->bis};
-        return std::nullopt;
-    default: return std::nullopt;
-    }
+    const Signalpaar* paar = aktuellesPaar();
+    return paar ? paar->traeger(feld) : std::nullopt;
 }
 
 std::vector<Fall> aktuelleFaelle()
 {
-    if (!klapp_e && !klapp_g)
+    if (!bild.klapp_e && !bild.klapp_g)
         return faelle(std::nullopt, std::nullopt);
-    const int gefaltet = klapp_e ? signale::feld_e : signale::feld_g;
-    const int fest = klapp_e ? signale::feld_g : signale::feld_e;
+    const int gefaltet = bild.klapp_e ? signale::feld_e : signale::feld_g;
+    const int fest = bild.klapp_e ? signale::feld_g : signale::feld_e;
     return faelle(traegerVon(fest), traegerVon(gefaltet));
 }
 
 std::optional<Formelstueck> geschlosseneForm(Extended t)
 {
+    const Signalpaar* paar = aktuellesPaar();
+    return paar ? paar->geschlosseneForm(t) : std::nullopt;
+}
+
+std::optional<Formelstueck> beispielform(int nr, Extended t)
+{
     const Formelstueck null{"a(t) = 0", 0.0L};
-    switch (bsp_nr) {
+    switch (nr) {
     case 1:
         if (t < 0)
             return null;

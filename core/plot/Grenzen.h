@@ -89,10 +89,11 @@ std::optional<Formelstueck> geschlosseneForm(Extended t);
 /// The view of the limits over the drawn picture, while a signal is folded: in diagram 3
 /// a dotted line at each limit across the band, labelled "τu = 0,00 s" and "τo = 2,50 s"
 /// (or "keine Überlappung"); in diagram 4 a mark on the t axis at each breakpoint, unless
-/// a prediction waits for its check (they would give its answers away). Leaves the pen,
+/// a prediction waits for its check (they would give its answers away); `grundlinieA` is
+/// the row of diagram 4's time axis, as `ZeichneA` returned it. Leaves the pen,
 /// brush, font and pen position as it found them, so that the next redraw starts as it
 /// would without the view.
-void ZeichneGrenzen(canvas::Canvas& c);
+void ZeichneGrenzen(canvas::Canvas& c, int grundlinieA);
 
 /// A constant limit as the cases write it: "0" for zero, otherwise the shortest of up to
 /// three decimals with the unit ("2,5 s", "-2 s", "0,998 s").

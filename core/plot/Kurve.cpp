@@ -17,7 +17,7 @@ void ZeichneKurve(Canvas& c, const signale::Stichprobentabelle& tab, bool geklap
 {
     std::int64_t i0 = -2500;
     if (geklappt)
-        i0 = start == KurvenStart::Begrenzt ? GeklappterIndex(-2500) : plus(mal(zeit_pos, 10), 2500);
+        i0 = start == KurvenStart::Begrenzt ? GeklappterIndex(-2500) : plus(mal(bild.zeit_pos, 10), 2500);
     c.MoveTo(50, YAusWert(tab[i0], reihenfolge));
     // One store of rows per table: the rows of a table's samples stay as its curve moves.
     static std::map<const signale::Stichprobentabelle*, Zeilenspeicher> speicher;
@@ -31,7 +31,7 @@ void ZeichneKurve(Canvas& c, const signale::Stichprobentabelle& tab, bool geklap
 
 void ZeichneImpulse(Canvas& c, const std::vector<signale::Impuls>& impulse, bool geklappt, int oben, int unten)
 {
-    const double t = static_cast<double>(zeit_pos) / 50.0;
+    const double t = static_cast<double>(bild.zeit_pos) / 50.0;
     for (const signale::Impuls& i : impulse) {
         const double tau = geklappt ? t - i.zeit : i.zeit;
         if (tau < -5.0 - 1e-9 || tau > 5.0 + 1e-9)

@@ -16,7 +16,7 @@ namespace kivora::plot {
 /// Point k then shows the signal at t − τ, with τ = k/500 s and t = zeit_pos/50 s.
 inline std::int32_t GeklappterIndex(std::int32_t k)
 {
-    return std::clamp(basis::minus(basis::mal(zeit_pos, 10), k), -5000, 5000);
+    return std::clamp(basis::minus(basis::mal(bild.zeit_pos, 10), k), -5000, 5000);
 }
 
 enum class KurvenStart {

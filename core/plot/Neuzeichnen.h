@@ -12,12 +12,12 @@
 
 namespace kivora::plot {
 
-/// What the drawing needs of the time track bar: its position, and its visibility,
-/// which the product diagram owns (shown exactly while a signal is folded).
+/// What the drawing needs of the time track bar: its visibility, which the product
+/// diagram owns (shown exactly while a signal is folded). Its position is t, which the
+/// drawing reads from `bild.zeit_pos` alone.
 class Reglersicht {
 public:
     virtual ~Reglersicht() = default;
-    virtual int Position() const = 0;
     virtual void sichtbarSetzen(bool sichtbar) = 0;
 };
 
@@ -42,8 +42,9 @@ void ZeichneE(canvas::Canvas& c, bool geklappt);
 void ZeichneG(canvas::Canvas& c, bool geklappt);
 /// Diagram 3, the product under the integral; shows or hides the track bar.
 void ZeichneProdukt(canvas::Canvas& c, Reglersicht& regler);
-/// Diagram 4, the convolution result up to the current time, with its value.
-void ZeichneA(canvas::Canvas& c, const Reglersicht& regler);
+/// Diagram 4, the convolution result up to the current time, with its value. Returns the
+/// row of its time axis (the value 0), which the view of the limits marks.
+int ZeichneA(canvas::Canvas& c);
 /// Axes of diagram 4 with the Latin "t" at the time axis.
 void ZeichneAchseA(canvas::Canvas& c, int grundlinie);
 

@@ -1,6 +1,7 @@
 #include "core/plot/Vorhersage.h"
 
 #include "core/plot/Geometrie.h"
+#include "core/plot/Signalpaar.h"
 #include "core/plot/Zustand.h"
 #include "core/signale/Eigene.h"
 #include "core/signale/Tabellen.h"
@@ -85,23 +86,8 @@ std::optional<Extended> zahlLesen(std::string_view s)
 /// (a sum of two supports starts at the sum of their starts); none where it is not known.
 std::optional<Extended> traegerBeginn()
 {
-    if (bsp_nr == 4) {
-        const std::optional<double> t = signale::eigenerBeginn();
-        return t ? std::optional<Extended>(*t) : std::nullopt;
-    }
-    // The examples' own tables, filled here: the drawing's may hold another example's.
-    const auto erstes = [](void (*fuellen)(std::int32_t, signale::Stichprobentabelle&)) -> std::optional<Extended> {
-        const auto tab = std::make_unique<signale::Stichprobentabelle>();
-        fuellen(bsp_nr, *tab);
-        for (std::int32_t k = -5000; k <= 5000; ++k)
-            if ((*tab)[k] != 0)
-                return static_cast<Extended>(k) / 500;
-        return std::nullopt;
-    };
-    const auto e = erstes(signale::EingangBerechnen), g = erstes(signale::EiaBerechnen);
-    if (!e || !g)
-        return std::nullopt;
-    return *e + *g;
+    const Signalpaar* paar = aktuellesPaar();
+    return paar ? paar->beginn() : std::nullopt;
 }
 
 } // namespace
@@ -113,7 +99,7 @@ bool istZeit(Frage f)
 
 bool aGezeichnet()
 {
-    return (klapp_e || klapp_g) && bsp_nr >= 1 && bsp_nr <= 4;
+    return (bild.klapp_e || bild.klapp_g) && aktuellesPaar();
 }
 
 Merkmale merkmale()
@@ -230,7 +216,7 @@ void ZeichneVorhersage(Canvas& c)
     };
 
     c.Pen.Style = psSolid;
-    c.Pen.Color = farbe_e;
+    c.Pen.Color = bild.farbe_e;
     c.Pen.Width = 3;
     if (gelesen(Frage::Beginn))
         kreuz(spalte(antwort(Frage::Beginn).wert), grundlinie);
@@ -238,7 +224,7 @@ void ZeichneVorhersage(Canvas& c)
         kreuz(spalte(antwort(Frage::Zeitpunkt).wert), zeile(antwort(Frage::Extremwert).wert));
     if (gelesen(Frage::Ende))
         kreuz(spalte(5), zeile(antwort(Frage::Ende).wert));
-    c.Pen.Color = farbe_a;
+    c.Pen.Color = bild.farbe_a;
 }
 
 } // namespace kivora::plot

@@ -23,10 +23,9 @@ namespace kivora::plot {
 using basis::Extended;
 
 /// a(t) in volts at the column offset i of diagram 4 (−250..250: column 300 + i stands
-/// for t = i / 50 s), for the current example `bsp_nr`, exactly as diagram 4 computes it
-/// for its curve and its value text: the closed forms of examples 1–3, the sums of the
-/// own pair (" Nr. 4", core/signale/Eigene.h); 0 for an example that draws no curve.
-/// Defined beside the closed forms in core/plot/DiagrammA.cpp.
+/// for t = i / 50 s), of the pair shown (`aktuellesPaar`), exactly as diagram 4 computes
+/// it for its curve and its value text: the closed forms of examples 1–3, the sums of a
+/// pair of formulas (core/signale/Eigene.h); 0 while no pair is chosen.
 Extended aAnSpalte(std::int32_t i);
 
 /// Whether diagram 4 draws a curve in the current state: a signal is folded and the

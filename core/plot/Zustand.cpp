@@ -10,55 +10,55 @@ namespace kivora::plot {
 using namespace basis;
 using namespace canvas;
 
-std::uint8_t bsp_nr = 1;
-bool klapp_e = false;
-bool klapp_g = false;
-std::int32_t zeit_pos = 0;
-bool dunkel = false;
-char tau_zeichen = 't';
+Bild bild;
 
-TColor farbe_e = startfarben.e;
-TColor farbe_g = startfarben.g;
-TColor farbe_produkt = startfarben.produkt;
-TColor farbe_a = startfarben.a;
-TColor farbe_raster = startfarben.raster;
-TColor farbe_achse = startfarben.achse;
-TColor farbe_hintergrund = startfarben.hintergrund;
-TColor farbe_text = startfarben.text;
+std::string bildBytes(const Bild& b)
+{
+    const auto& [bsp_nr, klapp_e, klapp_g, zeit_pos, dunkel, tau_zeichen, farbe_e, farbe_g, farbe_produkt, farbe_a,
+                 farbe_raster, farbe_achse, farbe_hintergrund, farbe_text] = b;
+    std::string s;
+    const auto anhaengen = [&s](const auto& feld) {
+        s.append(reinterpret_cast<const char*>(&feld), sizeof feld);
+    };
+    anhaengen(bsp_nr);
+    anhaengen(klapp_e);
+    anhaengen(klapp_g);
+    anhaengen(zeit_pos);
+    anhaengen(dunkel);
+    anhaengen(tau_zeichen);
+    for (const TColor& f : {farbe_e, farbe_g, farbe_produkt, farbe_a, farbe_raster, farbe_achse, farbe_hintergrund,
+                            farbe_text})
+        s += {static_cast<char>(f.r), static_cast<char>(f.g), static_cast<char>(f.b)};
+    return s;
+}
 
 Faltung faltung()
 {
-    return klapp_e ? Faltung::E : (klapp_g ? Faltung::G : Faltung::Keine);
+    return bild.klapp_e ? Faltung::E : (bild.klapp_g ? Faltung::G : Faltung::Keine);
 }
 
 void farbenSetzen(const Farbsatz& satz)
 {
-    farbe_e = satz.e;
-    farbe_g = satz.g;
-    farbe_produkt = satz.produkt;
-    farbe_a = satz.a;
-    farbe_raster = satz.raster;
-    farbe_achse = satz.achse;
-    farbe_hintergrund = satz.hintergrund;
-    farbe_text = satz.text;
+    bild.farbe_e = satz.e;
+    bild.farbe_g = satz.g;
+    bild.farbe_produkt = satz.produkt;
+    bild.farbe_a = satz.a;
+    bild.farbe_raster = satz.raster;
+    bild.farbe_achse = satz.achse;
+    bild.farbe_hintergrund = satz.hintergrund;
+    bild.farbe_text = satz.text;
 }
 
 void farbenStartwerte()
 {
-    const TColor raster = farbe_raster;
+    const TColor raster = bild.farbe_raster;
     farbenSetzen(startfarben);
-    farbe_raster = raster;
+    bild.farbe_raster = raster;
 }
 
 void zustandZuruecksetzen()
 {
-    bsp_nr = 1;
-    klapp_e = false;
-    klapp_g = false;
-    zeit_pos = 0;
-    dunkel = false;
-    tau_zeichen = 't';
-    farbenSetzen(startfarben);
+    bild = Bild{};
     geometrieZuruecksetzen();
     vorhersageZuruecksetzen();
     grenzen_an = false;

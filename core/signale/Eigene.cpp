@@ -1,5 +1,6 @@
 #include "core/signale/Eigene.h"
 
+#include "core/basis/Laufzeitfehler.h"
 #include "core/basis/Zahlenformat.h"
 #include "core/signale/Formel.h"
 
@@ -39,11 +40,8 @@ struct Proben {
     std::int32_t erstes = 1, letztes = 0;
 };
 
-std::array<Proben, 2> proben_;
-std::vector<double> ergebnis_(501, 0.0); ///< a(t) at column i, index i + 250
-std::vector<Impuls> ergebnis_impulse_;   ///< a(t)'s impulses: an impulse into an impulse
-std::array<Wertebereich, 7> bereiche_{};
-bool berechnet_ = false;
+/// The own pair, made from `eigene_formel` at its first use.
+std::optional<Formelsignale> eigene_;
 
 Wertebereich umfassen(Wertebereich b, double v)
 {
@@ -132,10 +130,20 @@ double seitenmittel(const Proben& p, double t)
 /// and g = m_g ± d_g on the right and left side, and g read at t − τ (whose sides swap),
 /// ½·((m_e + d_e)(m_g − d_g) + (m_e − d_e)(m_g + d_g)) = m_e·m_g − d_e·d_g. The second term
 /// is not 0 only where both signals jump, and is added pair by pair.
-void ergebnisBerechnen()
+struct Ergebnis {
+    std::array<Proben, 2> proben;
+    std::vector<double> ergebnis = std::vector<double>(501, 0.0); ///< a(t) at column i, index i + 250
+    std::vector<Impuls> ergebnis_impulse; ///< a(t)'s impulses: an impulse into an impulse
+    std::array<Wertebereich, 7> bereiche{};
+};
+
+void ergebnisBerechnen(Ergebnis& d)
 {
-    const Proben& e = proben_[feld_e];
-    const Proben& g = proben_[feld_g];
+    const Proben& e = d.proben[feld_e];
+    const Proben& g = d.proben[feld_g];
+    auto& bereiche_ = d.bereiche;
+    auto& ergebnis_ = d.ergebnis;
+    auto& ergebnis_impulse_ = d.ergebnis_impulse;
     const auto bereichVon = [](const Proben& p, std::int32_t von, std::int32_t bis) {
         Wertebereich b;
         for (std::int32_t k = von; k <= bis; ++k)
@@ -211,96 +219,79 @@ void ergebnisBerechnen()
     bereiche_[static_cast<int>(Groesse::A)] = a;
 }
 
-void sicherstellen()
-{
-    if (berechnet_)
-        return;
-    for (int feld : {feld_e, feld_g}) {
-        const auto f = formelLesen(eigene_formel[static_cast<std::size_t>(feld)]);
-        auto p = abtasten(std::get<Formel>(f));
-        proben_[static_cast<std::size_t>(feld)] = std::move(std::get<Proben>(p));
-    }
-    ergebnisBerechnen();
-    berechnet_ = true;
-}
-
 } // namespace
 
-std::string formelPruefen(std::string_view text)
+struct Formelsignale::Daten : Ergebnis {};
+
+Formelsignale::Formelsignale(const std::array<std::string, 2>& formeln) : d_(std::make_unique<Daten>())
 {
+    for (int feld : {feld_e, feld_g}) {
+        const auto f = static_cast<std::size_t>(feld);
+        const auto gelesen = formelLesen(formeln[f]);
+        if (const auto* fehler = std::get_if<Formelfehler>(&gelesen))
+            throw basis::Laufzeitfehler(fehler->text);
+        auto p = abtasten(std::get<Formel>(gelesen));
+        if (const auto* fehler = std::get_if<std::string>(&p))
+            throw basis::Laufzeitfehler(*fehler);
+        d_->proben[f] = std::move(std::get<Proben>(p));
+    }
+    formeln_ = formeln;
+    ergebnisBerechnen(*d_);
+}
+
+Formelsignale::~Formelsignale() = default;
+
+std::string Formelsignale::setzen(int feld, std::string_view text)
+{
+    const auto f = static_cast<std::size_t>(std::clamp(feld, feld_e, feld_g));
     const auto gelesen = formelLesen(text);
     if (const auto* fehler = std::get_if<Formelfehler>(&gelesen))
         return fehler->text;
-    const auto p = abtasten(std::get<Formel>(gelesen));
+    auto p = abtasten(std::get<Formel>(gelesen));
     if (const auto* fehler = std::get_if<std::string>(&p))
         return *fehler;
+    if (formeln_[f] == text)
+        return {};
+    formeln_[f] = std::string(text);
+    d_->proben[f] = std::move(std::get<Proben>(p));
+    ergebnisBerechnen(*d_);
     return {};
 }
 
-bool formelEingeben(int feld, std::string_view text)
+double Formelsignale::wert(int feld, std::int32_t k) const
 {
-    const auto f = static_cast<std::size_t>(std::clamp(feld, feld_e, feld_g));
-    sicherstellen();
-    eigene_eingabe[f] = std::string(text);
-    const auto gelesen = formelLesen(text);
-    if (const auto* fehler = std::get_if<Formelfehler>(&gelesen)) {
-        eigene_fehler[f] = fehler->text;
-        return false;
-    }
-    auto p = abtasten(std::get<Formel>(gelesen));
-    if (const auto* fehler = std::get_if<std::string>(&p)) {
-        eigene_fehler[f] = *fehler;
-        return false;
-    }
-    eigene_fehler[f].clear();
-    if (eigene_formel[f] == text)
-        return true;
-    eigene_formel[f] = std::string(text);
-    proben_[f] = std::move(std::get<Proben>(p));
-    ergebnisBerechnen();
-    return true;
-}
-
-double eigenerWert(int feld, std::int32_t k)
-{
-    sicherstellen();
-    return proben_[static_cast<std::size_t>(std::clamp(feld, feld_e, feld_g))]
+    return d_->proben[static_cast<std::size_t>(std::clamp(feld, feld_e, feld_g))]
         .werte.at(static_cast<std::size_t>(std::clamp(k, -k_max, k_max) + k_max));
 }
 
-double eigenesErgebnis(std::int32_t i)
+double Formelsignale::ergebnis(std::int32_t i) const
 {
-    sicherstellen();
-    return ergebnis_.at(static_cast<std::size_t>(std::clamp(i, -250, 250) + 250));
+    return d_->ergebnis.at(static_cast<std::size_t>(std::clamp(i, -250, 250) + 250));
 }
 
-Wertebereich eigenerBereich(Groesse g)
+Wertebereich Formelsignale::bereich(Groesse g) const
 {
-    sicherstellen();
-    return bereiche_.at(static_cast<std::size_t>(g));
+    return d_->bereiche.at(static_cast<std::size_t>(g));
 }
 
-double eigenesProdukt(std::int32_t e_index, std::int32_t g_index)
+double Formelsignale::produkt(std::int32_t e_index, std::int32_t g_index) const
 {
-    sicherstellen();
     const auto n = [](std::int32_t k) { return static_cast<std::size_t>(std::clamp(k, -k_max, k_max) + k_max); };
-    const Proben& e = proben_[feld_e];
-    const Proben& g = proben_[feld_g];
+    const Proben& e = d_->proben[feld_e];
+    const Proben& g = d_->proben[feld_g];
     return e.werte[n(e_index)] * g.werte[n(g_index)] - e.halbsprung[n(e_index)] * g.halbsprung[n(g_index)];
 }
 
-const std::vector<Impuls>& eigeneImpulse(int feld)
+const std::vector<Impuls>& Formelsignale::impulse(int feld) const
 {
-    sicherstellen();
-    return proben_[static_cast<std::size_t>(std::clamp(feld, feld_e, feld_g))].impulse;
+    return d_->proben[static_cast<std::size_t>(std::clamp(feld, feld_e, feld_g))].impulse;
 }
 
-std::vector<Impuls> eigeneProduktimpulse(std::int32_t i, bool g_geklappt)
+std::vector<Impuls> Formelsignale::produktimpulse(std::int32_t i, bool g_geklappt) const
 {
-    sicherstellen();
     const double t = static_cast<double>(std::clamp(i, -250, 250)) / 50.0;
-    const Proben& e = proben_[feld_e];
-    const Proben& g = proben_[feld_g];
+    const Proben& e = d_->proben[feld_e];
+    const Proben& g = d_->proben[feld_g];
     std::vector<Impuls> impulse;
     for (const auto& [von, mit] : {std::pair{&e, &g}, std::pair{&g, &e}})
         for (const Impuls& imp : von->impulse) {
@@ -313,16 +304,14 @@ std::vector<Impuls> eigeneProduktimpulse(std::int32_t i, bool g_geklappt)
     return impulse;
 }
 
-const std::vector<Impuls>& eigeneErgebnisimpulse()
+const std::vector<Impuls>& Formelsignale::ergebnisimpulse() const
 {
-    sicherstellen();
-    return ergebnis_impulse_;
+    return d_->ergebnis_impulse;
 }
 
-std::optional<Eigentraeger> eigenerTraeger(int feld)
+std::optional<Eigentraeger> Formelsignale::traeger(int feld) const
 {
-    sicherstellen();
-    const Proben& p = proben_[static_cast<std::size_t>(feld)];
+    const Proben& p = d_->proben[static_cast<std::size_t>(std::clamp(feld, feld_e, feld_g))];
     std::optional<Eigentraeger> t;
     if (p.erstes <= p.letztes) {
         // A jump starts or ends at its sample; a continuous rise starts a sample before
@@ -341,12 +330,87 @@ std::optional<Eigentraeger> eigenerTraeger(int feld)
     return t;
 }
 
-std::optional<double> eigenerBeginn()
+std::optional<double> Formelsignale::beginn() const
 {
-    const auto e = eigenerTraeger(feld_e), g = eigenerTraeger(feld_g);
+    const auto e = traeger(feld_e), g = traeger(feld_g);
     if (!e || !g)
         return std::nullopt;
     return e->von + g->von;
+}
+
+const Formelsignale& eigenePaarsignale()
+{
+    if (!eigene_)
+        eigene_.emplace(eigene_formel);
+    return *eigene_;
+}
+
+std::string formelPruefen(std::string_view text)
+{
+    const auto gelesen = formelLesen(text);
+    if (const auto* fehler = std::get_if<Formelfehler>(&gelesen))
+        return fehler->text;
+    const auto p = abtasten(std::get<Formel>(gelesen));
+    if (const auto* fehler = std::get_if<std::string>(&p))
+        return *fehler;
+    return {};
+}
+
+bool formelEingeben(int feld, std::string_view text)
+{
+    const auto f = static_cast<std::size_t>(std::clamp(feld, feld_e, feld_g));
+    eigenePaarsignale();
+    eigene_eingabe[f] = std::string(text);
+    eigene_fehler[f] = eigene_->setzen(feld, text);
+    if (!eigene_fehler[f].empty())
+        return false;
+    eigene_formel[f] = eigene_->formeln()[f];
+    return true;
+}
+
+double eigenerWert(int feld, std::int32_t k)
+{
+    return eigenePaarsignale().wert(feld, k);
+}
+
+double eigenesErgebnis(std::int32_t i)
+{
+    return eigenePaarsignale().ergebnis(i);
+}
+
+Wertebereich eigenerBereich(Groesse g)
+{
+    return eigenePaarsignale().bereich(g);
+}
+
+double eigenesProdukt(std::int32_t e_index, std::int32_t g_index)
+{
+    return eigenePaarsignale().produkt(e_index, g_index);
+}
+
+const std::vector<Impuls>& eigeneImpulse(int feld)
+{
+    return eigenePaarsignale().impulse(feld);
+}
+
+std::vector<Impuls> eigeneProduktimpulse(std::int32_t i, bool g_geklappt)
+{
+    return eigenePaarsignale().produktimpulse(i, g_geklappt);
+}
+
+const std::vector<Impuls>& eigeneErgebnisimpulse()
+{
+    return eigenePaarsignale().ergebnisimpulse();
+}
+
+std::optional<Eigentraeger> eigenerTraeger(int feld)
+{
+    return eigenePaarsignale().traeger(feld);
+}
+
+std::optional<double> eigenerBeginn()
+{
+    return eigenePaarsignale().beginn();
 }
 
 void eigeneZuruecksetzen()
@@ -355,7 +419,7 @@ void eigeneZuruecksetzen()
     eigene_fehler = {};
     if (eigene_formel != eigene_startformeln) {
         eigene_formel = eigene_startformeln;
-        berechnet_ = false;
+        eigene_.reset();
     }
 }
 

@@ -17,12 +17,15 @@
 // that adds to a(t) for −5 s ≤ t ≤ 5 s lies within the tables (−10 s … 10 s), and the
 // sum is the same whichever signal is folded: it is computed once for both.
 //
-// All of it is unit-level state of this module, reset by `eigeneZuruecksetzen` (which
-// `plot::zustandZuruecksetzen` calls).
+// The samples, a(t) and its ranges of a pair of formulas are one `Formelsignale`, made from
+// any two formula texts that can be taken (a generated pair as well); the own pair's is
+// unit-level state of this module, with the fields' texts, reset by `eigeneZuruecksetzen`
+// (which `plot::zustandZuruecksetzen` calls). The free functions below read the own pair.
 
 #include "core/signale/Formel.h"
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -97,6 +100,41 @@ std::optional<Eigentraeger> eigenerTraeger(int feld);
 /// start (a jump at its sample, a continuous rise a sample before, an impulse at its
 /// time); none where a signal is 0 throughout.
 std::optional<double> eigenerBeginn();
+
+/// A pair of formulas in force with their samples, a(t) at every column and the ranges of
+/// what the diagrams show: everything above, for any two formula texts.
+class Formelsignale {
+public:
+    /// The pair of `formeln` (e, g); throws `basis::Laufzeitfehler` with the error line of
+    /// the first that cannot be taken.
+    explicit Formelsignale(const std::array<std::string, 2>& formeln);
+    Formelsignale(const Formelsignale&) = delete;
+    Formelsignale& operator=(const Formelsignale&) = delete;
+    ~Formelsignale();
+
+    /// Takes `text` as field `feld`'s formula: the error line where it cannot be taken
+    /// (then nothing changes), or empty and the pair recomputed where it differs.
+    std::string setzen(int feld, std::string_view text);
+    const std::array<std::string, 2>& formeln() const { return formeln_; }
+
+    double wert(int feld, std::int32_t k) const;
+    double ergebnis(std::int32_t i) const;
+    Wertebereich bereich(Groesse g) const;
+    double produkt(std::int32_t e_index, std::int32_t g_index) const;
+    const std::vector<Impuls>& impulse(int feld) const;
+    std::vector<Impuls> produktimpulse(std::int32_t i, bool g_geklappt) const;
+    const std::vector<Impuls>& ergebnisimpulse() const;
+    std::optional<Eigentraeger> traeger(int feld) const;
+    std::optional<double> beginn() const;
+
+private:
+    struct Daten;
+    std::array<std::string, 2> formeln_;
+    std::unique_ptr<Daten> d_;
+};
+
+/// The own pair's signals, from the formulas in force (`eigene_formel`).
+const Formelsignale& eigenePaarsignale();
 
 /// The start values: the first formulas in force, no errors.
 void eigeneZuruecksetzen();

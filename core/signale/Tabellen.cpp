@@ -1,11 +1,8 @@
 #include "core/signale/Tabellen.h"
 
-#include "core/signale/Eigene.h"
-
 #include <cmath>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace kivora::signale {
@@ -29,34 +26,8 @@ Extended tiefpass(std::int32_t k)
     return werte.at(static_cast<std::size_t>(k));
 }
 
-/// Whether `tab` already holds what a fill for example `nr` writes (for " Nr. 4": the
-/// formula `formel` in force); remembers that it will from now on. Every redraw asks for
-/// both tables, and a step of t asks for the ones it already has. Only the program's two
-/// tables are known so: no one else writes them. Any other table is filled each time (a
-/// caller's table may live where one filled before did, with other contents).
-bool schonGefuellt(const Stichprobentabelle& tab, std::int32_t nr, const std::string& formel)
+void eiaSchreiben(std::int32_t nr, Stichprobentabelle& tab)
 {
-    if (&tab != &g_tab && &tab != &e_tab)
-        return false;
-    static std::map<const Stichprobentabelle*, std::pair<std::int32_t, std::string>> gefuellt;
-    const auto [it, neu] = gefuellt.try_emplace(&tab, nr, formel);
-    if (!neu && it->second.first == nr && it->second.second == formel)
-        return true;
-    it->second = {nr, formel};
-    return false;
-}
-
-} // namespace
-
-void EiaBerechnen(std::int32_t nr, Stichprobentabelle& tab)
-{
-    if (schonGefuellt(tab, nr, nr == 4 ? eigene_formel[feld_g] : std::string()))
-        return;
-    if (nr == 4) {
-        for (int k = -5000; k <= 5000; ++k)
-            tab[k] = eigenerWert(feld_g, k);
-        return;
-    }
     for (int k = -5000; k <= 5000; ++k)
         tab[k] = 0.0L;
     // g(0) stays 0 in every example: each interval of g is open at its lower end.
@@ -85,15 +56,8 @@ void EiaBerechnen(std::int32_t nr, Stichprobentabelle& tab)
     }
 }
 
-void EingangBerechnen(std::int32_t nr, Stichprobentabelle& tab)
+void eingangSchreiben(std::int32_t nr, Stichprobentabelle& tab)
 {
-    if (schonGefuellt(tab, nr, nr == 4 ? eigene_formel[feld_e] : std::string()))
-        return;
-    if (nr == 4) {
-        for (int k = -5000; k <= 5000; ++k)
-            tab[k] = eigenerWert(feld_e, k);
-        return;
-    }
     // Intervals of e are closed at their lower end and open at their upper end,
     // except the pulse of example 3, which includes both.
     for (int k = -5000; k <= 5000; ++k) {
@@ -121,6 +85,40 @@ void EingangBerechnen(std::int32_t nr, Stichprobentabelle& tab)
             break;
         }
     }
+}
+
+} // namespace
+
+void tabelleFuellen(Stichprobentabelle& tab, std::string_view inhalt,
+                    const std::function<void(Stichprobentabelle&)>& fuellen)
+{
+    static std::map<const Stichprobentabelle*, std::string, std::less<>> gefuellt;
+    if (&tab == &g_tab || &tab == &e_tab) {
+        std::string& hat = gefuellt[&tab];
+        if (hat == inhalt && !hat.empty())
+            return;
+        // Forgotten first: a fill that ends with an error leaves a table of unknown contents.
+        hat.clear();
+        fuellen(tab);
+        hat = std::string(inhalt);
+        return;
+    }
+    fuellen(tab);
+}
+
+std::string beispielinhalt(std::int32_t nr, char signal)
+{
+    return std::string("Beispiel") + signal + std::to_string(nr);
+}
+
+void EiaBerechnen(std::int32_t nr, Stichprobentabelle& tab)
+{
+    tabelleFuellen(tab, beispielinhalt(nr, 'g'), [nr](Stichprobentabelle& t) { eiaSchreiben(nr, t); });
+}
+
+void EingangBerechnen(std::int32_t nr, Stichprobentabelle& tab)
+{
+    tabelleFuellen(tab, beispielinhalt(nr, 'e'), [nr](Stichprobentabelle& t) { eingangSchreiben(nr, t); });
 }
 
 } // namespace kivora::signale

@@ -115,7 +115,7 @@ TEST(Abspielknopf, SpaceOrEnterOnTheButtonAndSpaceOnTheTrackBarToggleIt)
             EXPECT_EQ(static_cast<bool>(zugangszustand(knopf).checked), spielt) << f.name;
             EXPECT_TRUE(ziel->hasFocus()) << f.name;
         }
-        EXPECT_EQ(plot::zeit_pos, 0) << f.name; // Space does not move the thumb
+        EXPECT_EQ(plot::bild.zeit_pos, 0) << f.name; // Space does not move the thumb
     }
 }
 
@@ -131,14 +131,14 @@ TEST(Abspielknopf, AfterOneSecondOfPlayingTHasMovedByAboutOneSecond)
     const double sekunden = uhr.elapsed() / 1000.0;
     // One position per 20 ms from the first tick: never ahead of the clock; behind it
     // by the first tick's wait and the last one's, which a busy machine makes longer.
-    EXPECT_LE(plot::zeit_pos, sekunden * 50 + 1) << sekunden << " s";
-    EXPECT_GE(plot::zeit_pos, sekunden * 50 - 15) << sekunden << " s";
-    EXPECT_EQ(p->TB_zeit->value(), plot::zeit_pos);
+    EXPECT_LE(plot::bild.zeit_pos, sekunden * 50 + 1) << sekunden << " s";
+    EXPECT_GE(plot::bild.zeit_pos, sekunden * 50 - 15) << sekunden << " s";
+    EXPECT_EQ(p->TB_zeit->value(), plot::bild.zeit_pos);
     QTest::mouseClick(p->B_abspielen, Qt::LeftButton);
     EXPECT_FALSE(p->Form.spielt());
-    const int angehalten = plot::zeit_pos;
+    const int angehalten = plot::bild.zeit_pos;
     QTest::qWait(100);
-    EXPECT_EQ(plot::zeit_pos, angehalten);
+    EXPECT_EQ(plot::bild.zeit_pos, angehalten);
 }
 
 TEST(Abspielknopf, TheTrackBarTakenWithTheMouseOrAKeyStopsIt)

@@ -22,7 +22,7 @@ struct Rollen {
 Rollen jetzt()
 {
     using namespace plot;
-    return {farbe_e, farbe_g, farbe_produkt, farbe_a, farbe_raster, farbe_achse, farbe_hintergrund, farbe_text};
+    return {bild.farbe_e, bild.farbe_g, bild.farbe_produkt, bild.farbe_a, bild.farbe_raster, bild.farbe_achse, bild.farbe_hintergrund, bild.farbe_text};
 }
 
 void erwarte(const Rollen& ist, const Rollen& soll, int klick)
@@ -53,7 +53,7 @@ TEST(Farben, EachClickSwitchesBetweenTheDarkAndTheLightSet)
         const bool istDunkel = klick % 2 == 1;
         const Rollen& soll = istDunkel ? dunkel : hell;
         erwarte(jetzt(), soll, klick);
-        EXPECT_EQ(plot::dunkel, istDunkel);
+        EXPECT_EQ(plot::bild.dunkel, istDunkel);
         EXPECT_EQ(p->RG_klapp->palette().color(QPalette::Window), qFarbe(soll.hintergrund)) << klick;
         EXPECT_EQ(p->RG_klapp->knopf(0)->palette().color(QPalette::WindowText), qFarbe(soll.text)) << klick;
         EXPECT_EQ(p->palette().color(QPalette::Window), qFarbe(soll.hintergrund)) << klick;
@@ -72,7 +72,7 @@ TEST(Farben, TheKeyCtrlISwitchesTheColours)
     Programm p;
     QApplication::setActiveWindow(p.form.get());
     QTest::keyClick(p.form.get(), Qt::Key_I, Qt::ControlModifier);
-    EXPECT_TRUE(plot::dunkel);
+    EXPECT_TRUE(plot::bild.dunkel);
     EXPECT_EQ(QColor(p->flaeche().pixel(20, 20)), qFarbe(clBlack));
 }
 

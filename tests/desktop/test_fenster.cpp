@@ -200,10 +200,10 @@ TEST(Hauptfenster, StartsWithAnEmptyDrawingAreaAndTheFocusOnTheQuitButton)
 {
     Programm p;
     Hauptfenster& f = *p;
-    EXPECT_EQ(plot::bsp_nr, 1);
-    EXPECT_FALSE(plot::klapp_e);
-    EXPECT_FALSE(plot::klapp_g);
-    EXPECT_EQ(plot::zeit_pos, 0);
+    EXPECT_EQ(plot::bild.bsp_nr, 1);
+    EXPECT_FALSE(plot::bild.klapp_e);
+    EXPECT_FALSE(plot::bild.klapp_g);
+    EXPECT_EQ(plot::bild.zeit_pos, 0);
     EXPECT_EQ(f.TB_zeit->value(), 0);
     EXPECT_TRUE(f.TB_zeit->isHidden());
     EXPECT_EQ(f.CB_bsp->ItemIndex(), -1);
@@ -233,7 +233,7 @@ TEST(Hauptfenster, FirstFoldingDrawsExampleOneAndShowsTheTrackBar)
 {
     Programm p;
     p->RG_klapp->waehlen(1);
-    EXPECT_TRUE(plot::klapp_g);
+    EXPECT_TRUE(plot::bild.klapp_g);
     EXPECT_FALSE(p->TB_zeit->isHidden());
     EXPECT_FALSE(nurHintergrund(p->flaeche(), QRect(1, 1, 629, 709), qRgb(255, 255, 255)));
     // The e curve of example 1 on row 40 right of t = 0.
@@ -253,7 +253,7 @@ TEST(Hauptfenster, PictureSurvivesRepaintsAndActivation)
     EXPECT_EQ(p->clientBild(), vorher);
     EXPECT_EQ(p->clientBild().copy(Hauptfenster::zeichenflaeche), p->flaeche().copy(Hauptfenster::zeichenflaeche));
     // Activation does not reset the example: the next redraw still draws example 2.
-    EXPECT_EQ(plot::bsp_nr, 2);
+    EXPECT_EQ(plot::bild.bsp_nr, 2);
     p->TB_zeit->setValue(0);
     EXPECT_EQ(p->flaeche().pixel(320, 73), qRgb(255, 0, 0)); // e = 1 of example 2 at 0 ≤ t < 1 s
 }
@@ -282,7 +282,7 @@ TEST(Hauptfenster, RangeErrorEndsTheRedrawKeepsWhatWasDrawnAndTheProgramGoesOn)
     p->RG_klapp->waehlen(0);
     // A time beyond the track bar's range puts the folded curve's first index
     // outside the table.
-    plot::zeit_pos = 600;
+    plot::bild.zeit_pos = 600;
     p->ausfuehren(&TForm1::RG_klappClick);
     ASSERT_EQ(p.dialoge.fehler(), std::vector<std::string>{"Fehler bei Bereichsprüfung."});
     EXPECT_EQ(p.dialoge.anfragen.back().titel, "KIVORA_2");
@@ -292,7 +292,7 @@ TEST(Hauptfenster, RangeErrorEndsTheRedrawKeepsWhatWasDrawnAndTheProgramGoesOn)
 
     p->TB_zeit->setValue(10);
     EXPECT_EQ(p.dialoge.fehler().size(), 1u);
-    EXPECT_EQ(plot::zeit_pos, 10);
+    EXPECT_EQ(plot::bild.zeit_pos, 10);
     EXPECT_EQ(p->flaeche().pixel(200, 40), qRgb(255, 0, 0)); // e(t − τ) = 1 left of τ = t
 }
 
@@ -354,8 +354,8 @@ TEST(Bedienung, ExampleTwoFromTimeZeroDrawsTwiceAndMovesTheTrackBar)
     p->CB_bsp->waehlen(1);
     EXPECT_EQ(p->neuzeichnungen() - n, 2);
     EXPECT_EQ(p->TB_zeit->value(), -100);
-    EXPECT_EQ(plot::zeit_pos, -100);
-    EXPECT_EQ(plot::bsp_nr, 2);
+    EXPECT_EQ(plot::bild.zeit_pos, -100);
+    EXPECT_EQ(plot::bild.bsp_nr, 2);
     EXPECT_EQ(p->M_bsp->Text(), memotext(fenster::Beispieltext2));
     EXPECT_EQ(p->M_bsp->Lines().size(), 12);
 
@@ -373,10 +373,10 @@ TEST(Bedienung, ExamplesOneAndThreeKeepTimeAndFolding)
         const int n = p->neuzeichnungen();
         p->CB_bsp->waehlen(i);
         EXPECT_EQ(p->neuzeichnungen() - n, 1);
-        EXPECT_EQ(plot::bsp_nr, i + 1);
-        EXPECT_EQ(plot::zeit_pos, 77);
+        EXPECT_EQ(plot::bild.bsp_nr, i + 1);
+        EXPECT_EQ(plot::bild.zeit_pos, 77);
         EXPECT_EQ(p->TB_zeit->value(), 77);
-        EXPECT_TRUE(plot::klapp_g);
+        EXPECT_TRUE(plot::bild.klapp_g);
     }
 }
 
@@ -410,7 +410,7 @@ TEST(Bedienung, TypedTextThatNamesNoItemGivesExampleZero)
     QTest::keyClicks(p->CB_bsp->lineEdit(), QStringLiteral("x"));
     EXPECT_EQ(p->neuzeichnungen() - n, 1);
     EXPECT_EQ(p->CB_bsp->ItemIndex(), -1);
-    EXPECT_EQ(plot::bsp_nr, 0);
+    EXPECT_EQ(plot::bild.bsp_nr, 0);
     EXPECT_EQ(p->M_bsp->Text(), QString());
     EXPECT_TRUE(p->M_bsp->isReadOnly());
     EXPECT_FALSE(p->TB_zeit->isHidden());
@@ -427,7 +427,7 @@ TEST(Bedienung, TypingAPrefixCompletesToTheItem)
     p->CB_bsp->setFocus();
     QTest::keyClicks(p->CB_bsp->lineEdit(), QStringLiteral(" Nr. 3"));
     EXPECT_EQ(p->CB_bsp->ItemIndex(), 2);
-    EXPECT_EQ(plot::bsp_nr, 3);
+    EXPECT_EQ(plot::bild.bsp_nr, 3);
     EXPECT_EQ(p->CB_bsp->currentText(), QStringLiteral(" Nr. 3"));
 }
 
@@ -440,7 +440,7 @@ TEST(Bedienung, TypingOverTheCompletionCompletesAgainAndShowsTheExample)
     QTest::keyClicks(p->CB_bsp->lineEdit(), QStringLiteral(" n"));
     EXPECT_EQ(feldstand(*p->CB_bsp), (fenster::Feldstand{" Nr. 1", 2, 6, 0}));
     EXPECT_EQ(p->Form.CB_bsp.ItemIndex, 0);
-    EXPECT_EQ(plot::bsp_nr, 1);
+    EXPECT_EQ(plot::bild.bsp_nr, 1);
     EXPECT_EQ(p->M_bsp->Text(), memotext(fenster::Beispieltext1));
 }
 
@@ -486,7 +486,7 @@ TEST(Bedienung, AnInputMethodsCompositionNeverCompletesItsCommitDoes)
         EXPECT_EQ(p->neuzeichnungen(), n);
         eingabe({}, QStringLiteral(" nr"));
         EXPECT_EQ(feldstand(*p->CB_bsp), (fenster::Feldstand{" Nr. 1", 3, 6, 0}));
-        EXPECT_EQ(plot::bsp_nr, 1);
+        EXPECT_EQ(plot::bild.bsp_nr, 1);
         // A composition over the completed part drops the selection from the field;
         // the example stays until the commit, which completes again.
         const int m = p->neuzeichnungen();
@@ -499,7 +499,7 @@ TEST(Bedienung, AnInputMethodsCompositionNeverCompletesItsCommitDoes)
         eingabe(QStringLiteral("x"), {});
         eingabe({}, {});
         EXPECT_EQ(feldstand(*p->CB_bsp), (fenster::Feldstand{" Nr.", 4, 4, -1}));
-        EXPECT_EQ(plot::bsp_nr, 0);
+        EXPECT_EQ(plot::bild.bsp_nr, 0);
     }
 }
 
@@ -520,13 +520,13 @@ TEST(Bedienung, OneUserActionRunsTheHandlerOnce)
 TEST(Bedienung, FoldingSwitchesBetweenTheSignals)
 {
     Programm p;
-    EXPECT_FALSE(plot::klapp_e || plot::klapp_g);
+    EXPECT_FALSE(plot::bild.klapp_e || plot::bild.klapp_g);
     p->RG_klapp->waehlen(0);
-    EXPECT_TRUE(plot::klapp_e);
-    EXPECT_FALSE(plot::klapp_g);
+    EXPECT_TRUE(plot::bild.klapp_e);
+    EXPECT_FALSE(plot::bild.klapp_g);
     p->RG_klapp->waehlen(1);
-    EXPECT_FALSE(plot::klapp_e);
-    EXPECT_TRUE(plot::klapp_g);
+    EXPECT_FALSE(plot::bild.klapp_e);
+    EXPECT_TRUE(plot::bild.klapp_g);
     const int n = p->neuzeichnungen();
     p->RG_klapp->waehlen(1); // already selected: no click event
     EXPECT_EQ(p->neuzeichnungen(), n);
@@ -554,9 +554,9 @@ TEST(Bedienung, ArrowKeysChooseTheFoldedSignal)
     p->RG_klapp->waehlen(0);
     p->RG_klapp->knopf(0)->setFocus();
     QTest::keyClick(p->RG_klapp->knopf(0), Qt::Key_Down);
-    EXPECT_TRUE(plot::klapp_g);
+    EXPECT_TRUE(plot::bild.klapp_g);
     QTest::keyClick(p->RG_klapp->knopf(1), Qt::Key_Up);
-    EXPECT_TRUE(plot::klapp_e);
+    EXPECT_TRUE(plot::bild.klapp_e);
 }
 
 TEST(Bedienung, ArrowKeysChooseBeforeTheFirstChoiceToo)
@@ -576,7 +576,7 @@ TEST(Bedienung, ArrowKeysChooseBeforeTheFirstChoiceToo)
         p->RG_klapp->knopf(f.fokus)->setFocus();
         QTest::keyClick(p->RG_klapp->knopf(f.fokus), f.taste);
         EXPECT_EQ(p->RG_klapp->ItemIndex(), f.g ? 1 : 0) << f.fokus << " " << f.taste;
-        EXPECT_EQ(plot::klapp_g, f.g) << f.fokus << " " << f.taste;
+        EXPECT_EQ(plot::bild.klapp_g, f.g) << f.fokus << " " << f.taste;
         EXPECT_TRUE(p->RG_klapp->knopf(f.g ? 1 : 0)->hasFocus()) << f.fokus << " " << f.taste;
     }
 }
@@ -587,13 +587,13 @@ TEST(Bedienung, TrackBarKeysAndEnds)
     p->RG_klapp->waehlen(0);
     p->TB_zeit->setFocus();
     QTest::keyClick(p->TB_zeit, Qt::Key_Right);
-    EXPECT_EQ(plot::zeit_pos, 1);
+    EXPECT_EQ(plot::bild.zeit_pos, 1);
     QTest::keyClick(p->TB_zeit, Qt::Key_PageUp);
-    EXPECT_EQ(plot::zeit_pos, 3);
+    EXPECT_EQ(plot::bild.zeit_pos, 3);
     QTest::keyClick(p->TB_zeit, Qt::Key_End);
-    EXPECT_EQ(plot::zeit_pos, 250);
+    EXPECT_EQ(plot::bild.zeit_pos, 250);
     QTest::keyClick(p->TB_zeit, Qt::Key_Home);
-    EXPECT_EQ(plot::zeit_pos, -250);
+    EXPECT_EQ(plot::bild.zeit_pos, -250);
 }
 
 } // namespace

@@ -41,12 +41,12 @@ protected:
 TEST_P(FlaecheTest, StartsInTheBackgroundAndKeepsItScaledWhenTheRatioChanges)
 {
     const auto [vorher, nachher] = GetParam();
-    plot::farbe_hintergrund = rot;
+    plot::bild.farbe_hintergrund = rot;
     Flaeche f(canvas, QSize(40, 30), vorher);
     EXPECT_TRUE(ueberall(f, rot));
 
     // A new ratio shows what was shown until the next redraw, not the new background.
-    plot::farbe_hintergrund = gruen;
+    plot::bild.farbe_hintergrund = gruen;
     f.anlegen(nachher);
     EXPECT_EQ(f.pixelverhaeltnis(), nachher);
     EXPECT_TRUE(ueberall(f, rot));

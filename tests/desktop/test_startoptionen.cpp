@@ -89,9 +89,9 @@ TEST(Startoptionen, TheWindowShowsTheChoicesAndTheRenderersPicture)
         EXPECT_EQ(p->Form.CB_bsp.ItemIndex, f.beispiel) << f.name;
         EXPECT_EQ(p->RG_klapp->ItemIndex(), f.klappen) << f.name;
         EXPECT_EQ(p->TB_zeit->value(), f.position) << f.name;
-        EXPECT_EQ(plot::zeit_pos, f.position) << f.name;
+        EXPECT_EQ(plot::bild.zeit_pos, f.position) << f.name;
         EXPECT_EQ(p->TB_zeit->isVisibleTo(p.form.get()), f.reglerSichtbar) << f.name;
-        EXPECT_EQ(plot::dunkel, f.zustand.dunkel) << f.name;
+        EXPECT_EQ(plot::bild.dunkel, f.zustand.dunkel) << f.name;
         EXPECT_TRUE(p.dialoge.anfragen.empty()) << f.name;
 
         // The renderer makes the same choices on the same widgets: the same client area.

@@ -64,10 +64,10 @@ TEST(Zufall, ManyUserActionsKeepTheStateConsistent)
             break;
         }
         ASSERT_TRUE(p.dialoge.fehler().empty()) << "action " << i << " (" << was << "): " << p.dialoge.fehler()[0];
-        ASSERT_EQ(plot::zeit_pos, p->TB_zeit->value()) << "action " << i << " (" << was << ")";
-        ASSERT_FALSE(plot::klapp_e && plot::klapp_g) << "action " << i;
-        ASSERT_EQ(!p->TB_zeit->isHidden(), plot::klapp_e || plot::klapp_g) << "action " << i << " (" << was << ")";
-        ASSERT_EQ(plot::bsp_nr, p->CB_bsp->ItemIndex() + 1) << "action " << i << " (" << was << ")";
+        ASSERT_EQ(plot::bild.zeit_pos, p->TB_zeit->value()) << "action " << i << " (" << was << ")";
+        ASSERT_FALSE(plot::bild.klapp_e && plot::bild.klapp_g) << "action " << i;
+        ASSERT_EQ(!p->TB_zeit->isHidden(), plot::bild.klapp_e || plot::bild.klapp_g) << "action " << i << " (" << was << ")";
+        ASSERT_EQ(plot::bild.bsp_nr, p->CB_bsp->ItemIndex() + 1) << "action " << i << " (" << was << ")";
         // The memo shows the lines the window's behaviour holds.
         ASSERT_EQ(p->M_bsp->Text().toStdString(), p->Form.M_bsp.Text()) << "action " << i << " (" << was << ")";
     }

@@ -55,10 +55,10 @@ void PrintTo(const Lage& l, std::ostream* os)
 void lageSetzen(const Lage& lage)
 {
     plot::zustandZuruecksetzen();
-    plot::bsp_nr = static_cast<std::uint8_t>(lage.bsp);
-    plot::klapp_e = lage.klapp == 'e';
-    plot::klapp_g = lage.klapp == 'g';
-    plot::zeit_pos = lage.zeit;
+    plot::bild.bsp_nr = static_cast<std::uint8_t>(lage.bsp);
+    plot::bild.klapp_e = lage.klapp == 'e';
+    plot::bild.klapp_g = lage.klapp == 'g';
+    plot::bild.zeit_pos = lage.zeit;
 }
 
 Aufzeichnung zeichne(const Lage& lage, FalscherRegler* regler)
@@ -71,7 +71,7 @@ Aufzeichnung zeichneJetzt(int zeit, FalscherRegler* regler)
 {
     FalscherRegler eigener;
     FalscherRegler& r = regler ? *regler : eigener;
-    r.position = zeit;
+    plot::bild.zeit_pos = zeit;
     canvas::Canvas c;
     c.Font.Name = "Courier New";
     c.Font.Height = -13;
@@ -85,7 +85,6 @@ canvas::Pixelpuffer zeichneBild(const Lage& lage, int faktor, bool direkt)
 {
     lageSetzen(lage);
     FalscherRegler regler;
-    regler.position = lage.zeit;
     canvas::Pixelpuffer puffer(1018, 740, faktor, canvas::Pixelformat::XRGB32);
     canvas::PufferSenke senke(puffer, !direkt);
     canvas::Canvas c;

@@ -41,9 +41,7 @@ std::vector<Text> texteZwischen(const Aufzeichnung& a, int oben, int unten);
 
 class FalscherRegler : public plot::Reglersicht {
 public:
-    int position = 0;
     bool sichtbar = true;
-    int Position() const override { return position; }
     void sichtbarSetzen(bool s) override { sichtbar = s; }
 };
 
@@ -59,7 +57,7 @@ void lageSetzen(const Lage& lage);
 
 /// Sets the drawing state to `lage` and records one redraw (no pixels are painted).
 Aufzeichnung zeichne(const Lage& lage, FalscherRegler* regler = nullptr);
-/// Records one redraw of the drawing state as it stands, the track bar at `zeit`.
+/// Records one redraw of the drawing state as it stands, t at `zeit`.
 Aufzeichnung zeichneJetzt(int zeit, FalscherRegler* regler = nullptr);
 
 /// Sets the drawing state to `lage` and draws it twice (as a user's second step: the

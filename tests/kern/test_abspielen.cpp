@@ -98,7 +98,7 @@ TEST(Abspielen, OneSecondOfTTakesOneSecondWhateverTheFrameRate)
         p.form.abspielenGewaehlt();
         // Ticks that ask for no new position draw nothing.
         const int neu = spielen(p, f.abstand, 1000);
-        EXPECT_EQ(plot::zeit_pos, 50) << f.name;
+        EXPECT_EQ(plot::bild.zeit_pos, 50) << f.name;
         EXPECT_EQ(p.port.zeitPosition, 50) << f.name;
         EXPECT_EQ(p.port.zeittext, "t = 1,00 s") << f.name;
         EXPECT_LE(neu, f.hoechstensNeuzeichnungen) << f.name;
@@ -119,7 +119,7 @@ TEST(Abspielen, AStepIsDueExactlyAtEachTwentiethMillisecond)
     } faelle[] = {{19.999, -7}, {20.0, -6}, {39.9, -6}, {40.0, -5}, {100.0, -2}, {100.1, -2}};
     for (const auto& f : faelle) {
         p.form.takt(beginn + f.nach);
-        EXPECT_EQ(plot::zeit_pos, f.position) << f.nach << " ms";
+        EXPECT_EQ(plot::bild.zeit_pos, f.position) << f.nach << " ms";
     }
 }
 
@@ -131,13 +131,13 @@ TEST(Abspielen, ALateFrameJumpsToThePositionTheClockAsksForInOneRedraw)
     p.form.takt(beginn);
     const int vorher = p.form.neuzeichnungen();
     p.form.takt(beginn + 500);
-    EXPECT_EQ(plot::zeit_pos, 25);
+    EXPECT_EQ(plot::bild.zeit_pos, 25);
     EXPECT_EQ(p.port.zeitPosition, 25);
     EXPECT_EQ(p.form.neuzeichnungen(), vorher + 1);
     p.form.takt(beginn + 519);
     EXPECT_EQ(p.form.neuzeichnungen(), vorher + 1);
     p.form.takt(beginn + 520);
-    EXPECT_EQ(plot::zeit_pos, 26);
+    EXPECT_EQ(plot::bild.zeit_pos, 26);
 }
 
 TEST(Abspielen, EveryPlayedPictureIsTheSteppedOne)
@@ -158,7 +158,7 @@ TEST(Abspielen, EveryPlayedPictureIsTheSteppedOne)
 
     for (const double nach : {20.0, 40.0, 60.0, 1260.0, 2500.0, 4000.0}) {
         gespielt.form.takt(beginn + nach);
-        const int position = plot::zeit_pos;
+        const int position = plot::bild.zeit_pos;
         gestuft.form.zeitGewaehlt(position);
         EXPECT_EQ(bildDigest(gespielt.puffer), bildDigest(gestuft.puffer)) << "position " << position;
         EXPECT_EQ(spurGespielt.alsText(), spurGestuft.alsText()) << "position " << position;
@@ -176,7 +176,7 @@ TEST(Abspielen, StopsAtTheEndWithTheThumbThereAndTellsThatStateInWords)
         p.form.abspielenGewaehlt();
         p.form.takt(beginn);
         p.form.takt(beginn + spaet);
-        EXPECT_EQ(plot::zeit_pos, 250) << spaet;
+        EXPECT_EQ(plot::bild.zeit_pos, 250) << spaet;
         EXPECT_EQ(p.port.zeitPosition, 250) << spaet;
         EXPECT_FALSE(p.form.spielt()) << spaet;
         EXPECT_FALSE(p.port.taktAn) << spaet;
@@ -198,11 +198,11 @@ TEST(Abspielen, PlayPressedAtTheEndStartsAgainFromMinusFiveSeconds)
     const int vorher = p.form.neuzeichnungen();
     p.form.abspielenGewaehlt();
     EXPECT_TRUE(p.form.spielt());
-    EXPECT_EQ(plot::zeit_pos, -250);
+    EXPECT_EQ(plot::bild.zeit_pos, -250);
     EXPECT_EQ(p.port.zeitPosition, -250);
     EXPECT_EQ(p.form.neuzeichnungen(), vorher + 1);
     spielen(p, 20, 100);
-    EXPECT_EQ(plot::zeit_pos, -245);
+    EXPECT_EQ(plot::bild.zeit_pos, -245);
 }
 
 TEST(Abspielen, APauseIsNotCountedWhenPlayingGoesOn)
@@ -211,16 +211,16 @@ TEST(Abspielen, APauseIsNotCountedWhenPlayingGoesOn)
     bereit(p);
     p.form.abspielenGewaehlt();
     spielen(p, 20, 200);
-    ASSERT_EQ(plot::zeit_pos, 10);
+    ASSERT_EQ(plot::bild.zeit_pos, 10);
     p.form.abspielenGewaehlt();
     p.form.takt(beginn + 1000);
-    EXPECT_EQ(plot::zeit_pos, 10);
+    EXPECT_EQ(plot::bild.zeit_pos, 10);
 
     p.form.abspielenGewaehlt();
     p.form.takt(beginn + 5000);
-    EXPECT_EQ(plot::zeit_pos, 10);
+    EXPECT_EQ(plot::bild.zeit_pos, 10);
     p.form.takt(beginn + 5020);
-    EXPECT_EQ(plot::zeit_pos, 11);
+    EXPECT_EQ(plot::bild.zeit_pos, 11);
 }
 
 TEST(Abspielen, AnnouncementsKeepTheirPaceAndTheStateWherePlayingStopsIsAnnounced)
@@ -295,7 +295,7 @@ TEST(Abspielen, AnyInputStopsItBeforeItsHandlerRuns)
         int positionDanach;
     } faelle[] = {
         {"a step of the track bar", [](Programm& p) { p.form.zeitGewaehlt(100); }, 100},
-        {"the track bar taken where it stands", [](Programm& p) { p.form.zeitGewaehlt(plot::zeit_pos); }, 10},
+        {"the track bar taken where it stands", [](Programm& p) { p.form.zeitGewaehlt(plot::bild.zeit_pos); }, 10},
         {"another example", [](Programm& p) { p.form.beispielGewaehlt(2); }, 10},
         {"example 2, which sets its own time", [](Programm& p) { p.form.beispielGewaehlt(1); }, -100},
         {"a text that names no example", [](Programm& p) { p.form.beispielGewaehlt(-1); }, 10},
@@ -315,16 +315,16 @@ TEST(Abspielen, AnyInputStopsItBeforeItsHandlerRuns)
         bereit(p);
         p.form.abspielenGewaehlt();
         spielen(p, 20, 200);
-        ASSERT_EQ(plot::zeit_pos, 10) << f.name;
+        ASSERT_EQ(plot::bild.zeit_pos, 10) << f.name;
         const std::size_t vorher = p.port.protokoll.size();
         f.eingabe(p);
         ASSERT_GT(p.port.protokoll.size(), vorher) << f.name;
         EXPECT_EQ(p.port.protokoll[vorher], "takt aus") << f.name;
         EXPECT_FALSE(p.form.spielt()) << f.name;
         EXPECT_EQ(p.port.abspielName, "Abspielen") << f.name;
-        EXPECT_EQ(plot::zeit_pos, f.positionDanach) << f.name;
+        EXPECT_EQ(plot::bild.zeit_pos, f.positionDanach) << f.name;
         p.form.takt(beginn + 10'000);
-        EXPECT_EQ(plot::zeit_pos, f.positionDanach) << f.name;
+        EXPECT_EQ(plot::bild.zeit_pos, f.positionDanach) << f.name;
     }
 }
 
@@ -339,7 +339,7 @@ TEST(Abspielen, AnErrorReportStopsIt)
     EXPECT_FALSE(p.form.spielt());
     EXPECT_FALSE(p.port.taktAn);
     p.form.takt(beginn + 1000);
-    EXPECT_EQ(plot::zeit_pos, 5);
+    EXPECT_EQ(plot::bild.zeit_pos, 5);
 }
 
 TEST(Abspielen, TicksThatTellNoUsableTimeMoveNothing)
@@ -347,17 +347,17 @@ TEST(Abspielen, TicksThatTellNoUsableTimeMoveNothing)
     Programm p;
     bereit(p);
     p.form.takt(beginn + 500); // not playing
-    EXPECT_EQ(plot::zeit_pos, 0);
+    EXPECT_EQ(plot::bild.zeit_pos, 0);
 
     p.form.abspielenGewaehlt();
     p.form.takt(std::numeric_limits<double>::quiet_NaN()); // fixes no origin
     p.form.takt(std::numeric_limits<double>::infinity());
-    EXPECT_EQ(plot::zeit_pos, 0);
+    EXPECT_EQ(plot::bild.zeit_pos, 0);
     p.form.takt(beginn);
     p.form.takt(beginn + 100);
-    EXPECT_EQ(plot::zeit_pos, 5);
+    EXPECT_EQ(plot::bild.zeit_pos, 5);
     p.form.takt(beginn - 1000); // a clock that went back
-    EXPECT_EQ(plot::zeit_pos, 5);
+    EXPECT_EQ(plot::bild.zeit_pos, 5);
     EXPECT_TRUE(p.form.spielt());
 }
 

@@ -47,7 +47,7 @@ TEST(Start, EndsWithAnEmptyPictureAHiddenTrackBarAtZeroAndTheFocusOnTheQuitButto
     EXPECT_TRUE(enthaelt(p.port.protokoll, "titel " + fenster::Fenstertitel));
     EXPECT_TRUE(enthaelt(p.port.protokoll, "knopf  Programm  beenden 647 689 360 41"));
     EXPECT_TRUE(enthaelt(p.port.protokoll, "fokus B_beenden")); // where start-up puts it
-    EXPECT_EQ(plot::bsp_nr, 1);
+    EXPECT_EQ(plot::bild.bsp_nr, 1);
     // The first display covers the start-up picture with the background.
     EXPECT_EQ(p.puffer.farbe(300, 100), basis::clWhite);
     EXPECT_EQ(p.puffer.farbe(0, 0), basis::clGray); // the outline in the pen the last redraw left
@@ -103,8 +103,8 @@ TEST(Bedienung, ExampleTwoFromTimeZeroDrawsTwiceMovesTheTrackBarAndFillsTheMemoA
     p.form.beispielGewaehlt(1);
     EXPECT_EQ(p.form.neuzeichnungen(), 4);
     EXPECT_EQ(p.port.zeitPosition, -100);
-    EXPECT_EQ(plot::zeit_pos, -100);
-    EXPECT_EQ(plot::bsp_nr, 2);
+    EXPECT_EQ(plot::bild.zeit_pos, -100);
+    EXPECT_EQ(plot::bild.bsp_nr, 2);
     // Cleared, then the track bar moves (a nested redraw), then the lines come.
     const auto leer = stelle(p.port.protokoll, "memo 0");
     const auto regler = stelle(p.port.protokoll, "zeitregler -100 verborgen");
@@ -125,9 +125,9 @@ TEST(Bedienung, ExamplesOneAndThreeKeepTimeAndFolding)
     p.form.zeitGewaehlt(77);
     for (int item : {0, 2}) {
         p.form.beispielGewaehlt(item);
-        EXPECT_EQ(plot::bsp_nr, item + 1);
-        EXPECT_EQ(plot::zeit_pos, 77);
-        EXPECT_TRUE(plot::klapp_g);
+        EXPECT_EQ(plot::bild.bsp_nr, item + 1);
+        EXPECT_EQ(plot::bild.zeit_pos, 77);
+        EXPECT_TRUE(plot::bild.klapp_g);
     }
 }
 
@@ -148,7 +148,7 @@ TEST(Bedienung, ATextThatNamesNoItemGivesExampleZeroAndAnEmptyMemo)
     Programm p;
     p.form.beispielGewaehlt(0);
     p.form.beispielGewaehlt(-1);
-    EXPECT_EQ(plot::bsp_nr, 0);
+    EXPECT_EQ(plot::bild.bsp_nr, 0);
     EXPECT_TRUE(p.port.memo.empty());
     EXPECT_EQ(p.form.M_bsp.Text(), "");
 }
@@ -157,15 +157,15 @@ TEST(Bedienung, FoldingSwitchesBetweenTheSignalsAndARepeatedClickChangesNothing)
 {
     Programm p;
     p.form.klappenGewaehlt(0);
-    EXPECT_TRUE(plot::klapp_e);
-    EXPECT_FALSE(plot::klapp_g);
+    EXPECT_TRUE(plot::bild.klapp_e);
+    EXPECT_FALSE(plot::bild.klapp_g);
     EXPECT_TRUE(p.port.zeitSichtbar);
     const int n = p.form.neuzeichnungen();
     p.form.klappenGewaehlt(0);
     EXPECT_EQ(p.form.neuzeichnungen(), n);
     p.form.klappenGewaehlt(1);
-    EXPECT_FALSE(plot::klapp_e);
-    EXPECT_TRUE(plot::klapp_g);
+    EXPECT_FALSE(plot::bild.klapp_e);
+    EXPECT_TRUE(plot::bild.klapp_g);
     EXPECT_EQ(p.form.neuzeichnungen(), n + 1);
 }
 
@@ -177,9 +177,9 @@ TEST(Bedienung, TheTrackBarRedrawsOnlyWhenItMovesAndStaysInItsRange)
     p.form.zeitGewaehlt(0);
     EXPECT_EQ(p.form.neuzeichnungen(), n);
     p.form.zeitGewaehlt(1000);
-    EXPECT_EQ(plot::zeit_pos, 250);
+    EXPECT_EQ(plot::bild.zeit_pos, 250);
     p.form.zeitGewaehlt(-1000);
-    EXPECT_EQ(plot::zeit_pos, -250);
+    EXPECT_EQ(plot::bild.zeit_pos, -250);
     EXPECT_EQ(p.form.neuzeichnungen(), n + 2);
 }
 
@@ -266,7 +266,7 @@ TEST(Fehler, ARangeErrorEndsTheRedrawKeepsWhatWasDrawnAndTheProgramGoesOn)
     p.form.klappenGewaehlt(0);
     // A time beyond the track bar's range puts the folded curve's first index outside
     // the table.
-    plot::zeit_pos = 600;
+    plot::bild.zeit_pos = 600;
     p.form.ausfuehren(&TForm1::RG_klappClick);
     ASSERT_EQ(p.port.fehler(), std::vector<std::string>{"Fehler bei Bereichsprüfung."});
     EXPECT_EQ(p.port.dialoge.back().titel, "KIVORA_2");
@@ -277,7 +277,7 @@ TEST(Fehler, ARangeErrorEndsTheRedrawKeepsWhatWasDrawnAndTheProgramGoesOn)
 
     p.form.zeitGewaehlt(10);
     EXPECT_EQ(p.port.fehler().size(), 1u);
-    EXPECT_EQ(plot::zeit_pos, 10);
+    EXPECT_EQ(plot::bild.zeit_pos, 10);
     EXPECT_EQ(p.puffer.farbe(200, 40), basis::clRed); // e(t − τ) = 1 left of τ = t
 }
 
@@ -313,19 +313,19 @@ TEST(Farben, EachClickSwitchesTheSetsAndRepaintsAtOnceBeforeTheRedraw)
     p.form.klappenGewaehlt(1);
     p.port.protokoll.clear();
     p.form.ausfuehren(&TForm1::B_invertClick);
-    EXPECT_TRUE(plot::dunkel);
-    EXPECT_EQ(plot::farbe_hintergrund, basis::clBlack);
-    EXPECT_EQ(plot::farbe_g, basis::clAqua);
+    EXPECT_TRUE(plot::bild.dunkel);
+    EXPECT_EQ(plot::bild.farbe_hintergrund, basis::clBlack);
+    EXPECT_EQ(plot::bild.farbe_g, basis::clAqua);
     EXPECT_TRUE(enthaelt(p.port.protokoll, "radiofarben #000000 #ffffff"));
     EXPECT_TRUE(enthaelt(p.port.protokoll, "fensterfarbe #000000"));
     EXPECT_LT(stelle(p.port.protokoll, "bild sofort"), stelle(p.port.protokoll, "bild"));
     EXPECT_EQ(p.puffer.farbe(5, 5), basis::clBlack);
 
     p.form.ausfuehren(&TForm1::B_invertClick);
-    EXPECT_FALSE(plot::dunkel);
-    EXPECT_EQ(plot::farbe_hintergrund, basis::clWhite);
-    EXPECT_EQ(plot::farbe_g, basis::clAqua); // the light set has no blue
-    EXPECT_EQ(plot::farbe_achse, basis::clBlack);
+    EXPECT_FALSE(plot::bild.dunkel);
+    EXPECT_EQ(plot::bild.farbe_hintergrund, basis::clWhite);
+    EXPECT_EQ(plot::bild.farbe_g, basis::clAqua); // the light set has no blue
+    EXPECT_EQ(plot::bild.farbe_achse, basis::clBlack);
     EXPECT_EQ(p.puffer.farbe(5, 5), basis::clWhite);
 }
 

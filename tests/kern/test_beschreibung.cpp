@@ -143,6 +143,7 @@ TEST(Ansage, TellsWhatChangedAndTheTimeWhereADiagramFourValueDependsOnIt)
     const std::string erklaerung = " gewählt. Seine Erklärung steht im Textfeld Text zum Beispiel.";
     const auto eigenesPaar = [&stand](const std::string& g, const std::string& fehler, long double a) {
         Ansagestand s = stand(4, 'g', false, -100, a, false);
+        s.eigene = true;
         s.formeln = {"rect(t)", g};
         s.fehler = {"", fehler};
         return s;

@@ -249,7 +249,7 @@ TEST_F(Diagramme, DiagramsLeaveThePenAsTheNextExpectsIt)
     FalscherRegler r;
     canvas::Canvas c;
     plot::zustandZuruecksetzen();
-    plot::bsp_nr = 2;
+    plot::bild.bsp_nr = 2;
     signale::EiaBerechnen(2, signale::g_tab);
     signale::EingangBerechnen(2, signale::e_tab);
     plot::ZeichneE(c, false);
@@ -257,10 +257,10 @@ TEST_F(Diagramme, DiagramsLeaveThePenAsTheNextExpectsIt)
     EXPECT_EQ(c.Font.Name, std::string("Courier New"));
     plot::ZeichneG(c, true);
     EXPECT_EQ(c.Pen, (canvas::TPen{clGray, 1, canvas::psSolid}));
-    plot::klapp_g = true;
+    plot::bild.klapp_g = true;
     plot::ZeichneProdukt(c, r);
     EXPECT_EQ(c.Pen, (canvas::TPen{clBlack, 1, canvas::psSolid}));
-    plot::ZeichneA(c, r);
+    plot::ZeichneA(c);
     EXPECT_EQ(c.Pen, (canvas::TPen{clPurple, 3, canvas::psSolid}));
 }
 

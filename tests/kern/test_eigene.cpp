@@ -5,6 +5,8 @@
 
 #include "core/fenster/Startzustand.h"
 #include "core/plot/Datenstufen.h"
+#include "core/plot/Formelpaar.h"
+#include "core/plot/Signalpaar.h"
 #include "core/plot/Vorhersage.h"
 #include "core/plot/Zustand.h"
 #include "core/signale/Eigene.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -339,8 +342,8 @@ TEST(EigenesErgebnis, FoldingEitherSignalGivesTheSamePicture)
         const std::string text_e = plot::ergebnis_text;
         const auto g = zeichnePaar({4, 'g', zeit}, fe, fg);
         EXPECT_EQ(plot::ergebnis_text, text_e) << zeit;
-        const auto kurveE = striche(e, plot::farbe_a, 3);
-        const auto kurveG = striche(g, plot::farbe_a, 3);
+        const auto kurveE = striche(e, plot::bild.farbe_a, 3);
+        const auto kurveG = striche(g, plot::bild.farbe_a, 3);
         ASSERT_EQ(kurveE.size(), kurveG.size());
         for (std::size_t n = 0; n < kurveE.size(); ++n)
             EXPECT_EQ(kurveE[n].bis, kurveG[n].bis) << zeit;
@@ -403,6 +406,44 @@ TEST(EigenesErgebnis, WorkedExamplesAsFormulasPrintWhatDiagramFourPrints)
 
 // Diagrams 1–3 draw an impulse as an arrow labelled with its weight, diagram 3 the weight
 // that the sum adds; an impulse into an impulse is an arrow of a(t), named by the value text.
+// A pair of formulas given as texts (as a generated exercise gives them) draws what the own
+// pair draws with the same formulas, and keeps its own samples when the own pair changes.
+TEST(EigenesErgebnis, APairGivenAsTextsIsTheOwnPairWithThoseFormulas)
+{
+    const std::array<std::string, 2> formeln{"2 * rect(t - 1) + delta(t + 3)", "tri(t) * eps(t)"};
+    const signale::Formelsignale gegeben(formeln);
+    const plot::Formelpaar paar([&gegeben]() -> const signale::Formelsignale& { return gegeben; }, 5, false);
+    plot::zustandZuruecksetzen();
+    paarSetzen(formeln[0], formeln[1]);
+    const plot::Signalpaar& eigene = *plot::paarFuer(4);
+    const auto vergleichen = [&] {
+        for (std::int32_t i = -250; i <= 250; ++i)
+            ASSERT_EQ(paar.aAnSpalte(i), eigene.aAnSpalte(i)) << i;
+        for (const int feld : {signale::feld_e, signale::feld_g})
+            EXPECT_EQ(paar.traeger(feld), eigene.traeger(feld)) << feld;
+        EXPECT_EQ(paar.beginn(), eigene.beginn());
+    };
+    vergleichen();
+    EXPECT_EQ(*paar.formeln(), formeln);
+    EXPECT_FALSE(paar.bearbeitbar());
+    EXPECT_EQ(paar.geschlosseneForm(1.0L), std::nullopt);
+
+    paarSetzen("rect(t)", "eps(t)");
+    EXPECT_EQ(*paar.formeln(), formeln);
+    EXPECT_NE(paar.aAnSpalte(100), eigene.aAnSpalte(100));
+    paarSetzen(formeln[0], formeln[1]);
+    vergleichen();
+
+    // A text that the editor would refuse is refused with the editor's error line.
+    try {
+        signale::Formelsignale({"sinn(t)", "eps(t)"});
+        ADD_FAILURE() << "a bad formula was taken";
+    } catch (const basis::Laufzeitfehler& f) {
+        EXPECT_EQ(std::string(f.what()), signale::formelPruefen("sinn(t)"));
+    }
+    plot::zustandZuruecksetzen();
+}
+
 TEST(EigenesErgebnis, ImpulsesAreArrowsLabelledWithTheirWeight)
 {
     Zurueck z;
@@ -475,7 +516,7 @@ TEST(EigeneBedienung, TheFourthItemShowsTheEditorAndTypingDrawsOrShowsTheError)
     p.port.form = &p.form;
     p.form.klappenGewaehlt(1);
     p.form.beispielGewaehlt(3);
-    EXPECT_EQ(plot::bsp_nr, 4);
+    EXPECT_EQ(plot::bild.bsp_nr, 4);
     EXPECT_TRUE(p.port.eigeneSichtbar);
     EXPECT_EQ(p.port.formeln[0], signale::eigene_startformeln[0]);
     EXPECT_EQ(p.port.formeln[1], signale::eigene_startformeln[1]);

@@ -111,7 +111,7 @@ TEST(Geometrie, KeptRowsFollowTheScaleTheOrderAndTheValue)
 TEST(Geometrie, StufenAuswertenFindsTheRange)
 {
     zustandZuruecksetzen();
-    bsp_nr = 2;
+    bild.bsp_nr = 2;
     stufen_zahl[2] = 2;
     stufen[1] = -2.0L;
     stufen[2] = 2.0L;

@@ -143,7 +143,7 @@ TEST(Grenzen, AnOwnSignalsSupportRunsFromWhereItStartsToWhereItEnds)
         {"delta(t+1) + rect(t-3)", Traeger{-1, 3.5L}},
         {"0*t", std::nullopt},
     };
-    bsp_nr = 4;
+    bild.bsp_nr = 4;
     for (const auto& f : faelle) {
         ASSERT_TRUE(signale::formelEingeben(signale::feld_e, f.formel)) << f.formel;
         const auto t = traegerVon(signale::feld_e);
@@ -164,7 +164,7 @@ TEST(Grenzen, TheClosedFormsPrintWhatDiagram4PrintsAtEveryPosition)
 {
     const test::LocaleScope komma(",");
     for (const int nr : {1, 2, 3}) {
-        bsp_nr = static_cast<std::uint8_t>(nr);
+        bild.bsp_nr = static_cast<std::uint8_t>(nr);
         for (std::int32_t i = -250; i <= 250; ++i) {
             const Extended t = static_cast<Extended>(i) / 50.0L;
             const auto stueck = geschlosseneForm(t);
@@ -196,10 +196,10 @@ TEST(Grenzen, EachPieceOfAClosedFormReadsAsTheLecturerWritesIt)
         {3, 3, "a(t) = 167,74 V · e^(−t/1 s)"},
     };
     for (const auto& s : stuecke) {
-        bsp_nr = static_cast<std::uint8_t>(s.nr);
+        bild.bsp_nr = static_cast<std::uint8_t>(s.nr);
         EXPECT_EQ(geschlosseneForm(s.t)->text, s.text) << s.nr << " " << s.t;
     }
-    bsp_nr = 4;
+    bild.bsp_nr = 4;
     EXPECT_EQ(geschlosseneForm(0), std::nullopt);
     zustandZuruecksetzen();
 }

@@ -76,9 +76,9 @@ void schrittSetzen(const Schritt& s)
 {
     lageSetzen(s.lage);
     if (s.dunkel) {
-        plot::farbe_hintergrund = basis::clBlack;
-        plot::farbe_raster = basis::clGray;
-        plot::farbe_achse = basis::clWhite;
+        plot::bild.farbe_hintergrund = basis::clBlack;
+        plot::bild.farbe_raster = basis::clGray;
+        plot::bild.farbe_achse = basis::clWhite;
     }
 }
 
@@ -86,7 +86,6 @@ void zeichnen(canvas::Canvas& c, const Schritt& s)
 {
     schrittSetzen(s);
     FalscherRegler regler;
-    regler.position = s.lage.zeit;
     plot::Neuzeichnen(c, regler);
     c.beenden();
 }

@@ -39,7 +39,6 @@ Aufzeichnung zeichneMitVorhersage(const Lage& lage, bool an, bool geprueft,
     }
     plot::vorhersage_geprueft = geprueft;
     FalscherRegler regler;
-    regler.position = lage.zeit;
     canvas::Canvas c;
     c.Font.Name = "Courier New";
     c.Font.Height = -13;
@@ -60,7 +59,7 @@ std::vector<canvas::Operation> vonA(const Aufzeichnung& a)
     for (const canvas::Operation& op : a.operationen()) {
         const bool drinnen = op.x >= 46 && op.x <= 564 && op.y >= 520 && op.y <= 690;
         const bool gitter = op.art == canvas::Operation::LineTo
-                            && (op.pen.Color == plot::farbe_achse || op.pen.Color == plot::farbe_raster);
+                            && (op.pen.Color == plot::bild.farbe_achse || op.pen.Color == plot::bild.farbe_raster);
         if (drinnen && op.art != canvas::Operation::MoveTo && !gitter)
             ops.push_back(op);
     }
@@ -231,11 +230,11 @@ TEST(Vorhersage, WhileAPredictionWaitsDiagramFourHidesCurveAndValueButKeepsItsSc
     const Aufzeichnung wartend = zeichneMitVorhersage({3, 'e', 125}, true, false);
     EXPECT_FALSE(hatErgebnistext(wartend));
     EXPECT_TRUE(plot::ergebnis_text.empty());
-    EXPECT_TRUE(striche(wartend, plot::farbe_a, 3).empty());
+    EXPECT_TRUE(striche(wartend, plot::bild.farbe_a, 3).empty());
     // Everything up to the curve is as always: grid, diagrams 1–3, axes, labels, levels.
     EXPECT_EQ(texteZwischen(wartend, 530, 700).size(), texteZwischen(normal, 530, 700).size() - 1);
-    EXPECT_EQ(striche(wartend, plot::farbe_achse, 3).size(), striche(normal, plot::farbe_achse, 3).size());
-    EXPECT_EQ(striche(wartend, plot::farbe_achse, 1).size(), striche(normal, plot::farbe_achse, 1).size());
+    EXPECT_EQ(striche(wartend, plot::bild.farbe_achse, 3).size(), striche(normal, plot::bild.farbe_achse, 3).size());
+    EXPECT_EQ(striche(wartend, plot::bild.farbe_achse, 1).size(), striche(normal, plot::bild.farbe_achse, 1).size());
     // The pen is left as the curve leaves it, for the next redraw's outline.
     const canvas::Operation& letzte = wartend.operationen().back();
     EXPECT_EQ(letzte.art, canvas::Operation::MoveTo);
@@ -272,13 +271,13 @@ TEST(Vorhersage, CheckedTheCurveRunsOverTheWholeAxisWithTheStudentsMarks)
         SCOPED_TRACE(::testing::Message() << "example " << f.bsp);
         canvas::TPen stift;
         const Aufzeichnung a = zeichneMitVorhersage({f.bsp, 'g', f.zeit}, true, true, f.eingaben, &stift);
-        const std::vector<Strich> kurve = striche(a, plot::farbe_a, 3);
+        const std::vector<Strich> kurve = striche(a, plot::bild.farbe_a, 3);
         ASSERT_FALSE(kurve.empty());
         EXPECT_EQ(kurve.back().bis.x, 550);
         EXPECT_TRUE(hatErgebnistext(a));
         std::vector<Punkt> kreuze;
         std::vector<Strich> marken;
-        for (const Strich& s : striche(a, plot::farbe_e, 3))
+        for (const Strich& s : striche(a, plot::bild.farbe_e, 3))
             if (s.von.y >= 520 && s.bis.y >= 520) // band 4, below diagram 1's curve
                 marken.push_back(s);
         ASSERT_EQ(marken.size() % 2, 0u);
@@ -290,7 +289,7 @@ TEST(Vorhersage, CheckedTheCurveRunsOverTheWholeAxisWithTheStudentsMarks)
         }
         EXPECT_EQ(kreuze, f.kreuze);
         // The pen is left as the curve leaves it, for the next redraw's outline.
-        EXPECT_EQ(stift.Color, plot::farbe_a);
+        EXPECT_EQ(stift.Color, plot::bild.farbe_a);
         EXPECT_EQ(stift.Width, 3);
     }
 }
