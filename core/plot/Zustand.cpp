@@ -17,6 +17,7 @@ std::string bildBytes(const Bild& b)
     const auto& [bsp_nr, klapp_e, klapp_g, zeit_pos, dunkel, tau_zeichen, farbe_e, farbe_g, farbe_produkt, farbe_a,
                  farbe_raster, farbe_achse, farbe_hintergrund, farbe_text] = b;
     std::string s;
+    s.reserve(sizeof(Bild));
     const auto anhaengen = [&s](const auto& feld) {
         s.append(reinterpret_cast<const char*>(&feld), sizeof feld);
     };
