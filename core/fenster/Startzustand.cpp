@@ -208,9 +208,21 @@ void einmalPruefen(const std::vector<std::string>& namen)
 
 // ---------------------------------------------------------------------------------------
 
-namespace {
+std::string prozentKodieren(const std::string& text)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string s;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || c == '-' || c == '.'
+            || c == '_' || c == '~')
+            s += c;
+        else
+            s += {'%', hex[b >> 4], hex[b & 15]};
+    }
+    return s;
+}
 
-/// Decodes %XX escapes; a '%' not followed by two hex digits stays as it is.
 std::string entschluesseln(std::string_view s)
 {
     const auto hex = [](char c) -> int {
@@ -233,6 +245,8 @@ std::string entschluesseln(std::string_view s)
     }
     return aus;
 }
+
+namespace {
 
 /// Seconds as written in the address ("2.5", "-1,24", ".5", "3") as a track-bar
 /// position: t × 50 rounded to the nearest whole number, a tie away from zero, and kept
@@ -377,19 +391,7 @@ std::string adresseSchreiben(const Startzustand& zustand)
     const auto teil = [&s](const std::string& t) { s += (s.empty() ? "" : "&") + t; };
     if (zustand.beispiel)
         teil("beispiel=" + std::to_string(*zustand.beispiel));
-    const auto kodiert = [](const std::string& text) {
-        static constexpr char hex[] = "0123456789ABCDEF";
-        std::string s;
-        for (const char c : text) {
-            const auto b = static_cast<unsigned char>(c);
-            if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || c == '-' || c == '.'
-                || c == '_' || c == '~')
-                s += c;
-            else
-                s += {'%', hex[b >> 4], hex[b & 15]};
-        }
-        return s;
-    };
+    const auto kodiert = prozentKodieren;
     if (zustand.e)
         teil("e=" + kodiert(*zustand.e));
     if (zustand.g)

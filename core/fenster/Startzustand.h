@@ -151,6 +151,11 @@ Adresslesung adresseLesen(std::string_view fragment);
 /// not read, so that a long junk address gives one warning, not hundreds.
 std::string adresswarnung(const Adresslesung& lesung);
 
+/// Every byte but A–Z a–z 0–9 - . _ ~ as %XX; and back: %XX escapes decoded, a '%' not
+/// followed by two hex digits left as it is.
+std::string prozentKodieren(const std::string& text);
+std::string entschluesseln(std::string_view s);
+
 /// The fragment for `zustand`, without '#': "beispiel=3&gefaltet=e&t=2.50" (empty when
 /// nothing is chosen). t is written with '.', two decimals; a formula with every byte
 /// but A–Z a–z 0–9 - . _ ~ percent-encoded.

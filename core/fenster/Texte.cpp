@@ -241,3 +241,57 @@ std::string GrenzenAnAnsage(const std::string& fall)
 const std::string GrenzenAusAnsage = GrenzenText + " aus.";
 
 } // namespace kivora::fenster
+
+namespace kivora::fenster {
+
+const std::string UebungText = "Übung";
+const std::string NaechsteText = "Nächste Aufgabe";
+const std::string NeueSerieText = "Neue Serie";
+
+std::string UebungTitel(int nr, int zahl, std::uint32_t same)
+{
+    return "Aufgabe " + std::to_string(nr) + " von " + std::to_string(zahl) + ", Serie " + std::to_string(same);
+}
+
+std::string UebungFormeln(const std::string& e, const std::string& g)
+{
+    return "e(t) = " + e + "\ng(t) = " + g;
+}
+
+const std::string UebungLinkText = "Link zur Serie";
+
+std::string UebungZusammenfassung(const std::vector<int>& richtig, int fragen)
+{
+    int alle = 0;
+    std::string einzeln;
+    for (std::size_t k = 0; k < richtig.size(); ++k) {
+        alle += richtig[k];
+        einzeln += (k == 0 ? "" : ", ") + std::string("Aufgabe ") + std::to_string(k + 1) + ": "
+                   + std::to_string(richtig[k]);
+    }
+    const int moeglich = fragen * static_cast<int>(richtig.size());
+    return "Serie beendet: " + std::to_string(alle) + " von " + std::to_string(moeglich) + " Zahlen richtig.\n"
+        + einzeln + ".";
+}
+
+const std::string UebungVorhersageBleibt
+    = "Die Vorhersage bleibt in der Übung an, bis die Aufgabe geprüft ist.";
+const std::string UebungAusAnsage = "Übung beendet.";
+
+std::string UebungFalscherSame(const std::string& text)
+{
+    return "Übung: \"" + text + "\" ist kein Startwert; erwartet wird eine ganze Zahl von 1 bis 999999.";
+}
+
+std::string UebungFalscheNummer(const std::string& text, int zahl)
+{
+    return "Übung: \"" + text + "\" ist keine Aufgabe; erwartet wird 1 bis " + std::to_string(zahl) + ".";
+}
+
+std::string UebungFalscheVersion(const std::string& text, int hoechste)
+{
+    return "Übung: \"" + text + "\" ist keine Version des Generators; bekannt sind 1 bis " + std::to_string(hoechste)
+        + ".";
+}
+
+} // namespace kivora::fenster

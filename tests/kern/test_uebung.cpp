@@ -1,0 +1,147 @@
+// Exercises: the generator's series pinned for a few seeds (the same pairs natively and in
+// WebAssembly), every series of many seeds keeping the rules of a readable exercise, the
+// reading of a seed, an exercise's number and a version, and the series' progress as the
+// page keeps it.
+
+#include "core/fenster/Uebung.h"
+#include "core/plot/Vorhersage.h"
+#include "core/plot/Zustand.h"
+#include "core/signale/Eigene.h"
+#include "core/uebung/Generator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+using namespace kivora;
+using uebung::Paar;
+
+namespace {
+
+class Uebung : public ::testing::Test {
+protected:
+    void SetUp() override { plot::zustandZuruecksetzen(); }
+    void TearDown() override { plot::zustandZuruecksetzen(); }
+};
+
+TEST(Zufall, IsSplitmix64)
+{
+    // The first outputs of splitmix64 from state 0, as published with the algorithm.
+    uebung::Zufall z(0);
+    EXPECT_EQ(z.naechste(), 0xE220A8397B1DCDAFULL);
+    EXPECT_EQ(z.naechste(), 0x6E789E6AA1B965F4ULL);
+    EXPECT_EQ(z.naechste(), 0x06C45D188009454FULL);
+}
+
+TEST_F(Uebung, PinnedSeedsGiveTheirSeries)
+{
+    struct Fall {
+        std::uint32_t same;
+        uebung::Serie serie;
+    };
+    const Fall faelle[] = {
+        {1,
+         {{{"eps(t+1)-eps(t)", "0.5*(eps(t-1)-eps(t-2))", 1},
+           {"eps(t+2)-eps(t)", "1.5*(eps(t-0.5)-eps(t-1.5))", 1},
+           {"4*(eps(t-1)-eps(t-3.5))", "3*exp(-0.5*t)*eps(t)", 2},
+           {"4*(eps(t+1.5)-eps(t-1))", "3*exp(-0.5*t)*eps(t)", 2},
+           {"1.5*(eps(t+2)-eps(t+1)) - 4*tri(t-1)", "0.5*(t-1.5)*(eps(t-1.5)-eps(t-2.5))", 3}}}},
+        {999999,
+         {{{"3*(eps(t-0.5)-eps(t-2))", "2*(eps(t-1)-eps(t-3))", 1},
+           {"3*(eps(t+1.5)-eps(t-1))", "1.5*(eps(t)-eps(t-1.5))", 1},
+           {"2*(eps(t+0.5)-eps(t-1))", "exp(-0.5*t)*eps(t)", 2},
+           {"1.5*(eps(t-1)-eps(t-1.5))", "3*exp(-2*t)*eps(t)", 2},
+           {"4*(eps(t+1.5)-eps(t+0.5)) + eps(t-1)-eps(t-2)", "-3*exp(-0.5*(t-0.5))*eps(t-0.5)", 3}}}},
+    };
+    const std::uint8_t beispiel = plot::bsp_nr;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.same);
+        const auto serie = uebung::serie(f.same, 1);
+        ASSERT_TRUE(serie);
+        EXPECT_EQ(*serie, f.serie);
+    }
+    // The own signals and the example are as they were before the series was drawn.
+    EXPECT_EQ(signale::eigene_formel, signale::eigene_startformeln);
+    EXPECT_EQ(plot::bsp_nr, beispiel);
+    EXPECT_FALSE(uebung::serie(1, 0));
+    EXPECT_FALSE(uebung::serie(1, uebung::generatorversion + 1));
+}
+
+TEST_F(Uebung, EverySeriesOfManySeedsKeepsTheRules)
+{
+    for (std::uint32_t same = 1; same <= 100; ++same) {
+        SCOPED_TRACE(same);
+        const auto serie = uebung::serie(same * 3331 % uebung::hoechster_same + 1);
+        ASSERT_TRUE(serie);
+        std::set<std::pair<std::string, std::string>> paare;
+        for (int nr = 1; nr <= uebung::aufgabenzahl; ++nr) {
+            const Paar& p = (*serie)[static_cast<std::size_t>(nr - 1)];
+            SCOPED_TRACE(p.e + " | " + p.g);
+            EXPECT_EQ(p.stufe, uebung::stufeVon(nr));
+            EXPECT_TRUE(paare.insert({p.e, p.g}).second) << "twice in a series";
+            // Taken by the own signals' fields (0 before −5 s), short enough for one line.
+            ASSERT_TRUE(signale::formelEingeben(signale::feld_e, p.e));
+            ASSERT_TRUE(signale::formelEingeben(signale::feld_g, p.g));
+            EXPECT_LE(p.e.size(), uebung::formel_laenge_max);
+            EXPECT_LE(p.g.size(), uebung::formel_laenge_max);
+            plot::bsp_nr = 4;
+            const plot::Merkmale m = plot::merkmale();
+            ASSERT_TRUE(m.beginn);
+            EXPECT_GE(*m.beginn, -4.5L);
+            EXPECT_LE(*m.beginn, 4.0L);
+            EXPECT_GE(m.extremwertBei, -225);
+            EXPECT_LE(m.extremwertBei, 225);
+            long double kleinster = 0, groesster = 0;
+            for (std::int32_t i = -250; i <= 250; ++i) {
+                kleinster = std::min(kleinster, plot::aAnSpalte(i));
+                groesster = std::max(groesster, plot::aAnSpalte(i));
+            }
+            EXPECT_GE(groesster - kleinster, 0.25L) << "a(t) nearly constant";
+            EXPECT_LE(m.extremwert > 0 ? -kleinster : groesster, 0.8L * std::fabs(m.extremwert))
+                << "the extreme value's sign is not clear";
+            plot::bsp_nr = 0;
+        }
+    }
+}
+
+TEST(Uebungsangaben, AreReadInTheirDocumentedFormOnly)
+{
+    EXPECT_EQ(uebung::sameLesen("1"), 1u);
+    EXPECT_EQ(uebung::sameLesen("999999"), 999999u);
+    for (const char* falsch : {"", "0", "007", "-3", "+3", "1e3", "1000000", "12a", " 5", "99999999999"})
+        EXPECT_FALSE(uebung::sameLesen(falsch)) << falsch;
+    EXPECT_EQ(uebung::nummerLesen("5"), 5);
+    for (const char* falsch : {"0", "6", "05", "x"})
+        EXPECT_FALSE(uebung::nummerLesen(falsch)) << falsch;
+    EXPECT_EQ(uebung::versionLesen("1"), 1);
+    EXPECT_FALSE(uebung::versionLesen("2"));
+    const std::uint32_t frisch = uebung::frischerSame();
+    EXPECT_GE(frisch, 1u);
+    EXPECT_LE(frisch, uebung::hoechster_same);
+}
+
+TEST_F(Uebung, ProgressComesBackAsWritten)
+{
+    fenster::Uebungsstand stand;
+    stand.same = 4711;
+    stand.nr = 3;
+    stand.serie = *uebung::serie(4711);
+    stand.geprueft[0] = fenster::Uebungsantworten{"0,5", "-2 V", "", "1|&=%"};
+    stand.richtig[0] = 2;
+    stand.geprueft[2] = fenster::Uebungsantworten{"keiner", "", "", ""};
+    stand.zusammenfassung = true;
+    const std::string zeile = fenster::uebungsfortschritt(stand);
+    EXPECT_EQ(fenster::uebungsadresse(stand), "uebung=4711&v=1&nr=3");
+    const auto f = fenster::fortschrittLesen(zeile);
+    ASSERT_TRUE(f) << zeile;
+    EXPECT_EQ(f->start, (fenster::Uebungsstart{4711, 3, 1}));
+    EXPECT_EQ(f->geprueft, stand.geprueft);
+    EXPECT_EQ(f->richtig, stand.richtig);
+    EXPECT_TRUE(f->zusammenfassung);
+    for (const char* falsch : {"", "nr=2", "uebung=0", "uebung=5&r9=1", "uebung=5&a1=1|2", "uebung=5&r1=7", "uebung=5&x=1"})
+        EXPECT_FALSE(fenster::fortschrittLesen(falsch)) << falsch;
+}
+
+} // namespace
