@@ -40,7 +40,8 @@ Ansagestand aktuellerAnsagestand(const TForm1& form)
         s.fall = plot::aktuellerFallText();
     if (const Uebungsanzeige u = uebungsanzeige(form.uebung()); u.an) {
         std::string text = u.text;
-        std::replace(text.begin(), text.end(), '\n', ' ');
+        for (std::size_t n; (n = text.find('\n')) != std::string::npos;)
+            text.replace(n, 1, ", ");
         s.uebung = u.titel + (u.titel.ends_with('.') ? " " : ". ") + text + (text.ends_with('.') ? "" : ".");
     }
     return s;

@@ -209,7 +209,7 @@ std::string VorhersageAnAnsage()
     std::string felder;
     for (std::size_t k = 0; k < Vorhersagefragen.size(); ++k)
         felder += (k == 0 ? "" : k + 1 == Vorhersagefragen.size() ? " und " : ", ") + Vorhersagefragen[k];
-    return VorhersageText + " an: a(t) ist verdeckt. Nach dem Knopf " + GrenzenText + " folgen die Felder " + felder
+    return VorhersageText + " an: a(t) ist verdeckt. Nach dem Knopf " + UebungText + " folgen die Felder " + felder
         + ", dann der Knopf " + PruefenText + ".";
 }
 

@@ -145,3 +145,116 @@ TEST_F(Uebung, ProgressComesBackAsWritten)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// The window: a series from the toggle to the summary.
+
+#include "core/fenster/Texte.h"
+#include "tests/kern/Hilfen.h"
+#include "tests/kern/TestPort.h"
+
+namespace {
+
+using namespace kivora::test;
+
+TEST(Uebungsfenster, ASeriesFromTheToggleThroughEachExerciseToTheSummary)
+{
+    const LocaleScope komma(",");
+    Programm p;
+    Zuhoerer zuhoerer(p.form);
+    p.form.formelEingegeben(signale::feld_e, "rect(t)");
+    p.form.formelEingegeben(signale::feld_g, "tri(t");            // a refused text stays in its field
+    p.form.uebungOeffnen({42, 1, 1});
+    const uebung::Serie serie = *uebung::serie(42);
+    ASSERT_TRUE(p.form.uebung());
+    EXPECT_TRUE(p.port.uebung.an);
+    EXPECT_EQ(p.port.uebung.titel, "Aufgabe 1 von 5, Serie 42");
+    EXPECT_EQ(p.port.uebung.text, "e(t) = " + serie[0].e + "\ng(t) = " + serie[0].g);
+    EXPECT_EQ(p.port.uebung.adresse, "uebung=42&v=1");
+    EXPECT_EQ(p.port.beispiel, 3);
+    EXPECT_TRUE(p.port.vorhersage.an);
+    EXPECT_EQ(signale::eigene_formel, (std::array<std::string, 2>{serie[0].e, serie[0].g}));
+
+    // The formulas cannot be edited, and the prediction stays on until it is checked.
+    p.form.formelEingegeben(signale::feld_e, "5");
+    EXPECT_EQ(signale::eigene_formel[0], serie[0].e);
+    EXPECT_TRUE(zuhoerer.nach([] {}).starts_with("Aufgabe 1 von 5, Serie 42. e(t) = " + serie[0].e + ", g(t) = "
+                                                  + serie[0].g + ". Vorhersage an: "));
+    EXPECT_EQ(zuhoerer.nach([&] { p.form.vorhersageGewaehlt(); }), fenster::UebungVorhersageBleibt);
+    EXPECT_TRUE(p.port.vorhersage.an);
+
+    // The name of the picture says the exercise and its formulas.
+    p.form.klappenGewaehlt(1);
+    EXPECT_TRUE(p.port.bildtext.starts_with("Aufgabe 1 von 5, Serie 42. ")) << p.port.bildtext;
+    EXPECT_NE(p.port.bildtext.find("e(t) = " + serie[0].e), std::string::npos);
+
+    // Checked: the verdict as in the prediction; the first check is what counts.
+    const plot::Merkmale m = plot::merkmale();
+    p.form.vorhersageBearbeitet(0, basis::format2f(*m.beginn));
+    p.form.vorhersageBearbeitet(3, basis::format2f(m.ende));
+    p.form.pruefenGewaehlt();
+    EXPECT_TRUE(p.port.vorhersage.urteil.starts_with("Vorhersage geprüft: 2 von 4 richtig.")) << p.port.vorhersage.urteil;
+    p.form.vorhersageBearbeitet(1, basis::format2f(m.extremwert));
+    p.form.pruefenGewaehlt();
+    EXPECT_EQ(p.form.uebung()->richtig[0], 2);
+
+    // On: the focus in the first field, the fields empty; the fourth unanswered.
+    p.port.fokus = fenster::uebungWeiter;
+    p.form.naechsteGewaehlt();
+    EXPECT_EQ(p.port.fokus, fenster::vorhersageFelder[0]);
+    EXPECT_EQ(p.port.uebung.titel, "Aufgabe 2 von 5, Serie 42");
+    EXPECT_EQ(p.port.uebung.adresse, "uebung=42&v=1&nr=2");
+    EXPECT_EQ(p.port.vorhersage.felder, (std::array<std::string, 4>{}));
+    EXPECT_EQ(signale::eigene_formel[1], serie[1].g);
+    for (int nr = 2; nr <= 4; ++nr)
+        p.form.naechsteGewaehlt();
+    EXPECT_EQ(p.port.uebung.titel, "Aufgabe 5 von 5, Serie 42");
+    p.form.pruefenGewaehlt();
+    zuhoerer.nach([] {});
+    const std::string zusammenfassung = zuhoerer.nach([&] { p.form.naechsteGewaehlt(); });
+    EXPECT_EQ(p.port.uebung.titel, "Serie beendet: 2 von 20 Zahlen richtig.");
+    EXPECT_EQ(p.port.uebung.text, "Aufgabe 1: 2, Aufgabe 2: 0, Aufgabe 3: 0, Aufgabe 4: 0, Aufgabe 5: 0.");
+    EXPECT_EQ(p.port.uebung.naechste, fenster::NeueSerieText);
+    EXPECT_EQ(zusammenfassung, p.port.uebung.titel + " " + p.port.uebung.text);
+
+    // Another example leaves the series: the fields as they were before it.
+    p.form.beispielGewaehlt(0);
+    EXPECT_FALSE(p.form.uebung());
+    EXPECT_FALSE(p.port.uebung.an);
+    EXPECT_FALSE(p.port.vorhersage.an);
+    EXPECT_EQ(p.port.formeln, (std::array<std::string, 2>{"rect(t)", "tri(t"}));
+    EXPECT_EQ(signale::eigene_formel, (std::array<std::string, 2>{"rect(t)", signale::eigene_startformeln[1]}));
+    EXPECT_FALSE(p.port.formelfehler[1].empty());
+}
+
+TEST(Uebungsfenster, AnExerciseVisitedAgainShowsItsFirstCheckAndTheToggleEndsTheSeries)
+{
+    const LocaleScope komma(",");
+    Programm p;
+    p.form.vorhersageGewaehlt(); // on before: on again after
+    p.form.klappenGewaehlt(0);
+    fenster::Fortschritt f;
+    f.start = {7, 2, 1};
+    f.geprueft[1] = fenster::Uebungsantworten{"1", "2", "3", "4"};
+    f.richtig[1] = 1;
+    p.form.uebungOeffnen(f.start, f);
+    EXPECT_EQ(p.port.uebung.titel, "Aufgabe 2 von 5, Serie 7");
+    EXPECT_EQ(p.port.vorhersage.felder, (std::array<std::string, 4>{"1", "2", "3", "4"}));
+    EXPECT_TRUE(p.port.vorhersage.urteil.starts_with("Vorhersage geprüft: "));
+    // Checked: the prediction's toggle ends the series, and the prediction with it.
+    p.form.vorhersageGewaehlt();
+    EXPECT_FALSE(p.form.uebung());
+    EXPECT_FALSE(p.port.vorhersage.an);
+
+    p.form.vorhersageGewaehlt();
+    p.port.fokus = fenster::uebungWeiter;
+    p.form.uebungGewaehlt(); // a fresh seed
+    ASSERT_TRUE(p.form.uebung());
+    EXPECT_EQ(p.form.uebung()->nr, 1);
+    p.form.uebungGewaehlt();
+    EXPECT_FALSE(p.form.uebung());
+    EXPECT_TRUE(p.port.vorhersage.an);
+    EXPECT_EQ(p.port.fokus, fenster::uebungSchalter); // not lost with the button that went
+}
+
+} // namespace
