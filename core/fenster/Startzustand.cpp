@@ -48,6 +48,11 @@ void FensterBedienung::formelEingeben(int feld, const std::string& text)
     form_.formelEingegeben(feld, text);
 }
 
+void FensterBedienung::uebungOeffnen(const Uebungsstart& start)
+{
+    form_.uebungOeffnen(start);
+}
+
 void anwenden(const Startzustand& zustand, Bedienung& bedienung)
 {
     if (zustand.dunkel) {
@@ -66,6 +71,8 @@ void anwenden(const Startzustand& zustand, Bedienung& bedienung)
         bedienung.formelEingeben(signale::feld_g, *zustand.g);
     if (zustand.beispiel)
         bedienung.beispielWaehlen(*zustand.beispiel);
+    if (zustand.uebung)
+        bedienung.uebungOeffnen(*zustand.uebung);
     if (zustand.klappen == plot::Faltung::E)
         bedienung.klappenWaehlen(0);
     else if (zustand.klappen == plot::Faltung::G)
@@ -102,6 +109,14 @@ Startzustand zustandVon(const TForm1& form)
     // which only the choice of 0 draws again.
     if (form.CB_bsp.ItemIndex < 0 && form.gezeichnet() && plot::bsp_nr == 0)
         z.beispiel = 0;
+    // An exercise chooses its example, formulas and prediction itself.
+    if (const auto& u = form.uebung()) {
+        z.uebung = Uebungsstart{u->same, u->nr, u->version};
+        z.beispiel.reset();
+        z.e.reset();
+        z.g.reset();
+        z.vorhersage = false;
+    }
     return z;
 }
 
@@ -164,6 +179,21 @@ Startzustand optionenLesen(const Optionswerte& werte)
         if (const std::string fehler = signale::formelPruefen(**wert); !fehler.empty())
             throw Optionsfehler{std::string(option) + ": " + fehler};
         *ziel = *wert;
+    }
+    if (werte.uebung) {
+        const auto same = uebung::sameLesen(*werte.uebung);
+        if (!same)
+            throw Optionsfehler{"--exercise must be a whole number from 1 to " + std::to_string(uebung::hoechster_same)
+                                + ", not '" + *werte.uebung + "'"};
+        z.uebung = Uebungsstart{*same, 1, uebung::generatorversion};
+    }
+    if (werte.nummer) {
+        if (!z.uebung)
+            throw Optionsfehler{"--number needs --exercise"};
+        const auto nr = uebung::nummerLesen(*werte.nummer);
+        if (!nr)
+            throw Optionsfehler{"--number must be 1, 2, 3, 4 or 5, not '" + *werte.nummer + "'"};
+        z.uebung->nr = *nr;
     }
     return z;
 }
@@ -302,6 +332,7 @@ Adresslesung adresseLesen(std::string_view fragment)
     const auto uebergehen = [&l](std::string_view teil, const std::string& grund) {
         l.warnungen.push_back("\"" + std::string(teil) + "\" (" + grund + ")");
     };
+    std::optional<std::string> same, nr, version; // read together once every part is known
     while (!fragment.empty()) {
         const std::size_t ende = fragment.find('&');
         const std::string_view roh = fragment.substr(0, ende);
@@ -357,9 +388,41 @@ Adresslesung adresseLesen(std::string_view fragment)
                 l.zustand.grenzen = wert == "1";
             else
                 uebergehen(teil, "grenzen ist 1 oder 0");
+        } else if (name == "uebung") {
+            same = wert;
+        } else if (name == "nr") {
+            nr = wert;
+        } else if (name == "v") {
+            version = wert;
         } else {
-            uebergehen(teil, "unbekannter Teil; bekannt sind beispiel, e, g, gefaltet, t, dunkel, vorhersage und grenzen");
+            uebergehen(teil, "unbekannter Teil; bekannt sind beispiel, e, g, gefaltet, t, dunkel, vorhersage, grenzen, "
+                             "uebung, nr und v");
         }
+    }
+    // A bad seed, number or version opens no exercise: the page starts as without it.
+    const auto uebungTeil = [&](const char* name, const std::optional<std::string>& wert, const std::string& grund) {
+        uebergehen(std::string(name) + "=" + *wert, grund);
+    };
+    const std::string sameGrund = "uebung ist eine ganze Zahl von 1 bis " + std::to_string(uebung::hoechster_same);
+    const std::string nrGrund = "nr ist 1 bis " + std::to_string(uebung::aufgabenzahl);
+    const std::string versionGrund = "v ist 1 bis " + std::to_string(uebung::generatorversion);
+    if (same) {
+        const auto s = uebung::sameLesen(*same);
+        const auto n = nr ? uebung::nummerLesen(*nr) : std::optional<int>(1);
+        const auto v = version ? uebung::versionLesen(*version) : std::optional<int>(1);
+        if (!s)
+            uebungTeil("uebung", same, sameGrund);
+        if (!n)
+            uebungTeil("nr", nr, nrGrund);
+        if (!v)
+            uebungTeil("v", version, versionGrund);
+        if (s && n && v)
+            l.zustand.uebung = Uebungsstart{*s, *n, *v};
+    } else {
+        if (nr)
+            uebungTeil("nr", nr, "nr gilt nur mit uebung");
+        if (version)
+            uebungTeil("v", version, "v gilt nur mit uebung");
     }
     return l;
 }
@@ -413,6 +476,11 @@ std::string adresseSchreiben(const Startzustand& zustand)
         teil("vorhersage=1");
     if (zustand.grenzen)
         teil("grenzen=1");
+    if (zustand.uebung) {
+        teil("uebung=" + std::to_string(zustand.uebung->same) + "&v=" + std::to_string(zustand.uebung->version));
+        if (zustand.uebung->nr > 1)
+            teil("nr=" + std::to_string(zustand.uebung->nr));
+    }
     return s;
 }
 

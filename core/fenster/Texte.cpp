@@ -278,20 +278,4 @@ const std::string UebungVorhersageBleibt
     = "Die Vorhersage bleibt in der Übung an, bis die Aufgabe geprüft ist.";
 const std::string UebungAusAnsage = "Übung beendet.";
 
-std::string UebungFalscherSame(const std::string& text)
-{
-    return "Übung: \"" + text + "\" ist kein Startwert; erwartet wird eine ganze Zahl von 1 bis 999999.";
-}
-
-std::string UebungFalscheNummer(const std::string& text, int zahl)
-{
-    return "Übung: \"" + text + "\" ist keine Aufgabe; erwartet wird 1 bis " + std::to_string(zahl) + ".";
-}
-
-std::string UebungFalscheVersion(const std::string& text, int hoechste)
-{
-    return "Übung: \"" + text + "\" ist keine Version des Generators; bekannt sind 1 bis " + std::to_string(hoechste)
-        + ".";
-}
-
 } // namespace kivora::fenster

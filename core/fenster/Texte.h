@@ -104,9 +104,5 @@ extern const std::string UebungLinkText;
 std::string UebungZusammenfassung(const std::vector<int>& richtig, int fragen);
 extern const std::string UebungVorhersageBleibt;
 extern const std::string UebungAusAnsage;
-/// A seed, a number or a version that cannot be read (the part as written).
-std::string UebungFalscherSame(const std::string& text);
-std::string UebungFalscheNummer(const std::string& text, int zahl);
-std::string UebungFalscheVersion(const std::string& text, int hoechste);
 
 } // namespace kivora::fenster
