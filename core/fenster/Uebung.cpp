@@ -1,5 +1,6 @@
 #include "core/fenster/Uebung.h"
 
+#include "core/basis/Zahlenformat.h"
 #include "core/fenster/Startzustand.h"
 #include "core/fenster/Texte.h"
 
@@ -27,6 +28,22 @@ Uebungsanzeige uebungsanzeige(const std::optional<Uebungsstand>& stand)
         a.naechste = NaechsteText;
     }
     return a;
+}
+
+std::vector<std::string> uebungsschluessel(const uebung::Serie& serie)
+{
+    std::vector<std::string> zeilen;
+    for (std::size_t k = 0; k < serie.size(); ++k) {
+        const plot::Merkmale m = uebung::merkmaleVon(serie[k]);
+        std::string z = "Aufgabe " + std::to_string(k + 1) + ": e(t) = " + serie[k].e + "; g(t) = " + serie[k].g;
+        for (const plot::Frage f : plot::fragen) {
+            const auto wahr = plot::wahrerWert(f, m);
+            z += "; " + Vorhersagefragen[static_cast<std::size_t>(f)] + " "
+                + (wahr ? basis::format2f(*wahr) + (plot::istZeit(f) ? " s" : " V") : std::string("keiner"));
+        }
+        zeilen.push_back(std::move(z));
+    }
+    return zeilen;
 }
 
 std::string uebungsadresse(const Uebungsstand& stand)

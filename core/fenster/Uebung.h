@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kivora::fenster {
 
@@ -47,6 +48,10 @@ struct Uebungsstart {
 
 /// The panel and the button for `stand` (none: hidden).
 Uebungsanzeige uebungsanzeige(const std::optional<Uebungsstand>& stand);
+
+/// A lecturer's key: for each exercise of the series one line with the pair's formulas and
+/// the true values of the four answers, numbers in the decimal separator in force.
+std::vector<std::string> uebungsschluessel(const uebung::Serie& serie);
 
 /// The address of the exercise shown: "uebung=123456&v=1", with "&nr=N" beyond the first.
 std::string uebungsadresse(const Uebungsstand& stand);

@@ -231,6 +231,15 @@ bool lesbar(const Paar& p)
 
 } // namespace
 
+plot::Merkmale merkmaleVon(const Paar& paar)
+{
+    const EigeneBewahren bewahren;
+    signale::formelEingeben(signale::feld_e, paar.e);
+    signale::formelEingeben(signale::feld_g, paar.g);
+    plot::bsp_nr = 4;
+    return plot::merkmale();
+}
+
 int stufeVon(int nr)
 {
     return nr <= 2 ? 1 : nr <= 4 ? 2 : 3;

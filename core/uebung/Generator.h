@@ -20,6 +20,8 @@
 // Versions: `generatorversion` is the version new series get; every version ever
 // published stays reproducible (a link names its version; one without names version 1).
 
+#include "core/plot/Vorhersage.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -72,6 +74,10 @@ int stufeVon(int nr);
 /// exist. Puts each drawn pair in force as the own signals to check it, and leaves the
 /// own signals and the example as they were.
 std::optional<Serie> serie(std::uint32_t same, int version = generatorversion);
+
+/// The true features of the pair's a(t), as diagram 4 would show them with the pair as the
+/// own signals; leaves the own signals and the example as they were.
+plot::Merkmale merkmaleVon(const Paar& paar);
 
 /// Reads a seed of the documented form; none for anything else ("0", "007", "-3", "1e3",
 /// more than `hoechster_same`).
