@@ -202,13 +202,13 @@ std::vector<Steuerelement> aufbauen()
         s.sichtbar = false;
     }
     {
-        Steuerelement& s = neu("L_vorhersage", Label, vorhersagePanel, {10, 6, 353, 32});
+        Steuerelement& s = neu("L_vorhersage", Label, vorhersagePanel, {10, 4, 353, 32});
         s.text = VorhersageAnleitung;
         s.umbruch = true;
     }
     for (std::size_t k = 0; k < vorhersageFelder.size(); ++k) {
         const int zeile = static_cast<int>(k) / 2, spalte = static_cast<int>(k) % 2;
-        const int oben = 40 + 72 * zeile, links = spalte == 0 ? 10 : 200;
+        const int oben = 38 + 70 * zeile, links = spalte == 0 ? 10 : 200;
         const std::string endung = vorhersageFelder[k].substr(2);
         Steuerelement& l = neu("L_" + endung, Label, vorhersagePanel, {links, oben, spalte == 0 ? 185 : 163, 16});
         l.text = Vorhersagebeschriftungen[k];
@@ -217,14 +217,14 @@ std::vector<Steuerelement> aufbauen()
         feld.tabfolge = 13 + static_cast<int>(k);
         feld.zugangsname = Vorhersagefragen[k];
         feld.zugangsbeschreibung = Vorhersagehilfen[k];
-        neu(vorhersageFehler[k], Meldung, vorhersagePanel, {10, oben + 40 + 15 * spalte, 353, 15}).bezug = vorhersageFelder[k];
+        neu(vorhersageFehler[k], Meldung, vorhersagePanel, {10, oben + 38 + 15 * spalte, 353, 15}).bezug = vorhersageFelder[k];
     }
     {
-        Steuerelement& s = neu("B_pruefen", Knopf, vorhersagePanel, {303, 127, 60, 24});
+        Steuerelement& s = neu("B_pruefen", Knopf, vorhersagePanel, {303, 123, 60, 24});
         s.text = PruefenText;
         s.tabfolge = 17;
     }
-    neu(vorhersageUrteil, Meldung, vorhersagePanel, {10, 184, 353, 102});
+    neu(vorhersageUrteil, Meldung, vorhersagePanel, {10, 178, 353, 110});
     // An exercise: its panel under the form, the button that goes on at the left of the
     // toggles' row; shown only while an exercise runs.
     {
