@@ -171,6 +171,16 @@ public:
         anzeige.set("verdeckt", zeichenketten(g.verdeckt));
         seite_.grenzen(anzeige);
     }
+    void uebungSetzen(const fenster::Uebungsanzeige& u) override
+    {
+        val anzeige = val::object();
+        anzeige.set("an", u.an);
+        anzeige.set("titel", u.titel);
+        anzeige.set("text", u.text);
+        anzeige.set("adresse", u.adresse);
+        anzeige.set("naechste", u.naechste);
+        seite_.uebung(anzeige);
+    }
     void dialog(const fenster::DialogAnfrage& a, std::function<void(Dialogknopf)> antwort) override
     {
         const int id = ++naechsteId_;
@@ -217,6 +227,9 @@ public:
 
     fenster::TForm1 form{*this};
     fenster::Sprecher sprecher;
+    /// The progress of a series this tab kept (`fortschrittSetzen`), for the exercise its
+    /// address opens.
+    std::optional<fenster::Fortschritt> fortschritt;
     std::unique_ptr<canvas::Pixelpuffer> puffer;
     std::unique_ptr<canvas::PufferSenke> senke;
     /// Counts the buffers made, so that the page knows when its view of one is stale.
@@ -273,6 +286,10 @@ public:
     {
         seite_.formelSetzen(feld, text);
         form_.formelEingeben(feld, text);
+    }
+    void uebungOeffnen(const fenster::Uebungsstart& start) override
+    {
+        seite_.form.uebungOeffnen(start, seite_.fortschritt);
     }
 
 private:
@@ -517,6 +534,15 @@ val aufbau()
     grenzen.set("text", fenster::grenzenText);
     grenzen.set("verdeckbar", zeichenketten({fenster::grenzenVerdeckbar.begin(), fenster::grenzenVerdeckbar.end()}));
     a.set("grenzen", grenzen);
+    val uebung = val::object();
+    uebung.set("schalter", fenster::uebungSchalter);
+    uebung.set("panel", fenster::uebungPanel);
+    uebung.set("titel", fenster::uebungTitel);
+    uebung.set("formeln", fenster::uebungFormeln);
+    uebung.set("link", fenster::uebungLink);
+    uebung.set("weiter", fenster::uebungWeiter);
+    uebung.set("linktext", fenster::UebungLinkText);
+    a.set("uebung", uebung);
     return a;
 }
 
@@ -603,6 +629,37 @@ void formelEingegeben(int feld, const std::string& text)
 {
     if (seite)
         seite->form.formelEingegeben(feld, text);
+}
+
+// Exercises.
+
+/// The toggle "Übung": a new series, or the series left.
+void uebungGewaehlt()
+{
+    if (seite)
+        seite->form.uebungGewaehlt();
+}
+
+/// "Nächste Aufgabe" (after the summary "Neue Serie").
+void naechsteGewaehlt()
+{
+    if (seite)
+        seite->form.naechsteGewaehlt();
+}
+
+/// The progress of the series that runs, one line for the tab's session storage; empty
+/// outside a series.
+std::string fortschritt()
+{
+    return seite && seite->form.uebung() ? fenster::uebungsfortschritt(*seite->form.uebung()) : std::string();
+}
+
+/// The progress this tab kept, before the address is read: the exercise the address opens
+/// shows it where it is of the same series. A line that cannot be read is passed over.
+void fortschrittSetzen(const std::string& zeile)
+{
+    if (seite)
+        seite->fortschritt = fenster::fortschrittLesen(zeile);
 }
 
 /// A tick of the page's clock while the core wants ticks: the time of the animation

@@ -114,9 +114,13 @@ const empfang = {
   },
   vorhersage(form) {
     vorhersageZeigen(form);
+    if (form.ansagen) fortschrittSpeichern(); // an exercise's check is part of its series' progress
   },
   grenzen(anzeige) {
     grenzenZeigen(anzeige);
+  },
+  uebung(anzeige) {
+    uebungZeigen(anzeige);
   },
   eigene(sichtbar, memoSichtbar) {
     element('P_eigene').hidden = !sichtbar;
