@@ -122,16 +122,23 @@ constexpr int laengen_g[] = {1, 2, 3, 4};       // 0.5 … 2 s
 constexpr int halbbreiten[] = {1, 2, 3};        // 0.5 … 1.5 s
 constexpr int steigungen[] = {1, 2, 4};         // 0.5 … 2 per s
 
+// Every draw is a statement of its own, in the order written: the order in which a call's
+// arguments (or the operands of +) are evaluated is not fixed in C++, and compilers differ.
+
 std::string rechteckE(Zufall& z)
 {
     const int von = eins(z, anfaenge_e);
-    return rechteck(eins(z, spannungen), von, von + eins(z, laengen_e));
+    const int hoehe = eins(z, spannungen);
+    const int laenge = eins(z, laengen_e);
+    return rechteck(hoehe, von, von + laenge);
 }
 
 std::string dreieckE(Zufall& z)
 {
     const int breite = eins(z, halbbreiten);
-    return dreieck(eins(z, spannungen), eins(z, anfaenge_e) + breite, breite);
+    const int hoehe = eins(z, spannungen);
+    const int anfang = eins(z, anfaenge_e);
+    return dreieck(hoehe, anfang + breite, breite);
 }
 
 /// A second piece of e at level 3: after the first or over it, of either sign.
@@ -139,7 +146,8 @@ std::string zweitesStueck(Zufall& z)
 {
     const int vorzeichen = z.wahl(2) == 0 ? 1 : -1;
     const int hoehe = vorzeichen * eins(z, spannungen);
-    const int von = eins(z, anfaenge_e) + eins(z, verzoegerungen);
+    const int anfang = eins(z, anfaenge_e);
+    const int von = anfang + eins(z, verzoegerungen);
     switch (z.wahl(3)) {
     case 0: return rechteck(hoehe, von, von + eins(z, laengen_e));
     case 1: return dreieck(hoehe, von + 2, 2);
@@ -154,10 +162,14 @@ Paar ziehen(Zufall& z, int stufe)
     if (stufe == 1) {
         p.e = rechteckE(z);
         const int von = eins(z, anfaenge_g);
-        p.g = rechteck(eins(z, eia_hoehen), von, von + eins(z, laengen_g));
+        const int hoehe = eins(z, eia_hoehen);
+        const int laenge = eins(z, laengen_g);
+        p.g = rechteck(hoehe, von, von + laenge);
     } else if (stufe == 2) {
         p.e = z.wahl(2) == 0 ? rechteckE(z) : dreieckE(z);
-        p.g = abfall(eins(z, abfall_hoehen), eins(z, raten), 0);
+        const int hoehe = eins(z, abfall_hoehen);
+        const int rate = eins(z, raten);
+        p.g = abfall(hoehe, rate, 0);
     } else {
         std::string erstes;
         switch (z.wahl(3)) {
@@ -165,16 +177,29 @@ Paar ziehen(Zufall& z, int stufe)
         case 1: erstes = dreieckE(z); break;
         default: {
             const int von = eins(z, anfaenge_e);
-            erstes = rampe(eins(z, steigungen), von, von + eins(z, laengen_e));
+            const int steigung = eins(z, steigungen);
+            const int laenge = eins(z, laengen_e);
+            erstes = rampe(steigung, von, von + laenge);
         }
         }
         p.e = summe(erstes, zweitesStueck(z));
         const int ab = eins(z, verzoegerungen);
         const int g_vorzeichen = z.wahl(4) == 0 ? -1 : 1;
         switch (z.wahl(3)) {
-        case 0: p.g = rechteck(g_vorzeichen * eins(z, eia_hoehen), ab, ab + eins(z, laengen_g)); break;
-        case 1: p.g = abfall(g_vorzeichen * eins(z, abfall_hoehen), eins(z, raten), ab); break;
-        default: p.g = rampe(g_vorzeichen * eins(z, steigungen), ab, ab + eins(z, laengen_g));
+        case 0: {
+            const int hoehe = g_vorzeichen * eins(z, eia_hoehen);
+            p.g = rechteck(hoehe, ab, ab + eins(z, laengen_g));
+            break;
+        }
+        case 1: {
+            const int hoehe = g_vorzeichen * eins(z, abfall_hoehen);
+            p.g = abfall(hoehe, eins(z, raten), ab);
+            break;
+        }
+        default: {
+            const int steigung = g_vorzeichen * eins(z, steigungen);
+            p.g = rampe(steigung, ab, ab + eins(z, laengen_g));
+        }
         }
     }
     return p;

@@ -12,11 +12,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 
 using namespace kivora;
 using uebung::Paar;
+
+namespace {
+
+} // namespace
+
+namespace kivora::uebung {
+void PrintTo(const Paar& p, std::ostream* os)
+{
+    *os << "{" << p.e << " | " << p.g << " | " << p.stufe << "}";
+}
+} // namespace kivora::uebung
 
 namespace {
 
@@ -43,17 +55,17 @@ TEST_F(Uebung, PinnedSeedsGiveTheirSeries)
     };
     const Fall faelle[] = {
         {1,
-         {{{"eps(t+1)-eps(t)", "0.5*(eps(t-1)-eps(t-2))", 1},
-           {"eps(t+2)-eps(t)", "1.5*(eps(t-0.5)-eps(t-1.5))", 1},
-           {"4*(eps(t-1)-eps(t-3.5))", "3*exp(-0.5*t)*eps(t)", 2},
-           {"4*(eps(t+1.5)-eps(t-1))", "3*exp(-0.5*t)*eps(t)", 2},
-           {"1.5*(eps(t+2)-eps(t+1)) - 4*tri(t-1)", "0.5*(t-1.5)*(eps(t-1.5)-eps(t-2.5))", 3}}}},
+         {{{"4*(eps(t+1)-eps(t+0.5))", "eps(t-1)-eps(t-1.5)", 1},
+           {"3*(eps(t+2)-eps(t+1.5))", "eps(t-0.5)-eps(t-2)", 1},
+           {"1.5*(eps(t-1)-eps(t-4))", "exp(-2*t)*eps(t)", 2},
+           {"1.5*(eps(t+1.5)-eps(t+1))", "exp(-2*t)*eps(t)", 2},
+           {"4*(eps(t+2)-eps(t-1)) - 4*tri(t-1)", "2*(t-1.5)*(eps(t-1.5)-eps(t-2.5))", 3}}}},
         {999999,
-         {{{"3*(eps(t-0.5)-eps(t-2))", "2*(eps(t-1)-eps(t-3))", 1},
-           {"3*(eps(t+1.5)-eps(t-1))", "1.5*(eps(t)-eps(t-1.5))", 1},
-           {"2*(eps(t+0.5)-eps(t-1))", "exp(-0.5*t)*eps(t)", 2},
-           {"1.5*(eps(t-1)-eps(t-1.5))", "3*exp(-2*t)*eps(t)", 2},
-           {"4*(eps(t+1.5)-eps(t+0.5)) + eps(t-1)-eps(t-2)", "-3*exp(-0.5*(t-0.5))*eps(t-0.5)", 3}}}},
+         {{{"1.5*(eps(t-0.5)-eps(t-2))", "2*(eps(t-1)-eps(t-3))", 1},
+           {"4*(eps(t+1.5)-eps(t+1))", "1.5*(eps(t)-eps(t-1.5))", 1},
+           {"1.5*(eps(t+0.5)-eps(t-1))", "exp(-0.5*t)*eps(t)", 2},
+           {"1.5*(eps(t-1)-eps(t-3.5))", "3*exp(-2*t)*eps(t)", 2},
+           {"3*(eps(t+1.5)-eps(t+1)) + eps(t-1)-eps(t-2)", "-exp(-2*(t-0.5))*eps(t-0.5)", 3}}}},
     };
     const std::uint8_t beispiel = plot::bsp_nr;
     for (const Fall& f : faelle) {
