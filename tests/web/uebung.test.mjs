@@ -128,7 +128,7 @@ test('a bad seed or number is one warning, and the page starts as without it', a
   for (const fragment of ['#uebung=0&beispiel=2', '#uebung=42&nr=6&beispiel=2']) {
     const page = await browser.newPage();
     const warnungen = [];
-    page.on('console', (m) => { if (m.type() === 'warning') warnungen.push(m.text()); });
+    page.on('console', (m) => { if (m.type() === 'warn' || m.type() === 'warning') warnungen.push(m.text()); });
     try {
       await page.setViewport({ width: 1018, height: 740 });
       await page.goto(mitFragment(fragment), { waitUntil: 'load' });
