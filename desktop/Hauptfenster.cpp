@@ -2,6 +2,7 @@
 
 #include "core/basis/Zahlenformat.h"
 #include "core/fenster/Aufbau.h"
+#include "core/fenster/Texte.h"
 #include "core/plot/Grenzen.h"
 #include "core/plot/Zustand.h"
 #include "desktop/Bildschirm.h"
@@ -60,6 +61,13 @@ Hauptfenster::Hauptfenster(QWidget* parent, qreal pixelverhaeltnis) : QWidget(pa
             Form.grenzenGewaehlt();
             grenzen->setChecked(plot::grenzen_an);
         });
+    if (auto* uebung = findChild<QPushButton*>(qText(fenster::uebungSchalter)))
+        connect(uebung, &QPushButton::clicked, this, [this, uebung] {
+            Form.uebungGewaehlt();
+            uebung->setChecked(Form.uebung().has_value());
+        });
+    if (auto* weiter = findChild<QPushButton*>(qText(fenster::uebungWeiter)))
+        connect(weiter, &QPushButton::clicked, this, [this] { Form.naechsteGewaehlt(); });
     tastenBinden();
 
     Form.starten();
@@ -465,6 +473,31 @@ void Hauptfenster::grenzenSetzen(const fenster::Grenzenanzeige& anzeige)
         if (QWidget* w = steuerelement(name))
             w->setVisible(std::find(anzeige.verdeckt.begin(), anzeige.verdeckt.end(), name) == anzeige.verdeckt.end());
     // Turning the view on or off is told as an announcement.
+    zugang_->neuGezeichnet();
+}
+
+void Hauptfenster::uebungSetzen(const fenster::Uebungsanzeige& anzeige)
+{
+    if (auto* b = findChild<QPushButton*>(qText(fenster::uebungSchalter)))
+        b->setChecked(anzeige.an);
+    if (auto* weiter = findChild<QPushButton*>(qText(fenster::uebungWeiter))) {
+        weiter->setText(qText(anzeige.naechste));
+        weiter->setVisible(anzeige.an);
+    }
+    if (QWidget* panel = steuerelement(fenster::uebungPanel))
+        panel->setVisible(anzeige.an);
+    const auto setzen = [this](const std::string& name, const std::string& text) {
+        if (auto* l = findChild<QLabel*>(qText(name)))
+            l->setText(qText(text));
+    };
+    setzen(fenster::uebungTitel, anzeige.titel);
+    setzen(fenster::uebungFormeln, anzeige.text);
+    // The desktop has no page of its own: the link is the page's fragment, to copy.
+    if (auto* link = findChild<QLabel*>(qText(fenster::uebungLink))) {
+        link->setText(qText(anzeige.adresse.empty() ? std::string() : fenster::UebungLinkText + ": #" + anzeige.adresse));
+        link->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    // The exercise shown and the summary are told as announcements.
     zugang_->neuGezeichnet();
 }
 

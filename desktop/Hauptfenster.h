@@ -113,6 +113,7 @@ private:
     void beschreibungGeaendert() override;
     void vorhersageSetzen(const fenster::Vorhersageform& form) override;
     void grenzenSetzen(const fenster::Grenzenanzeige& anzeige) override;
+    void uebungSetzen(const fenster::Uebungsanzeige& anzeige) override;
     void eigeneZeigen(bool sichtbar, bool memoSichtbar) override;
     void formelSetzen(int feld, const std::string& text) override;
     void formelfehlerSetzen(int feld, const std::string& text) override;

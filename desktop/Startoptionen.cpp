@@ -25,6 +25,11 @@ void startoptionenAnmelden(QCommandLineParser& p)
     p.addOption({QStringLiteral("dark"), QStringLiteral("Switch to the dark colours once after start-up, before the choices.")});
     p.addOption({QStringLiteral("predict"),
                  QStringLiteral("Turn the prediction on after the colours: diagram 4 hides a(t) until it is checked.")});
+    p.addOption({QStringLiteral("exercise"),
+                 QStringLiteral("Open the series of exercises of this seed: five generated pairs to predict."),
+                 QStringLiteral("1..999999")});
+    p.addOption({QStringLiteral("number"), QStringLiteral("The exercise of the series opened, 1..5 (with --exercise)."),
+                 QStringLiteral("1..5")});
     p.addOption({QStringLiteral("limits"),
                  QStringLiteral("Turn the view of the limits on after the prediction: diagram 3 marks the integration "
                                 "limits, diagram 4 where the case changes, a panel lists the cases.")});
@@ -76,6 +81,8 @@ fenster::Startzustand startoptionenLesen(const QCommandLineParser& p)
     w.dunkel = p.isSet(QStringLiteral("dark"));
     w.vorhersage = p.isSet(QStringLiteral("predict"));
     w.grenzen = p.isSet(QStringLiteral("limits"));
+    w.uebung = wert("exercise");
+    w.nummer = wert("number");
     return fenster::optionenLesen(w);
 }
 
@@ -121,6 +128,11 @@ void Widgetbedienung::formelEingeben(int feld, const std::string& text)
     if (auto* f = fenster_.findChild<QLineEdit*>(feld == 0 ? QStringLiteral("E_e") : QStringLiteral("E_g")))
         f->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     fenster_.Form.formelEingegeben(feld, text);
+}
+
+void Widgetbedienung::uebungOeffnen(const fenster::Uebungsstart& start)
+{
+    fenster_.Form.uebungOeffnen(start);
 }
 
 void Widgetbedienung::zeitWaehlen(int position)

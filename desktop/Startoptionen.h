@@ -35,7 +35,8 @@ void startzustandHerstellen(Hauptfenster& fenster, const fenster::Startzustand& 
 
 /// A user's actions on the window's widgets: the example box picks an item (or is typed
 /// into), a radio button is clicked, the track bar moves, the toggle "Vorhersage" is
-/// clicked, and so is "Grenzen"; the colour switch runs as Ctrl+I runs it.
+/// clicked, and so is "Grenzen"; the colour switch runs as Ctrl+I runs it; an exercise
+/// opens as its link does.
 class Widgetbedienung : public fenster::Bedienung {
 public:
     explicit Widgetbedienung(Hauptfenster& fenster) : fenster_(fenster) {}
@@ -46,6 +47,7 @@ public:
     void klappenWaehlen(int item) override;
     void zeitWaehlen(int position) override;
     void formelEingeben(int feld, const std::string& text) override;
+    void uebungOeffnen(const fenster::Uebungsstart& start) override;
 
 private:
     Hauptfenster& fenster_;

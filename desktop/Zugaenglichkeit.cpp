@@ -198,13 +198,15 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
         feld->setCursorPosition(feld->cursorPosition());
 
     // The widget style shows the focus of the track bar, the play button, the memo, the
-    // radio buttons and the prediction's two small buttons faintly or not at all; a dark
+    // radio buttons, the toggles and the exercise's button faintly or not at all; a dark
     // frame around them makes it plain.
     rahmen_ = new QFocusFrame(&form);
     const std::vector<QPointer<QWidget>> mit_rahmen{form.TB_zeit, form.B_abspielen, form.M_bsp,
                                                     form.RG_klapp->knopf(0), form.RG_klapp->knopf(1),
                                                     form.findChild<QWidget*>(QStringLiteral("B_vorhersage")),
                                                     form.findChild<QWidget*>(qText(fenster::grenzenSchalter)),
+                                                    form.findChild<QWidget*>(qText(fenster::uebungSchalter)),
+                                                    form.findChild<QWidget*>(qText(fenster::uebungWeiter)),
                                                     form.findChild<QWidget*>(QStringLiteral("B_pruefen"))};
     QObject::connect(qApp, &QApplication::focusChanged, rahmen_, [rahmen = rahmen_, mit_rahmen](QWidget*, QWidget* neu) {
         const bool gerahmt = neu && std::find(mit_rahmen.begin(), mit_rahmen.end(), neu) != mit_rahmen.end();

@@ -6,6 +6,7 @@
 #include "core/fenster/Aufbau.h"
 #include "core/fenster/Bmp.h"
 #include "core/fenster/Startzustand.h"
+#include "core/fenster/Uebung.h"
 #include "desktop/Dialoge.h"
 #include "desktop/Hauptfenster.h"
 #include "desktop/Schriftpruefung.h"
@@ -35,8 +36,8 @@ namespace {
 
 struct Auftrag {
     bool hilfe = false;
-    /// The user's choices; the example is always chosen (default 1), the track bar
-    /// always moved (default 0).
+    /// The user's choices; the example is always chosen (default 1; an exercise chooses
+    /// its own), the track bar always moved (default 0).
     fenster::Startzustand wahl;
     bool nurBild = false;
     qreal massstab = 1;
@@ -47,6 +48,8 @@ struct Auftrag {
     /// Print the picture's description, as a screen reader hears the drawing area, on
     /// standard output.
     bool beschreiben = false;
+    /// Print the key of the series `wahl.uebung` instead of a picture.
+    bool schluessel = false;
 };
 
 /// Whether `pfad` names the file that standard output writes to (/dev/stdout, /dev/fd/1,
@@ -100,6 +103,9 @@ Auftrag auswerten(const QStringList& argumente)
     p.addOption({QStringLiteral("describe"),
                  QStringLiteral("Print the picture's description, as a screen reader hears the drawing area, on "
                                 "standard output (a slide's alt text); without --output no picture is written.")});
+    p.addOption({QStringLiteral("key"),
+                 QStringLiteral("With --exercise: print for each exercise of the series its formulas and the true "
+                                "values of the four answers, one line each; no picture.")});
     p.addOption({QStringLiteral("output"),
                  QStringLiteral("Output file; the format follows the extension: .png, .bmp, .svg (the drawing area "
                                 "as vector graphics), or with --sweep .gif. A device or pipe without one (/dev/stdout) "
@@ -122,7 +128,18 @@ Auftrag auswerten(const QStringList& argumente)
     } catch (const fenster::Optionsfehler& f) {
         abbrechen(desktop::qText(f.meldung));
     }
-    a.wahl.beispiel = a.wahl.beispiel.value_or(1);
+    a.schluessel = p.isSet(QStringLiteral("key"));
+    if (a.schluessel) {
+        if (!a.wahl.uebung)
+            abbrechen(QStringLiteral("--key needs --exercise SEED"));
+        if (p.isSet(QStringLiteral("output")) || p.isSet(QStringLiteral("describe")) || p.isSet(QStringLiteral("sweep")))
+            abbrechen(QStringLiteral("--key prints the series' key and writes no picture: leave out --output, "
+                                     "--describe and --sweep"));
+        return a;
+    }
+    // An exercise chooses its example itself.
+    if (!a.wahl.uebung)
+        a.wahl.beispiel = a.wahl.beispiel.value_or(1);
     a.wahl.position = a.wahl.position.value_or(0);
     a.nurBild = p.isSet(QStringLiteral("picture"));
     const QString massstab = p.value(QStringLiteral("scale"));
@@ -220,6 +237,12 @@ int ausfuehren(const QStringList& argumente)
     const Auftrag auftrag = auswerten(argumente);
     if (auftrag.hilfe)
         return 0;
+    if (auftrag.schluessel) {
+        const fenster::Uebungsstart& u = *auftrag.wahl.uebung;
+        for (const std::string& zeile : fenster::uebungsschluessel(*uebung::serie(u.same, u.version)))
+            QTextStream(stdout) << desktop::qText(zeile) << '\n';
+        return 0;
+    }
 
     // Every output is resolved and checked before anything is drawn or written.
     const bool film = auftrag.format == QLatin1String("gif");

@@ -44,6 +44,8 @@ using emscripten::val;
     X(schliessen, void, (), ())                                                                        \
     /* Predict, then check: the toggle, the form's fields, the lines under them, the verdict. */      \
     X(vorhersage, void, (const val& form), (form))                                                     \
+    /* Exercises: the toggle, the panel's title, formulas and link, the button that goes on. */       \
+    X(uebung, void, (const val& anzeige), (anzeige))                                                   \
     /* The own signals: the editor shown or hidden, a field's text, a field's error line. */          \
     X(eigene, void, (bool sichtbar, bool memoSichtbar), (sichtbar, memoSichtbar))                       \
     X(formel, void, (int feld, const std::string& text), (feld, text))                                 \
@@ -79,7 +81,12 @@ using emscripten::val;
     /* The view of the limits: the toggle. */                                                          \
     X(grenzenGewaehlt)                                                                                 \
     /* The own signals: a formula field's text after the user's edit. */                               \
-    X(formelEingegeben)
+    X(formelEingegeben)                                                                                \
+    /* Exercises: the toggle, the button that goes on, the series' progress for the session. */       \
+    X(uebungGewaehlt)                                                                                  \
+    X(naechsteGewaehlt)                                                                                \
+    X(fortschritt)                                                                                     \
+    X(fortschrittSetzen)
 
 /// The page's receiver: one typed method per message, each calling the page's method of
 /// the same name. A receiver that lacks one of them is refused at once with a JavaScript

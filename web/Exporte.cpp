@@ -217,6 +217,37 @@ void formelEingegeben(int feld, const std::string& text)
         seite->form.formelEingegeben(feld, text);
 }
 
+// Exercises.
+
+/// The toggle "Übung": a new series, or the series left.
+void uebungGewaehlt()
+{
+    if (seite)
+        seite->form.uebungGewaehlt();
+}
+
+/// "Nächste Aufgabe" (after the summary "Neue Serie").
+void naechsteGewaehlt()
+{
+    if (seite)
+        seite->form.naechsteGewaehlt();
+}
+
+/// The progress of the series that runs, one line for the tab's session storage; empty
+/// outside a series.
+std::string fortschritt()
+{
+    return seite && seite->form.uebung() ? fenster::uebungsfortschritt(*seite->form.uebung()) : std::string();
+}
+
+/// The progress this tab kept, before the address is read: the exercise the address opens
+/// shows it where it is of the same series. A line that cannot be read is passed over.
+void fortschrittSetzen(const std::string& zeile)
+{
+    if (seite)
+        seite->fortschritt = fenster::fortschrittLesen(zeile);
+}
+
 /// A tick of the page's clock while the core wants ticks: the time of the animation
 /// frame, in milliseconds.
 void takt(double jetzt)

@@ -99,6 +99,15 @@ val fensterbeschreibung()
     grenzen.set("text", fenster::grenzenText);
     grenzen.set("verdeckbar", zeichenketten({fenster::grenzenVerdeckbar.begin(), fenster::grenzenVerdeckbar.end()}));
     a.set("grenzen", grenzen);
+    val uebung = val::object();
+    uebung.set("schalter", fenster::uebungSchalter);
+    uebung.set("panel", fenster::uebungPanel);
+    uebung.set("titel", fenster::uebungTitel);
+    uebung.set("formeln", fenster::uebungFormeln);
+    uebung.set("link", fenster::uebungLink);
+    uebung.set("weiter", fenster::uebungWeiter);
+    uebung.set("linktext", fenster::UebungLinkText);
+    a.set("uebung", uebung);
     return a;
 }
 

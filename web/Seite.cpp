@@ -210,6 +210,17 @@ void Seite::grenzenSetzen(const fenster::Grenzenanzeige& g)
     stand_.ansagen = true; // the view turned on or off, a case entered
 }
 
+void Seite::uebungSetzen(const fenster::Uebungsanzeige& u)
+{
+    val anzeige = val::object();
+    anzeige.set("an", u.an);
+    anzeige.set("titel", u.titel);
+    anzeige.set("text", u.text);
+    anzeige.set("adresse", u.adresse);
+    anzeige.set("naechste", u.naechste);
+    seite_.uebung(anzeige);
+}
+
 void Seite::dialog(const fenster::DialogAnfrage& a, std::function<void(Dialogknopf)> antwort)
 {
     const int id = ++naechsteId_;

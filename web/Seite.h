@@ -80,6 +80,7 @@ public:
     void beschreibungGeaendert() override { stand_.worte = stand_.ansagen = true; }
     void vorhersageSetzen(const fenster::Vorhersageform& f) override;
     void grenzenSetzen(const fenster::Grenzenanzeige& g) override;
+    void uebungSetzen(const fenster::Uebungsanzeige& u) override;
     void dialog(const fenster::DialogAnfrage& a, std::function<void(fenster::Dialogknopf)> antwort) override;
     void mauszeigerSetzen(fenster::Mauszeiger z) override { seite_.mauszeiger(z == fenster::Mauszeiger::Sanduhr); }
     fenster::Ablage ablage() const override { return fenster::Ablage::Download; }
@@ -89,6 +90,9 @@ public:
 
     fenster::TForm1 form{*this};
     fenster::Sprecher sprecher;
+    /// The progress of a series this tab kept (`fortschrittSetzen`), for the exercise its
+    /// address opens.
+    std::optional<fenster::Fortschritt> fortschritt;
     std::unique_ptr<canvas::Pixelpuffer> puffer;
 
 private:
@@ -146,6 +150,7 @@ public:
     void klappenWaehlen(int item) override;
     void zeitWaehlen(int position) override;
     void formelEingeben(int feld, const std::string& text) override;
+    void uebungOeffnen(const fenster::Uebungsstart& start) override { seite_.form.uebungOeffnen(start, seite_.fortschritt); }
 
 private:
     Seite& seite_;

@@ -41,6 +41,12 @@ Ansagestand aktuellerAnsagestand(const TForm1& form)
     s.grenzen = plot::grenzen_an;
     if (s.grenzen)
         s.fall = plot::aktuellerFallText();
+    if (const Uebungsanzeige u = uebungsanzeige(form.uebung()); u.an) {
+        std::string text = u.text;
+        for (std::size_t n; (n = text.find('\n')) != std::string::npos;)
+            text.replace(n, 1, ", ");
+        s.uebung = u.titel + (u.titel.ends_with('.') ? " " : ". ") + text + (text.ends_with('.') ? "" : ".");
+    }
     return s;
 }
 
@@ -56,10 +62,14 @@ std::string Ansage(const Ansagestand& vorher, const Ansagestand& jetzt, std::str
         return std::string(gefaltet == 'e' ? "das Eingangs-Signal e(t)" : "die Einheits-Impuls-Antwort g(t)");
     };
 
-    if (jetzt.beispiel != vorher.beispiel && jetzt.eigene)
-        satz("Beispiel Nr. 4 gewählt: eigene Signale. An der Stelle des Textfelds stehen die Eingabefelder "
+    if (jetzt.uebung != vorher.uebung)
+        satz(jetzt.uebung.empty() ? UebungAusAnsage : jetzt.uebung);
+    // In an exercise the fields stand behind the form: its sentence says the formulas.
+    if (jetzt.beispiel != vorher.beispiel && jetzt.eigene) {
+        if (jetzt.uebung.empty())
+            satz("Beispiel Nr. 4 gewählt: eigene Signale. An der Stelle des Textfelds stehen die Eingabefelder "
              + steuerelement("E_e").zugangsname + " und " + steuerelement("E_g").zugangsname + ".");
-    else if (jetzt.beispiel != vorher.beispiel && jetzt.beispiel >= 1)
+    } else if (jetzt.beispiel != vorher.beispiel && jetzt.beispiel >= 1)
         satz("Beispiel Nr. " + std::to_string(jetzt.beispiel) + " gewählt. Seine Erklärung steht im Textfeld "
              + steuerelement("M_bsp").zugangsname + ".");
     if (jetzt.gefaltet != vorher.gefaltet && jetzt.gefaltet != 0) {

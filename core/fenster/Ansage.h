@@ -36,6 +36,8 @@ struct Ansagestand {
     std::string urteil;                 ///< the last answer, lines joined by "\n"
     bool grenzen = false;               ///< the view of the limits is on
     std::string fall;                   ///< while it is: the case at t with its limits (`plot::aktuellerFallText`)
+    /// In an exercise: its title and formulas, or the summary, as sentences; empty outside.
+    std::string uebung;
     bool operator==(const Ansagestand&) const = default;
 };
 

@@ -190,40 +190,60 @@ std::vector<Steuerelement> aufbauen()
         s.text = Label6Text;
         s.umbruch = true;
     }
-    // Predict, then check: the form covers the integral's explanation and the example's
-    // text (which would tell the answer) while the mode is on; the toggle stands in front
-    // of both, in the memo's free lower right corner.
+    // Predict, then check: the form covers the integral's explanation and the upper part
+    // of the example's text (which would tell the answer) while the mode is on: the
+    // instruction, the four fields two by two (the label above each, the lines under a row
+    // for its two fields), "Prüfen" beside the last field, the verdict. The toggles stand
+    // in front of the rest, in the memo's free lower right corner.
     {
-        Steuerelement& s = neu(vorhersagePanel, Panel, "", {643, 50, 373, 397});
+        Steuerelement& s = neu(vorhersagePanel, Panel, "", {643, 50, 373, 290});
         s.farbe = clYellow;
         s.schrift = Schriftrolle::Keine;
         s.sichtbar = false;
     }
     {
-        Steuerelement& s = neu("L_vorhersage", Label, vorhersagePanel, {10, 8, 353, 32});
+        Steuerelement& s = neu("L_vorhersage", Label, vorhersagePanel, {10, 4, 353, 32});
         s.text = VorhersageAnleitung;
         s.umbruch = true;
     }
     for (std::size_t k = 0; k < vorhersageFelder.size(); ++k) {
-        const int oben = 48 + 44 * static_cast<int>(k);
+        const int zeile = static_cast<int>(k) / 2, spalte = static_cast<int>(k) % 2;
+        const int oben = 38 + 70 * zeile, links = spalte == 0 ? 10 : 200;
         const std::string endung = vorhersageFelder[k].substr(2);
-        Steuerelement& l = neu("L_" + endung, Label, vorhersagePanel, {10, oben + 4, 200, 16});
+        Steuerelement& l = neu("L_" + endung, Label, vorhersagePanel, {links, oben, spalte == 0 ? 185 : 163, 16});
         l.text = Vorhersagebeschriftungen[k];
         l.bezug = vorhersageFelder[k];
-        Steuerelement& feld = neu(vorhersageFelder[k], Eingabefeld, vorhersagePanel, {215, oben, 110, 22});
-        feld.tabfolge = 12 + static_cast<int>(k);
+        Steuerelement& feld = neu(vorhersageFelder[k], Eingabefeld, vorhersagePanel, {links, oben + 16, 100, 22});
+        feld.tabfolge = 13 + static_cast<int>(k);
         feld.zugangsname = Vorhersagefragen[k];
         feld.zugangsbeschreibung = Vorhersagehilfen[k];
-        neu(vorhersageFehler[k], Fehlerzeile, vorhersagePanel, {10, oben + 24, 353, 16}).bezug = vorhersageFelder[k];
+        neu(vorhersageFehler[k], Fehlerzeile, vorhersagePanel, {10, oben + 38 + 15 * spalte, 353, 15}).bezug = vorhersageFelder[k];
     }
     {
-        Steuerelement& s = neu("B_pruefen", Knopf, vorhersagePanel, {215, 226, 110, 25});
+        Steuerelement& s = neu("B_pruefen", Knopf, vorhersagePanel, {303, 123, 60, 24});
         s.text = PruefenText;
-        s.tabfolge = 16;
+        s.tabfolge = 17;
     }
-    neu(vorhersageUrteil, Meldung, vorhersagePanel, {10, 258, 353, 108});
+    neu(vorhersageUrteil, Meldung, vorhersagePanel, {10, 178, 353, 110});
+    // An exercise: its panel under the form, the button that goes on at the left of the
+    // toggles' row; shown only while an exercise runs.
     {
-        Steuerelement& s = neu(vorhersageSchalter, Umschalter, "", {907, 420, 100, 25});
+        Steuerelement& s = neu(uebungPanel, Panel, "", {643, 342, 373, 76});
+        s.farbe = clYellow;
+        s.schrift = Schriftrolle::Keine;
+        s.sichtbar = false;
+    }
+    neu(uebungTitel, Meldung, uebungPanel, {10, 3, 353, 15});
+    neu(uebungFormeln, Meldung, uebungPanel, {10, 19, 353, 36});
+    neu(uebungLink, Meldung, uebungPanel, {10, 57, 353, 15});
+    {
+        Steuerelement& s = neu(uebungWeiter, Knopf, "", {647, 420, 125, 25});
+        s.text = NaechsteText;
+        s.tabfolge = 18;
+        s.sichtbar = false;
+    }
+    {
+        Steuerelement& s = neu(vorhersageSchalter, Umschalter, "", {936, 420, 76, 25});
         s.text = VorhersageText;
         s.zugangsname = VorhersageText;
         s.tabfolge = 10;
@@ -232,10 +252,16 @@ std::vector<Steuerelement> aufbauen()
     // lower right corner; its panel, read after it, takes the integral's explanation's
     // place (the behaviour moves it under the prediction's form while both are on).
     {
-        Steuerelement& s = neu(grenzenSchalter, Umschalter, "", {804, 420, 100, 25});
+        Steuerelement& s = neu(grenzenSchalter, Umschalter, "", {858, 420, 76, 25});
         s.text = GrenzenText;
         s.zugangsname = GrenzenText;
         s.tabfolge = 11;
+    }
+    {
+        Steuerelement& s = neu(uebungSchalter, Umschalter, "", {780, 420, 76, 25});
+        s.text = UebungText;
+        s.zugangsname = UebungText;
+        s.tabfolge = 12;
     }
     {
         Steuerelement& s = neu(grenzenPanel, Panel, "", grenzenLage);
@@ -247,7 +273,7 @@ std::vector<Steuerelement> aufbauen()
     // The compact arrangement: the picture, the track bar right under it, then the
     // controls in the order a user works through them, the buttons last.
     const char* const kompakt[] = {"bild",   "PTB",    "P_wahl",   "P_text1", "RG_klapp", "M_bsp",
-                                   "P_eigene", "Panel2", "Panel3", "B_vorhersage", "B_grenzen", "P_vorhersage", "P_grenzen", "B_invert", "B_bmp", "B_beenden"};
+                                   "P_eigene", "Panel2", "Panel3", "B_vorhersage", "B_grenzen", "B_uebung", "P_vorhersage", "P_uebung", "B_naechste", "P_grenzen", "B_invert", "B_bmp", "B_beenden"};
     for (int i = 0; i < static_cast<int>(std::size(kompakt)); ++i)
         for (Steuerelement& s : t)
             if (s.name == kompakt[i])

@@ -162,6 +162,14 @@ inline constexpr basis::Rechteck grenzenLage{643, 50, 373, 161};
 inline constexpr basis::Rechteck grenzenLageUnterForm{643, 447, 373, 98};
 /// What the panels of the prediction and the limits may cover: hidden while covered.
 inline const std::array<std::string, 2> grenzenVerdeckbar{"Panel2", "P_text1"};
+/// An exercise: the toggle "Übung", the panel under the prediction's form with its title,
+/// the pair's formulas and the series' link, and the button "Nächste Aufgabe".
+inline const std::string uebungSchalter = "B_uebung";
+inline const std::string uebungPanel = "P_uebung";
+inline const std::string uebungTitel = "L_uebung_titel";
+inline const std::string uebungFormeln = "L_uebung_formeln";
+inline const std::string uebungLink = "L_uebung_link";
+inline const std::string uebungWeiter = "B_naechste";
 /// The play button's accessible name while stopped and while playing.
 inline const std::string abspielenName = "Abspielen";
 inline const std::string anhaltenName = "Anhalten";

@@ -92,6 +92,18 @@ struct Grenzenanzeige {
     bool operator==(const Grenzenanzeige&) const = default;
 };
 
+/// The exercise as the behaviour wants it shown (core/fenster/Uebung.h): the panel under
+/// the prediction's form and the button that goes on.
+struct Uebungsanzeige {
+    bool an = false;       ///< the toggle "Übung" pressed, the panel and the button shown
+    std::string titel;     ///< "Aufgabe 2 von 5, Serie 123456", or the summary's first line
+    std::string text;      ///< the pair's formulas, or the summary's numbers; lines joined by "\n"
+    /// The series' address as the page's fragment, without '#' ("uebung=123456&v=1&nr=2").
+    std::string adresse;
+    std::string naechste;  ///< the button's caption: "Nächste Aufgabe", or "Neue Serie" after the summary
+    bool operator==(const Uebungsanzeige&) const = default;
+};
+
 class Fensterport {
 public:
     virtual ~Fensterport() = default;
@@ -140,6 +152,9 @@ public:
     virtual void vorhersageSetzen(const Vorhersageform& form) = 0;
     /// The toggle "Grenzen" and its panel; told only when something in it changed.
     virtual void grenzenSetzen(const Grenzenanzeige& anzeige) = 0;
+    /// The toggle "Übung", its panel and the button "Nächste Aufgabe"; told only when
+    /// something in them changed. A front-end without them may leave this as it is.
+    virtual void uebungSetzen(const Uebungsanzeige& anzeige) { (void)anzeige; }
 
     // The editor of the own pair (" Nr. 4"), feld 0 for e(t) and 1 for g(t). A front-end
     // that shows no editor may leave these as they are.

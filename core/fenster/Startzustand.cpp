@@ -49,6 +49,11 @@ void FensterBedienung::formelEingeben(int feld, const std::string& text)
     form_.formelEingegeben(feld, text);
 }
 
+void FensterBedienung::uebungOeffnen(const Uebungsstart& start)
+{
+    form_.uebungOeffnen(start);
+}
+
 void anwenden(const Startzustand& zustand, Bedienung& bedienung)
 {
     if (zustand.dunkel) {
@@ -67,6 +72,8 @@ void anwenden(const Startzustand& zustand, Bedienung& bedienung)
         bedienung.formelEingeben(signale::feld_g, *zustand.g);
     if (zustand.beispiel)
         bedienung.beispielWaehlen(*zustand.beispiel);
+    if (zustand.uebung)
+        bedienung.uebungOeffnen(*zustand.uebung);
     if (zustand.klappen == plot::Faltung::E)
         bedienung.klappenWaehlen(0);
     else if (zustand.klappen == plot::Faltung::G)
@@ -104,6 +111,14 @@ Startzustand zustandVon(const TForm1& form)
     // which only the choice of 0 draws again.
     if (form.CB_bsp.ItemIndex < 0 && form.gezeichnet() && !paar)
         z.beispiel = 0;
+    // An exercise chooses its example, formulas and prediction itself.
+    if (const auto& u = form.uebung()) {
+        z.uebung = Uebungsstart{u->same, u->nr, u->version};
+        z.beispiel.reset();
+        z.e.reset();
+        z.g.reset();
+        z.vorhersage = false;
+    }
     return z;
 }
 
@@ -167,6 +182,21 @@ Startzustand optionenLesen(const Optionswerte& werte)
             throw Optionsfehler{std::string(option) + ": " + fehler};
         *ziel = *wert;
     }
+    if (werte.uebung) {
+        const auto same = uebung::sameLesen(*werte.uebung);
+        if (!same)
+            throw Optionsfehler{"--exercise must be a whole number from 1 to " + std::to_string(uebung::hoechster_same)
+                                + ", not '" + *werte.uebung + "'"};
+        z.uebung = Uebungsstart{*same, 1, uebung::generatorversion};
+    }
+    if (werte.nummer) {
+        if (!z.uebung)
+            throw Optionsfehler{"--number needs --exercise"};
+        const auto nr = uebung::nummerLesen(*werte.nummer);
+        if (!nr)
+            throw Optionsfehler{"--number must be 1, 2, 3, 4 or 5, not '" + *werte.nummer + "'"};
+        z.uebung->nr = *nr;
+    }
     return z;
 }
 
@@ -210,9 +240,21 @@ void einmalPruefen(const std::vector<std::string>& namen)
 
 // ---------------------------------------------------------------------------------------
 
-namespace {
+std::string prozentKodieren(const std::string& text)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string s;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || c == '-' || c == '.'
+            || c == '_' || c == '~')
+            s += c;
+        else
+            s += {'%', hex[b >> 4], hex[b & 15]};
+    }
+    return s;
+}
 
-/// Decodes %XX escapes; a '%' not followed by two hex digits stays as it is.
 std::string entschluesseln(std::string_view s)
 {
     const auto hex = [](char c) -> int {
@@ -235,6 +277,8 @@ std::string entschluesseln(std::string_view s)
     }
     return aus;
 }
+
+namespace {
 
 /// Seconds as written in the address ("2.5", "-1,24", ".5", "3") as a track-bar
 /// position: t × 50 rounded to the nearest whole number, a tie away from zero, and kept
@@ -290,6 +334,7 @@ Adresslesung adresseLesen(std::string_view fragment)
     const auto uebergehen = [&l](std::string_view teil, const std::string& grund) {
         l.warnungen.push_back("\"" + std::string(teil) + "\" (" + grund + ")");
     };
+    std::optional<std::string> same, nr, version; // read together once every part is known
     while (!fragment.empty()) {
         const std::size_t ende = fragment.find('&');
         const std::string_view roh = fragment.substr(0, ende);
@@ -345,9 +390,41 @@ Adresslesung adresseLesen(std::string_view fragment)
                 l.zustand.grenzen = wert == "1";
             else
                 uebergehen(teil, "grenzen ist 1 oder 0");
+        } else if (name == "uebung") {
+            same = wert;
+        } else if (name == "nr") {
+            nr = wert;
+        } else if (name == "v") {
+            version = wert;
         } else {
-            uebergehen(teil, "unbekannter Teil; bekannt sind beispiel, e, g, gefaltet, t, dunkel, vorhersage und grenzen");
+            uebergehen(teil, "unbekannter Teil; bekannt sind beispiel, e, g, gefaltet, t, dunkel, vorhersage, grenzen, "
+                             "uebung, nr und v");
         }
+    }
+    // A bad seed, number or version opens no exercise: the page starts as without it.
+    const auto uebungTeil = [&](const char* name, const std::optional<std::string>& wert, const std::string& grund) {
+        uebergehen(std::string(name) + "=" + *wert, grund);
+    };
+    const std::string sameGrund = "uebung ist eine ganze Zahl von 1 bis " + std::to_string(uebung::hoechster_same);
+    const std::string nrGrund = "nr ist 1 bis " + std::to_string(uebung::aufgabenzahl);
+    const std::string versionGrund = "v ist 1 bis " + std::to_string(uebung::generatorversion);
+    if (same) {
+        const auto s = uebung::sameLesen(*same);
+        const auto n = nr ? uebung::nummerLesen(*nr) : std::optional<int>(1);
+        const auto v = version ? uebung::versionLesen(*version) : std::optional<int>(1);
+        if (!s)
+            uebungTeil("uebung", same, sameGrund);
+        if (!n)
+            uebungTeil("nr", nr, nrGrund);
+        if (!v)
+            uebungTeil("v", version, versionGrund);
+        if (s && n && v)
+            l.zustand.uebung = Uebungsstart{*s, *n, *v};
+    } else {
+        if (nr)
+            uebungTeil("nr", nr, "nr gilt nur mit uebung");
+        if (version)
+            uebungTeil("v", version, "v gilt nur mit uebung");
     }
     return l;
 }
@@ -379,19 +456,7 @@ std::string adresseSchreiben(const Startzustand& zustand)
     const auto teil = [&s](const std::string& t) { s += (s.empty() ? "" : "&") + t; };
     if (zustand.beispiel)
         teil("beispiel=" + std::to_string(*zustand.beispiel));
-    const auto kodiert = [](const std::string& text) {
-        static constexpr char hex[] = "0123456789ABCDEF";
-        std::string s;
-        for (const char c : text) {
-            const auto b = static_cast<unsigned char>(c);
-            if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || c == '-' || c == '.'
-                || c == '_' || c == '~')
-                s += c;
-            else
-                s += {'%', hex[b >> 4], hex[b & 15]};
-        }
-        return s;
-    };
+    const auto kodiert = prozentKodieren;
     if (zustand.e)
         teil("e=" + kodiert(*zustand.e));
     if (zustand.g)
@@ -413,6 +478,11 @@ std::string adresseSchreiben(const Startzustand& zustand)
         teil("vorhersage=1");
     if (zustand.grenzen)
         teil("grenzen=1");
+    if (zustand.uebung) {
+        teil("uebung=" + std::to_string(zustand.uebung->same) + "&v=" + std::to_string(zustand.uebung->version));
+        if (zustand.uebung->nr > 1)
+            teil("nr=" + std::to_string(zustand.uebung->nr));
+    }
     return s;
 }
 

@@ -10,6 +10,7 @@
 // the desktop through its widgets, so that they show the choice; `FensterBedienung`
 // reports the actions straight to the window's behaviour.
 
+#include "core/fenster/Uebung.h"
 #include "core/plot/Zustand.h"
 
 #include <optional>
@@ -34,6 +35,9 @@ struct Startzustand {
     std::optional<int> position;       ///< the track bar's position −250..250, t in 1/50 s
     bool vorhersage = false;           ///< turn the prediction on, after the colours (the student's numbers are never part of it)
     bool grenzen = false;              ///< turn the view of the limits on, after the prediction
+    /// Open this exercise of a series, after the example and before the folding (it chooses
+    /// " Nr. 4" and the prediction itself).
+    std::optional<Uebungsstart> uebung;
     bool operator==(const Startzustand&) const = default;
 };
 
@@ -55,6 +59,8 @@ public:
     virtual void zeitWaehlen(int position) = 0;
     /// Types `text` into formula field `feld` (0: e(t), 1: g(t)) in place of its text.
     virtual void formelEingeben(int feld, const std::string& text) = 0;
+    /// Opens an exercise of a series, as its link does.
+    virtual void uebungOeffnen(const Uebungsstart& start) = 0;
 };
 
 /// The actions reported to the behaviour through its user-action calls; the controls
@@ -69,12 +75,14 @@ public:
     void klappenWaehlen(int item) override;
     void zeitWaehlen(int position) override;
     void formelEingeben(int feld, const std::string& text) override;
+    void uebungOeffnen(const Uebungsstart& start) override;
 
 private:
     TForm1& form_;
 };
 
-/// Makes the choices in the user's order: colours, prediction, limits, formulas, example, folding, time. A choice
+/// Makes the choices in the user's order: colours, prediction, limits, formulas, example,
+/// exercise, folding, time. A choice
 /// that is not given is not made.
 void anwenden(const Startzustand& zustand, Bedienung& bedienung);
 
@@ -83,7 +91,8 @@ void anwenden(const Startzustand& zustand, Bedienung& bedienung);
 /// formulas drawn while " Nr. 4" is chosen (a field's refused text is not: its last good
 /// formula is what the picture shows), the dark colours or the switch's light ones
 /// (which start-up's differ from), and example 0 once a typed text that names none has
-/// drawn its empty diagrams.
+/// drawn its empty diagrams. In an exercise: the exercise in place of the example, its
+/// formulas and the prediction, which it sets itself.
 Startzustand zustandVon(const TForm1& form);
 
 // ---------------------------------------------------------------------------------------
@@ -100,6 +109,7 @@ struct Optionswerte {
     bool dunkel = false;
     bool vorhersage = false;
     bool grenzen = false;
+    std::optional<std::string> uebung, nummer; ///< `--exercise SEED`, `--number N`
 };
 
 /// Why an option's value cannot be taken: one line, without the program's name.
@@ -107,7 +117,7 @@ struct Optionsfehler {
     std::string meldung;
 };
 
-/// Checks the values in the order example, fold, position, e, g and throws `Optionsfehler`
+/// Checks the values in the order example, fold, position, e, g, exercise, number and throws `Optionsfehler`
 /// for the first bad one ("--example must be 0, 1, 2, 3 or 4, not '5'"; a formula's
 /// error names its option and the position: "--e: Unbekannter Name \"sinn\" an Stelle 1").
 Startzustand optionenLesen(const Optionswerte& werte);
@@ -126,7 +136,9 @@ void einmalPruefen(const std::vector<std::string>& namen);
 // `t=` seconds ('.' or ',' as the decimal separator, rounded to the nearest 0.02 s and kept
 // within −5 … 5 s), `e=` and `g=` the formulas of the own pair, percent-encoded,
 // `dunkel=1` for the dark colours and `dunkel=0` for the light ones after switching to
-// dark and back, `vorhersage=1` for the prediction, `grenzen=1` for the view of the limits; parts joined by '&', in any order.
+// dark and back, `vorhersage=1` for the prediction, `grenzen=1` for the view of the limits,
+// `uebung=SEED` for an exercise with `nr=1..5` and the generator's version `v=K` (1 when
+// not given); parts joined by '&', in any order.
 
 /// No real address comes near this many characters (two formulas of 200 characters,
 /// each percent-encoded, stay well below it); the rest is not read.
@@ -150,6 +162,11 @@ Adresslesung adresseLesen(std::string_view fragment);
 /// nothing; the first few parts with their reasons, how many more, and the characters
 /// not read, so that a long junk address gives one warning, not hundreds.
 std::string adresswarnung(const Adresslesung& lesung);
+
+/// Every byte but A–Z a–z 0–9 - . _ ~ as %XX; and back: %XX escapes decoded, a '%' not
+/// followed by two hex digits left as it is.
+std::string prozentKodieren(const std::string& text);
+std::string entschluesseln(std::string_view s);
 
 /// The fragment for `zustand`, without '#': "beispiel=3&gefaltet=e&t=2.50" (empty when
 /// nothing is chosen). t is written with '.', two decimals; a formula with every byte

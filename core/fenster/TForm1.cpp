@@ -216,6 +216,9 @@ void TForm1::B_beendenClick()
 void TForm1::beispielGewaehlt(int itemIndex)
 {
     anhalten();
+    // Another example leaves the exercise; the example chosen follows as it would without it.
+    if (uebung_)
+        ausfuehren([this] { uebungVerlassen(false); });
     CB_bsp.ItemIndex = std::clamp(itemIndex, -1, static_cast<int>(Beispieleintraege.size()) - 1);
     ausfuehren(&TForm1::CB_bspChange);
 }
@@ -232,6 +235,9 @@ void TForm1::klappenGewaehlt(int itemIndex)
 void TForm1::formelEingegeben(int feld, const std::string& text)
 {
     anhalten();
+    // An exercise's formulas are not the student's to edit.
+    if (uebung_)
+        return;
     formel_feld_ = std::clamp(feld, signale::feld_e, signale::feld_g);
     formel_eingabe_ = text;
     ausfuehren(&TForm1::E_formelChange);
@@ -433,6 +439,15 @@ void TForm1::pruefenGewaehlt()
 
 void TForm1::B_vorhersageClick()
 {
+    // An exercise keeps the prediction on until it is checked, so that the answer cannot
+    // be peeked at; afterwards the toggle ends the exercise with the prediction.
+    if (uebung_) {
+        if (!uebung_->zusammenfassung && !uebung_->geprueft.at(static_cast<std::size_t>(uebung_->nr - 1)))
+            vorhersageZeigen(true, UebungVorhersageBleibt);
+        else
+            uebungVerlassen(true);
+        return;
+    }
     plot::vorhersage_an = !plot::vorhersage_an;
     plot::vorhersageLeeren();
     vorhersageZeigen(false);
@@ -467,9 +482,19 @@ void TForm1::B_pruefenClick()
         vorhersageZeigen(true, ErstWaehlenText);
         return;
     }
-    vorhersagePruefen();
+    const auto bewertungen = vorhersagePruefen();
+    // The first check of an exercise is what its summary counts.
+    if (uebung_ && !uebung_->zusammenfassung) {
+        const auto k = static_cast<std::size_t>(uebung_->nr - 1);
+        if (!uebung_->geprueft.at(k)) {
+            uebung_->geprueft[k] = plot::vorhersage_eingaben;
+            uebung_->richtig[k] = static_cast<int>(
+                std::count_if(bewertungen.begin(), bewertungen.end(), [](const plot::Bewertung& b) { return b.richtig; }));
+        }
+    }
     bildNeuzeichnen();
     vorhersageZeigen(true);
+    uebungZeigen();
 }
 
 void TForm1::vorhersageNeu()
@@ -477,7 +502,140 @@ void TForm1::vorhersageNeu()
     if (!plot::vorhersage_an)
         return;
     plot::vorhersageLeeren();
+    if (uebung_)
+        if (const auto& geprueft = uebung_->geprueft.at(static_cast<std::size_t>(uebung_->nr - 1))) {
+            plot::vorhersage_eingaben = *geprueft;
+            vorhersagePruefen();
+        }
     vorhersageZeigen(false);
+}
+
+// ---------------------------------------------------------------------------------------
+// Exercises.
+
+void TForm1::uebungGewaehlt()
+{
+    anhalten();
+    ausfuehren(&TForm1::B_uebungClick);
+}
+
+void TForm1::naechsteGewaehlt()
+{
+    anhalten();
+    ausfuehren(&TForm1::B_naechsteClick);
+}
+
+void TForm1::uebungOeffnen(const Uebungsstart& start, const std::optional<Fortschritt>& fortschritt)
+{
+    anhalten();
+    ausfuehren([&] { uebungBeginnen(start, fortschritt); });
+}
+
+void TForm1::B_uebungClick()
+{
+    if (uebung_)
+        uebungVerlassen(false);
+    else
+        uebungBeginnen({uebung::frischerSame(), 1, uebung::generatorversion}, std::nullopt);
+}
+
+void TForm1::B_naechsteClick()
+{
+    if (!uebung_)
+        return;
+    if (uebung_->zusammenfassung) {
+        uebungBeginnen({uebung::frischerSame(), 1, uebung::generatorversion}, std::nullopt);
+    } else if (uebung_->nr == uebung::aufgabenzahl) {
+        uebung_->zusammenfassung = true;
+        uebungZeigen();
+        return;
+    } else {
+        ++uebung_->nr;
+        aufgabeZeigen();
+    }
+    port_.fokusSetzen(vorhersageFelder[0]);
+}
+
+void TForm1::uebungBeginnen(const Uebungsstart& start, const std::optional<Fortschritt>& fortschritt)
+{
+    const std::optional<uebung::Serie> serie = uebung::serie(start.same, start.version);
+    if (!serie)
+        return;
+    Uebungsstand stand;
+    if (uebung_) {
+        stand.eingabeVorher = uebung_->eingabeVorher;
+        stand.formelVorher = uebung_->formelVorher;
+        stand.fehlerVorher = uebung_->fehlerVorher;
+        stand.vorhersageVorher = uebung_->vorhersageVorher;
+    } else {
+        stand.eingabeVorher = signale::eigene_eingabe;
+        stand.formelVorher = signale::eigene_formel;
+        stand.fehlerVorher = signale::eigene_fehler;
+        stand.vorhersageVorher = plot::vorhersage_an;
+    }
+    stand.same = start.same;
+    stand.version = start.version;
+    stand.nr = std::clamp(start.nr, 1, uebung::aufgabenzahl);
+    stand.serie = *serie;
+    if (fortschritt && fortschritt->start.same == start.same && fortschritt->start.version == start.version) {
+        stand.geprueft = fortschritt->geprueft;
+        stand.richtig = fortschritt->richtig;
+        stand.zusammenfassung = fortschritt->zusammenfassung;
+    }
+    uebung_ = std::move(stand);
+    aufgabeZeigen();
+}
+
+void TForm1::aufgabeZeigen()
+{
+    const uebung::Paar& paar = uebung_->paar();
+    for (const int feld : {signale::feld_e, signale::feld_g}) {
+        const std::string& formel = feld == signale::feld_e ? paar.e : paar.g;
+        signale::formelEingeben(feld, formel);
+        port_.formelSetzen(feld, formel);
+        port_.formelfehlerSetzen(feld, {});
+    }
+    plot::vorhersage_an = true;
+    if (CB_bsp.ItemIndex != 3) {
+        CB_bsp.ItemIndex = 3;
+        port_.beispielSetzen(3);
+        CB_bspChange();
+    } else {
+        vorhersageNeu();
+        bildNeuzeichnen();
+    }
+    uebungZeigen();
+}
+
+void TForm1::uebungVerlassen(bool vorhersageAus)
+{
+    const Uebungsstand stand = std::move(*uebung_);
+    uebung_.reset();
+    for (const int feld : {signale::feld_e, signale::feld_g}) {
+        const auto f = static_cast<std::size_t>(feld);
+        signale::formelEingeben(feld, stand.formelVorher[f]);
+        signale::eigene_eingabe[f] = stand.eingabeVorher[f];
+        signale::eigene_fehler[f] = stand.fehlerVorher[f];
+        port_.formelSetzen(feld, stand.eingabeVorher[f]);
+        port_.formelfehlerSetzen(feld, stand.fehlerVorher[f]);
+    }
+    plot::vorhersage_an = stand.vorhersageVorher && !vorhersageAus;
+    plot::vorhersageLeeren();
+    uebungZeigen();
+    vorhersageZeigen(false);
+    bildNeuzeichnen();
+}
+
+void TForm1::uebungZeigen()
+{
+    Uebungsanzeige anzeige = uebungsanzeige(uebung_);
+    if (anzeige == uebungGezeigt_)
+        return;
+    if (uebungGezeigt_.an && !anzeige.an)
+        fokusRetten({uebungPanel, uebungWeiter}, uebungSchalter);
+    uebungGezeigt_ = std::move(anzeige);
+    port_.uebungSetzen(uebungGezeigt_);
+    beschreibungNeu_ = true;
 }
 
 void TForm1::vorhersageZeigen(bool ansagen, const std::string& hinweis)
@@ -555,7 +713,11 @@ const Beschreibung& TForm1::beschreibung() const
     // handlers nothing changes them without a redraw.
     if (!beschreibung_) {
         const std::string& trenner = basis::dezimaltrenner;
-        beschreibung_ = Beschreibung{plot::Bildbeschreibung(trenner, nachStartGezeichnet_),
+        // In an exercise the picture's name starts with where the series stands.
+        const std::string aufgabe = uebung_ && nachStartGezeichnet_
+            ? UebungTitel(uebung_->nr, uebung::aufgabenzahl, uebung_->same) + ". "
+            : std::string();
+        beschreibung_ = Beschreibung{aufgabe + plot::Bildbeschreibung(trenner, nachStartGezeichnet_),
                                      plot::Zeittext(plot::bild.zeit_pos, trenner),
                                      nachStartGezeichnet_ ? plot::ergebnis_text : std::string()};
     }

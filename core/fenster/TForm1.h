@@ -21,6 +21,7 @@
 #include "core/fenster/Abspieler.h"
 #include "core/fenster/Aufbau.h"
 #include "core/fenster/Port.h"
+#include "core/fenster/Uebung.h"
 #include "core/plot/Neuzeichnen.h"
 
 #include <functional>
@@ -101,6 +102,11 @@ public:
     /// The view of the limits (core/fenster/Grenzentafel.h): the toggle "Grenzen" turns it
     /// on or off and redraws.
     void B_grenzenClick();
+    /// Exercises (core/fenster/Uebung.h): the toggle "Übung" starts a new series with a
+    /// fresh seed, or leaves the series; "Nächste Aufgabe" goes on to the next exercise,
+    /// after the last to the summary, from there to a new series.
+    void B_uebungClick();
+    void B_naechsteClick();
 
     /// Runs `handler` as an event handler: a run-time error ends it with the default
     /// error report; afterwards the surface is shown.
@@ -141,6 +147,16 @@ public:
     void pruefenGewaehlt();
     /// The toggle "Grenzen" or its key.
     void grenzenGewaehlt();
+    /// The toggle "Übung".
+    void uebungGewaehlt();
+    /// The button "Nächste Aufgabe" (after the summary: "Neue Serie").
+    void naechsteGewaehlt();
+    /// Opens exercise `start.nr` of the series `start` (a link, a start option), with the
+    /// progress kept of it where there is one (the page's session); a version that does
+    /// not exist opens nothing.
+    void uebungOeffnen(const Uebungsstart& start, const std::optional<Fortschritt>& fortschritt = std::nullopt);
+    /// The series that runs; none outside an exercise.
+    const std::optional<Uebungsstand>& uebung() const { return uebung_; }
     /// How often "Prüfen" has answered, and its last answer (the verdict, or what to do
     /// first), lines joined by "\n": each answer is said once.
     int pruefungen() const { return pruefungen_; }
@@ -208,8 +224,19 @@ private:
     void vorhersageZeigen(bool ansagen, const std::string& hinweis = {});
     /// Tells the window the view of the limits where it changed.
     void grenzenZeigen();
-    /// A change of example or folding: the fields emptied, the check undone, the mode on.
+    /// A change of example or folding: the fields emptied, the check undone, the mode on;
+    /// in an exercise checked before, its first check shown again.
     void vorhersageNeu();
+    /// Starts the series `start`, keeping what the window showed before a series ran.
+    void uebungBeginnen(const Uebungsstart& start, const std::optional<Fortschritt>& fortschritt);
+    /// Shows the exercise `uebung_->nr`: its pair in force as the own signals, " Nr. 4"
+    /// chosen, the prediction on with empty fields or the first check again.
+    void aufgabeZeigen();
+    /// Ends the series: the own signals' fields as before it, the prediction as before it
+    /// (or off: `vorhersageAus`).
+    void uebungVerlassen(bool vorhersageAus);
+    /// Tells the window the exercise's panel and button where they changed.
+    void uebungZeigen();
     /// The editor of the own pair shown while " Nr. 4" is chosen, with the fields' texts
     /// and errors; hidden otherwise. `fokusZiel`: the control whose action made the change,
     /// which takes the focus from what goes.
@@ -238,6 +265,8 @@ private:
     std::string formel_eingabe_;  ///< its text
     bool nachStartGezeichnet_ = false; ///< a redraw since the first display
     bool beschreibungNeu_ = false;     ///< the picture changed: to be told when the handler ends
+    std::optional<Uebungsstand> uebung_; ///< the series that runs
+    Uebungsanzeige uebungGezeigt_;       ///< what the window was last told of it
     int pruefungen_ = 0;               ///< the answers of "Prüfen" so far
     std::string urteil_;               ///< the last of them
     mutable std::optional<Beschreibung> beschreibung_; ///< cache of `beschreibung()` until the next redraw

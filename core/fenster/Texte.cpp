@@ -209,7 +209,7 @@ std::string VorhersageAnAnsage()
     std::string felder;
     for (std::size_t k = 0; k < Vorhersagefragen.size(); ++k)
         felder += (k == 0 ? "" : k + 1 == Vorhersagefragen.size() ? " und " : ", ") + Vorhersagefragen[k];
-    return VorhersageText + " an: a(t) ist verdeckt. Nach dem Knopf " + GrenzenText + " folgen die Felder " + felder
+    return VorhersageText + " an: a(t) ist verdeckt. Nach dem Knopf " + UebungText + " folgen die Felder " + felder
         + ", dann der Knopf " + PruefenText + ".";
 }
 
@@ -239,5 +239,43 @@ std::string GrenzenAnAnsage(const std::string& fall)
 }
 
 const std::string GrenzenAusAnsage = GrenzenText + " aus.";
+
+} // namespace kivora::fenster
+
+namespace kivora::fenster {
+
+const std::string UebungText = "Übung";
+const std::string NaechsteText = "Nächste Aufgabe";
+const std::string NeueSerieText = "Neue Serie";
+
+std::string UebungTitel(int nr, int zahl, std::uint32_t same)
+{
+    return "Aufgabe " + std::to_string(nr) + " von " + std::to_string(zahl) + ", Serie " + std::to_string(same);
+}
+
+std::string UebungFormeln(const std::string& e, const std::string& g)
+{
+    return "e(t) = " + e + "\ng(t) = " + g;
+}
+
+const std::string UebungLinkText = "Link zur Serie";
+
+std::string UebungZusammenfassung(const std::vector<int>& richtig, int fragen)
+{
+    int alle = 0;
+    std::string einzeln;
+    for (std::size_t k = 0; k < richtig.size(); ++k) {
+        alle += richtig[k];
+        einzeln += (k == 0 ? "" : ", ") + std::string("Aufgabe ") + std::to_string(k + 1) + ": "
+                   + std::to_string(richtig[k]);
+    }
+    const int moeglich = fragen * static_cast<int>(richtig.size());
+    return "Serie beendet: " + std::to_string(alle) + " von " + std::to_string(moeglich) + " Zahlen richtig.\n"
+        + einzeln + ".";
+}
+
+const std::string UebungVorhersageBleibt
+    = "Die Vorhersage bleibt in der Übung an, bis die Aufgabe geprüft ist.";
+const std::string UebungAusAnsage = "Übung beendet.";
 
 } // namespace kivora::fenster

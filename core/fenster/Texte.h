@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -84,5 +85,24 @@ extern const std::string GrenzenKeineUeberlappung;
 extern const std::string GrenzenNumerisch;
 std::string GrenzenAnAnsage(const std::string& fall);
 extern const std::string GrenzenAusAnsage;
+
+} // namespace kivora::fenster
+
+namespace kivora::fenster {
+
+// Exercises (core/uebung/Generator.h, core/fenster/Uebung.h): the toggle, the button that
+// goes on, the panel's title with the exercise's number and the series' seed, the pair's
+// formulas, the link's caption, the summary after the last exercise, what is said where
+// the prediction cannot be turned off yet, and what is said as the mode starts and ends.
+extern const std::string UebungText;
+extern const std::string NaechsteText;
+extern const std::string NeueSerieText;
+std::string UebungTitel(int nr, int zahl, std::uint32_t same);
+std::string UebungFormeln(const std::string& e, const std::string& g);
+extern const std::string UebungLinkText;
+/// The summary: the right numbers per exercise and in all, the first line its title.
+std::string UebungZusammenfassung(const std::vector<int>& richtig, int fragen);
+extern const std::string UebungVorhersageBleibt;
+extern const std::string UebungAusAnsage;
 
 } // namespace kivora::fenster

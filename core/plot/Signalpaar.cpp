@@ -16,12 +16,12 @@ const std::vector<signale::Impuls>& Signalpaar::impulse(int) const
 const Signalpaar* paarFuer(std::uint8_t bsp_nr)
 {
     static const Beispielpaar beispiel1(1), beispiel2(2), beispiel3(3);
-    static const Formelpaar eigene(signale::eigenePaarsignale, 4, true);
+    static const Formelpaar eigene(signale::eigenePaarsignale, eigene_nr, true);
     switch (bsp_nr) {
     case 1: return &beispiel1;
     case 2: return &beispiel2;
     case 3: return &beispiel3;
-    case 4: return &eigene;
+    case eigene_nr: return &eigene;
     default: return nullptr;
     }
 }

@@ -83,6 +83,9 @@ public:
 /// The pair chosen by the example number `bsp_nr` (1..3 the worked examples, 4 the own
 /// formulas); none for any other number (no example chosen). The one place where an
 /// example's number decides what is shown.
+/// The example box's number of the own pair of formulas (" Nr. 4"), for code that puts it in
+/// force (an exercise's check); what it shows is asked of the pair.
+inline constexpr std::uint8_t eigene_nr = 4;
 const Signalpaar* paarFuer(std::uint8_t bsp_nr);
 /// The pair that the picture shows: `paarFuer(bild.bsp_nr)`.
 const Signalpaar* aktuellesPaar();

@@ -404,6 +404,7 @@ def pfad(orca):
         fahrt.taste("Tab", "Text zum Beispiel Text.")
         fahrt.taste("Tab", "Vorhersage Kontrollkästchen nicht ausgewählt.")
         fahrt.taste("Tab", "Grenzen Kontrollkästchen nicht ausgewählt.")
+        fahrt.taste("Tab", "Übung Kontrollkästchen nicht ausgewählt.")
         fahrt.taste("Tab", " Programm  beenden Druckknopf.")
 
         # An example by typing, then one from the list: the choice and where its text is

@@ -234,6 +234,7 @@ try:
     abspielen = finde(fenster, pyatspi.ROLE_PUSH_BUTTON, "Abspielen")
     vorhersage = finde(fenster, pyatspi.ROLE_CHECK_BOX, "Vorhersage")
     grenzen = finde(fenster, pyatspi.ROLE_CHECK_BOX, "Grenzen")
+    uebung = finde(fenster, pyatspi.ROLE_CHECK_BOX, "Übung")
     gleich(hat(abspielen, pyatspi.STATE_CHECKED), False, "play button checked before playing")
     gleich(hat(abspielen, pyatspi.STATE_SHOWING), True, "play button shown with the track bar")
     pyatspi.Registry.registerEventListener(mitschreiben, "object:state-changed:checked")
@@ -297,7 +298,7 @@ try:
     # combo box takes it; the frame of a radio button runs round its whole row.
     reihe = [(beenden, beenden), (feld, beispiel), (klapp_e, gruppe), (memo, memo),
              (regler, regler), (abspielen, abspielen), (vorhersage, vorhersage),
-             (grenzen, grenzen), (beenden, beenden)]
+             (grenzen, grenzen), (uebung, uebung), (beenden, beenden)]
     time.sleep(0.3)
     bildschirm(f"{arbeit.name}/fokus0.png")
     for schritt in range(1, len(reihe)):

@@ -68,17 +68,22 @@ TEST(Abspielknopf, ComesRightAfterTheTrackBarInTheTabOrder)
     p->TB_zeit->setFocus();
     QTest::keyClick(p->TB_zeit, Qt::Key_Tab);
     EXPECT_TRUE(p->B_abspielen->hasFocus());
-    // Then the toggles of the prediction and the limits, the last controls while the
-    // prediction is off.
+    // Then the toggles of the prediction, the limits and the exercises, the last controls
+    // while the prediction is off.
     QWidget* vorhersage = p->findChild<QWidget*>(QStringLiteral("B_vorhersage"));
     QWidget* grenzen = p->findChild<QWidget*>(QStringLiteral("B_grenzen"));
+    QWidget* uebung = p->findChild<QWidget*>(QStringLiteral("B_uebung"));
     QTest::keyClick(p->B_abspielen, Qt::Key_Tab);
     EXPECT_TRUE(vorhersage->hasFocus());
     QTest::keyClick(vorhersage, Qt::Key_Tab);
     EXPECT_TRUE(grenzen->hasFocus());
     QTest::keyClick(grenzen, Qt::Key_Tab);
+    EXPECT_TRUE(uebung->hasFocus());
+    QTest::keyClick(uebung, Qt::Key_Tab);
     EXPECT_TRUE(p->B_beenden->hasFocus());
     QTest::keyClick(p->B_beenden, Qt::Key_Backtab);
+    EXPECT_TRUE(uebung->hasFocus());
+    QTest::keyClick(uebung, Qt::Key_Backtab);
     EXPECT_TRUE(grenzen->hasFocus());
     QTest::keyClick(grenzen, Qt::Key_Backtab);
     EXPECT_TRUE(vorhersage->hasFocus());

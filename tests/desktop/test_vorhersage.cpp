@@ -1,6 +1,7 @@
 // Predict, then check on the desktop, driven as a keyboard user and read as assistive
 // technology reads it: the controls found by role and name, from the toggle to the verdict.
 
+#include "core/basis/Zahlenformat.h"
 #include "core/plot/Vorhersage.h"
 #include "desktop/Umwandlung.h"
 #include "tests/desktop/Programm.h"
@@ -157,6 +158,67 @@ TEST(Vorhersage, EnterAfterCtrlPInTheFormPressesTheToggleAndNeverQuits)
         EXPECT_TRUE(p.form->isVisible());
         EXPECT_TRUE(schalter->isChecked()); // Enter pressed the toggle: the mode is on again
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Uebung, ASeriesByRoleAndNameFromTheToggleToTheSummary)
+{
+    const LocaleScope komma{QLocale(QLocale::German)};
+    Programm p;
+    p.form->show();
+    QApplication::setActiveWindow(p.form.get());
+    auto* uebung = qobject_cast<QPushButton*>(finden(p.form.get(), QAccessible::CheckBox, QStringLiteral("Übung")));
+    ASSERT_NE(uebung, nullptr);
+    EXPECT_EQ(finden(p.form.get(), QAccessible::Button, QStringLiteral("Nächste Aufgabe")), nullptr);
+    uebung->click();
+    EXPECT_TRUE(uebung->isChecked());
+    auto* vorhersage = qobject_cast<QPushButton*>(finden(p.form.get(), QAccessible::CheckBox, QStringLiteral("Vorhersage")));
+    ASSERT_NE(vorhersage, nullptr);
+    EXPECT_TRUE(vorhersage->isChecked());
+    auto* titel = p.form->findChild<QLabel*>(QStringLiteral("L_uebung_titel"));
+    auto* formeln = p.form->findChild<QLabel*>(QStringLiteral("L_uebung_formeln"));
+    ASSERT_TRUE(titel && formeln && titel->isVisible());
+    const std::uint32_t same = p->Form.uebung()->same;
+    EXPECT_EQ(titel->text(), QStringLiteral("Aufgabe 1 von 5, Serie %1").arg(same));
+    EXPECT_TRUE(formeln->text().startsWith(QStringLiteral("e(t) = ")));
+    EXPECT_FALSE(p.form->findChild<QWidget*>(QStringLiteral("E_e"))->isVisible()); // not to be edited
+
+    // Ctrl+P cannot hide the form before "Prüfen".
+    QTest::keyClick(p.form.get(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(vorhersage->isChecked());
+    p->RG_klapp->waehlen(1);
+    const QString beginn = QString::fromStdString(basis::format2f(*plot::merkmale().beginn));
+    auto* weiter = qobject_cast<QPushButton*>(finden(p.form.get(), QAccessible::Button, QStringLiteral("Nächste Aufgabe")));
+    ASSERT_NE(weiter, nullptr);
+    for (int nr = 1; nr <= 5; ++nr) {
+        SCOPED_TRACE(nr);
+        EXPECT_EQ(titel->text(), QStringLiteral("Aufgabe %1 von 5, Serie %2").arg(nr).arg(same));
+        auto* feld = qobject_cast<QLineEdit*>(finden(p.form.get(), QAccessible::EditableText, QStringLiteral("Beginn")));
+        ASSERT_NE(feld, nullptr);
+        if (nr == 1) {
+            feld->setFocus();
+            QTest::keyClicks(feld, beginn);
+            QTest::keyClick(feld, Qt::Key_Return);
+            EXPECT_TRUE(p.form->findChild<QLabel*>(QStringLiteral("L_urteil"))
+                            ->text()
+                            .startsWith(QStringLiteral("Vorhersage geprüft: 1 von 4 richtig.")));
+        } else {
+            EXPECT_TRUE(feld->hasFocus()); // "Nächste Aufgabe" goes on to the first field
+        }
+        weiter->click();
+    }
+    EXPECT_TRUE(titel->text().startsWith(QStringLiteral("Serie beendet: 1 von 20 Zahlen richtig.")));
+    EXPECT_EQ(weiter->text(), QStringLiteral("Neue Serie"));
+
+    // The toggle again leaves the series.
+    uebung->click();
+    EXPECT_FALSE(uebung->isChecked());
+    EXPECT_FALSE(titel->isVisible());
+    EXPECT_FALSE(weiter->isVisible());
+    EXPECT_FALSE(vorhersage->isChecked());
 }
 
 } // namespace

@@ -184,6 +184,16 @@ public:
         grenzen = g;
         ++grenzenGesetzt;
     }
+    /// The exercise's panel and button as last told.
+    fenster::Uebungsanzeige uebung;
+    void uebungSetzen(const fenster::Uebungsanzeige& u) override
+    {
+        if (!u.an) {
+            verbergen(fenster::uebungPanel);
+            verbergen(fenster::uebungWeiter);
+        }
+        uebung = u;
+    }
     void dialog(const fenster::DialogAnfrage& a, std::function<void(fenster::Dialogknopf)> weiter) override
     {
         dialoge.push_back(a);

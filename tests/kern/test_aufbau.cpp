@@ -100,8 +100,8 @@ TEST(Fensteraufbau, FocusGoesFromTheQuitButtonThroughTheControlsToThePlayButtonA
 {
     EXPECT_EQ(fenster::tabreihenfolge(),
               (std::vector<std::string>{"B_beenden", "B_bmp", "B_invert", "CB_bsp", "RG_klapp", "M_bsp", "E_e", "E_g",
-                                        "TB_zeit", "B_abspielen", "B_vorhersage", "B_grenzen", "E_beginn", "E_extremwert",
-                                        "E_zeitpunkt", "E_ende", "B_pruefen"}));
+                                        "TB_zeit", "B_abspielen", "B_vorhersage", "B_grenzen", "B_uebung", "E_beginn",
+                                        "E_extremwert", "E_zeitpunkt", "E_ende", "B_pruefen", "B_naechste"}));
 }
 
 TEST(Fensteraufbau, TheWindowsArrangementFollowsTheFocusAndKeepsWhatLiesInFront)
@@ -111,7 +111,7 @@ TEST(Fensteraufbau, TheWindowsArrangementFollowsTheFocusAndKeepsWhatLiesInFront)
     EXPECT_EQ(fenster::fensterfolge(),
               (std::vector<std::string>{"bild", "B_beenden", "B_bmp", "Panel1", "B_invert", "P_wahl", "RG_klapp", "M_bsp",
                                         "P_eigene", "P_text1", "Panel2", "PTB", "Panel3", "B_vorhersage",
-                                        "B_grenzen", "P_grenzen", "P_vorhersage"}));
+                                        "B_grenzen", "B_uebung", "P_grenzen", "P_vorhersage", "P_uebung", "B_naechste"}));
 }
 
 TEST(Fensteraufbau, CompactFocusGoesTopToBottomAsTheEyeSeesIt)
@@ -120,8 +120,8 @@ TEST(Fensteraufbau, CompactFocusGoesTopToBottomAsTheEyeSeesIt)
     // the prediction's form under them, the buttons at the bottom; the quit button last.
     EXPECT_EQ(fenster::kompaktreihenfolge(),
               (std::vector<std::string>{"TB_zeit", "B_abspielen", "CB_bsp", "RG_klapp", "M_bsp", "E_e", "E_g",
-                                        "B_vorhersage", "B_grenzen", "E_beginn", "E_extremwert", "E_zeitpunkt", "E_ende", "B_pruefen",
-                                        "B_invert", "B_bmp", "B_beenden"}));
+                                        "B_vorhersage", "B_grenzen", "B_uebung", "E_beginn", "E_extremwert", "E_zeitpunkt", "E_ende",
+                                        "B_pruefen", "B_naechste", "B_invert", "B_bmp", "B_beenden"}));
     for (const fenster::Steuerelement& s : fenster::Fensteraufbau()) {
         if (!s.eltern.empty()) {
             EXPECT_EQ(s.kompaktfolge, -1) << s.name << ": a child comes with its panel";

@@ -200,7 +200,7 @@ TEST(Ansage, TellsWhatChangedAndTheTimeWhereADiagramFourValueDependsOnIt)
         {"the same error again: nothing", eigeneFehler, eigeneFehler, ""},
         {"a formula in force: the new a(t)", eigeneFehler, eigeneNeu, "t = -2,00 s, a(t) = 0,50 V."},
         {"the prediction on: where its fields stand", g2, vorhersage,
-         "Vorhersage an: a(t) ist verdeckt. Nach dem Knopf Grenzen folgen die Felder " + frage[0] + ", " + frage[1]
+         "Vorhersage an: a(t) ist verdeckt. Nach dem Knopf Übung folgen die Felder " + frage[0] + ", " + frage[1]
              + ", " + frage[2] + " und " + frage[3] + ", dann der Knopf Prüfen."},
         {"an error under a field: the field and its error", vorhersage, feldFehler,
          frage[1] + ": Keine Zahl: bitte etwa 2,5 oder -1 eingeben."},

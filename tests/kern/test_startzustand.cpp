@@ -134,6 +134,30 @@ std::string abgewiesen(F&& pruefen)
     return "taken";
 }
 
+TEST(Startoptionen, AnExerciseIsASeedWithItsNumber)
+{
+    fenster::Optionswerte w;
+    w.uebung = "4711";
+    EXPECT_EQ(fenster::optionenLesen(w).uebung, (fenster::Uebungsstart{4711, 1, 1}));
+    w.nummer = "5";
+    EXPECT_EQ(fenster::optionenLesen(w).uebung, (fenster::Uebungsstart{4711, 5, 1}));
+    const struct {
+        std::optional<std::string> uebung, nummer;
+        const char* meldung;
+    } faelle[] = {
+        {"0", std::nullopt, "--exercise must be a whole number from 1 to 999999, not '0'"},
+        {"x1", "2", "--exercise must be a whole number from 1 to 999999, not 'x1'"},
+        {"7", "6", "--number must be 1, 2, 3, 4 or 5, not '6'"},
+        {std::nullopt, "2", "--number needs --exercise"},
+    };
+    for (const auto& f : faelle) {
+        fenster::Optionswerte u;
+        u.uebung = f.uebung;
+        u.nummer = f.nummer;
+        EXPECT_EQ(abgewiesen([&] { fenster::optionenLesen(u); }), f.meldung);
+    }
+}
+
 TEST(Startoptionen, ArgumentsMustBeUtf8Text)
 {
     const struct {
@@ -169,6 +193,13 @@ TEST(Startoptionen, AnOptionOfAnyNameIsTakenOnce)
 
 // ---------------------------------------------------------------------------
 // The address
+
+Startzustand uebungszustand(fenster::Uebungsstart u)
+{
+    Startzustand z;
+    z.uebung = u;
+    return z;
+}
 
 TEST(Adresse, ReadsEachPartAndPassesOverWhatItCannotRead)
 {
@@ -216,6 +247,13 @@ TEST(Adresse, ReadsEachPartAndPassesOverWhatItCannotRead)
         {"a surrogate", "#e=%ED%A0%80", Startzustand{}, 1},
         {"beyond U+10FFFF", "#g=%F4%90%80%80", Startzustand{}, 1},
         {"in another part's value or name", "#gefaltet=%FF&%FF=1&beispiel=1", zustand(1, Faltung::Keine, std::nullopt), 2},
+        {"an exercise", "#uebung=42", uebungszustand({42, 1, 1}), 0},
+        {"an exercise's number and version", "#v=1&nr=5&uebung=999999", uebungszustand({999999, 5, 1}), 0},
+        {"a bad seed: no exercise", "#uebung=0&nr=2", Startzustand{}, 1},
+        {"a seed too large, a leading zero", "#uebung=1000000&uebung=042", Startzustand{}, 1},
+        {"a number outside 1..5: no exercise", "#uebung=42&nr=6", Startzustand{}, 1},
+        {"a version that does not exist", "#uebung=42&v=2", Startzustand{}, 1},
+        {"a number without a seed", "#nr=2&beispiel=1", zustand(1, Faltung::Keine, std::nullopt), 1},
     };
     for (const auto& f : faelle) {
         const fenster::Adresslesung l = fenster::adresseLesen(f.fragment);
@@ -270,6 +308,8 @@ TEST(Adresse, WritesWhatItReads)
          }(),
          "beispiel=4&e=5%20%2A%20rect%28%28t%20-%201%2C25%29%20%2F%202.5%29&g=%CE%B5%28t%29%C2%B7exp%28-t%29%26x%3D1%25"
          "&gefaltet=g&t=1.00"},
+        {uebungszustand({42, 1, 1}), "uebung=42&v=1"},
+        {uebungszustand({42, 3, 1}), "uebung=42&v=1&nr=3"},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(fenster::adresseSchreiben(f.zustand), f.fragment);
@@ -328,6 +368,10 @@ struct Mitschrift : fenster::Bedienung {
     {
         schritte.push_back("formel " + std::to_string(feld) + " " + t);
     }
+    void uebungOeffnen(const fenster::Uebungsstart& u) override
+    {
+        schritte.push_back("uebung " + std::to_string(u.same) + " " + std::to_string(u.nr));
+    }
 };
 
 TEST(Startwahl, MakesTheGivenChoicesInTheUsersOrder)
@@ -350,6 +394,12 @@ TEST(Startwahl, MakesTheGivenChoicesInTheUsersOrder)
              return z;
          }(),
          {"formel 0 rect(t)", "formel 1 tri(t)", "beispiel 4", "klappen 0", "zeit 10"}},
+        {[] {
+             Startzustand z = zustand(2, Faltung::G, 10);
+             z.uebung = fenster::Uebungsstart{42, 3, 1};
+             return z;
+         }(),
+         {"beispiel 2", "uebung 42 3", "klappen 1", "zeit 10"}},
     };
     for (const auto& f : faelle) {
         Mitschrift m;
@@ -493,6 +543,12 @@ TEST(Startwahl, TheAddressOfWhatIsShownOpensTheSamePicture)
         {"refused before the own pair is chosen", [](F& f) {
              f.formelEingegeben(0, "sinn(t)");
              f.beispielGewaehlt(3);
+         }},
+        // The answers are not part of the address (the page keeps them in its session).
+        {"the third exercise of a series, g folded", [](F& f) {
+             f.uebungOeffnen({42, 3, 1});
+             f.klappenGewaehlt(1);
+             f.zeitGewaehlt(40);
          }},
         {"example 2 with the limits shown, e folded at 1.5 s", [](F& f) {
              f.grenzenGewaehlt();

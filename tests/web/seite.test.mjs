@@ -293,12 +293,14 @@ test('every control of the window\'s description stands on the page with its rol
     const imPanel = (panel) => (s) => s.name === panel || s.eltern === panel;
     const imFormular = imPanel(aufbau.vorhersage.panel);
     const inGrenzen = imPanel(aufbau.grenzen.panel);
+    // An exercise's panel and button show only while a series runs: checked in one.
+    const inUebung = (s) => imPanel(aufbau.uebung.panel)(s) || s.name === aufbau.uebung.weiter;
     const pruefen = async (s) => {
       const el = await page.$(`#${s.name}`);
       assert.ok(el, `${s.name} is on the page`);
       geprueft.push(s.name);
       if (s.eltern === 'P_eigene' || s.name === 'P_eigene') return; // shown for " Nr. 4": its own test
-      if (!s.sichtbar && !imFormular(s) && !inGrenzen(s)) {
+      if (!s.sichtbar && !imFormular(s) && !inGrenzen(s) && !inUebung(s)) {
         // The window hides it (the compact arrangement shows it): only its caption counts here.
         assert.equal(await el.evaluate((e) => getComputedStyle(e).display), 'none', `${s.name}: hidden`);
         assert.equal(await el.evaluate((e) => e.textContent), s.text, `${s.name}: caption`);
@@ -342,12 +344,14 @@ test('every control of the window\'s description stands on the page with its rol
         }
       }
     };
-    for (const s of aufbau.steuerelemente.filter((e) => !imFormular(e) && !inGrenzen(e))) await pruefen(s);
+    for (const s of aufbau.steuerelemente.filter((e) => !imFormular(e) && !inGrenzen(e) && !inUebung(e))) await pruefen(s);
     await page.click(`#${aufbau.grenzen.schalter}`);
     for (const s of aufbau.steuerelemente.filter(inGrenzen)) await pruefen(s);
     await page.click(`#${aufbau.grenzen.schalter}`);
     await page.click('#B_vorhersage');
     for (const s of aufbau.steuerelemente.filter(imFormular)) await pruefen(s);
+    await page.click(`#${aufbau.uebung.schalter}`);
+    for (const s of aufbau.steuerelemente.filter(inUebung)) await pruefen(s);
     assert.ok(geprueft.length >= 17, geprueft.join());
     // The names users and their tools rely on.
     assert.ok(await page.$('aria/2. Wählen Sie, welches Signal "gefaltet" werden soll .[role="radiogroup"]'));
@@ -936,7 +940,7 @@ function zieleMessen(page) {
     ziele['the list\'s arrow'] = masse(document.getElementById('CB_bsp_pfeil'));
     for (const o of document.querySelectorAll('[role="option"]')) ziele[`item${o.textContent}`] = masse(o);
     for (const r of document.querySelectorAll('#RG_klapp input')) ziele[`radio row ${r.value}`] = masse(r.closest('label'));
-    for (const k of document.querySelectorAll('#buehne > button')) ziele[k.textContent.replace(/\s+/g, ' ')] = masse(k);
+    for (const k of document.querySelectorAll('#buehne > button:not([hidden])')) ziele[k.textContent.replace(/\s+/g, ' ')] = masse(k);
     const regler = document.getElementById('TB_zeit');
     if (!regler.hidden) ziele['the thumb\'s hit area'] = [parseFloat(getComputedStyle(regler).getPropertyValue('--daumen')), masse(regler)[1]];
     return ziele;

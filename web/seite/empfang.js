@@ -93,6 +93,10 @@ const empfang = {
   },
   vorhersage(form) {
     vorhersageZeigen(form);
+    if (form.ansagen) fortschrittSpeichern(); // an exercise's check is part of its series' progress
+  },
+  uebung(anzeige) {
+    uebungZeigen(anzeige);
   },
   eigene(sichtbar, memoSichtbar) {
     element('P_eigene').hidden = !sichtbar;

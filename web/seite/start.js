@@ -8,7 +8,10 @@ window.addEventListener('resize', anordnen);
 fingerZeiger.addEventListener('change', anordnen);
 aufloesungBeobachten(); // arranges the page again, and with it sets faktor
 rufen('start', empfang, faktor, trenner);
-if (!beendet) adresseUebernehmen();
+if (!beendet) {
+  fortschrittLaden();
+  adresseUebernehmen();
+}
 // The compact page begins at the picture.
 if (anordnung !== 'fenster') window.scrollTo(0, 0);
 await schriftenGeladen;
