@@ -122,7 +122,7 @@ public:
     void lageSetzen(const std::string&, const fenster::Rechteck&) override {}
     void beispielSetzen(int i) override
     {
-        seite_.beispiel(feldstand(fenster::feldMitEintrag(fenster::Beispieleintraege, i)));
+        seite_.beispiel(feldstand(fenster::feldMitEintrag(fenster::Beispieleintraege(), i)));
     }
     void memoSetzen(const std::vector<std::string>& zeilen, bool nurLesen) override
     {
@@ -212,7 +212,7 @@ public:
     {
         // A view on the module's memory: the page copies the bytes before it returns.
         if (!seite_.datei(name, val(emscripten::typed_memory_view(daten.size(), daten.data()))))
-            throw basis::Laufzeitfehler("Datei \"" + name + "\" kann nicht heruntergeladen werden");
+            throw basis::Laufzeitfehler(katalog::fuellen(katalog::Text::DateiNichtHerunterladbar, {name}));
     }
 
     fenster::TForm1 form{*this};
@@ -310,7 +310,7 @@ val beispielGewaehlt(int index)
 {
     if (seite)
         seite->form.beispielGewaehlt(index);
-    return feldstand(fenster::feldMitEintrag(fenster::Beispieleintraege, index));
+    return feldstand(fenster::feldMitEintrag(fenster::Beispieleintraege(), index));
 }
 
 void klappenGewaehlt(int index)
@@ -444,8 +444,14 @@ std::string adresse()
 val aufbau()
 {
     val a = val::object();
-    a.set("anwendungsname", fenster::anwendungsname);
-    a.set("listenknopfName", fenster::listenknopfName);
+    a.set("anwendungsname", fenster::anwendungsname());
+    a.set("listenknopfName", fenster::listenknopfName());
+    // The page's own lines and its language switch, in the language in force.
+    val texte = val::object();
+    texte.set("sprache", std::string(katalog::kuerzel(katalog::sprache)));
+    texte.set("beendet", katalog::text(katalog::Text::Beendet));
+    texte.set("neustart", katalog::text(katalog::Text::Neustart));
+    a.set("texte", texte);
     a.set("clientflaeche", rechteck(fenster::clientflaeche));
     a.set("zeichenflaeche", rechteck(fenster::zeichenflaeche));
     a.set("schriftgroesse", fenster::schriftgroesse);
@@ -534,7 +540,7 @@ val umbrechen(const std::string& text, double breite, val breiteVon)
 /// { text, anfang, ende, itemIndex }.
 val beispielBearbeitet(const std::string& text, int cursor, bool eingefuegt)
 {
-    const fenster::Feldstand f = fenster::feldBearbeitet(fenster::Beispieleintraege, text, cursor, eingefuegt);
+    const fenster::Feldstand f = fenster::feldBearbeitet(fenster::Beispieleintraege(), text, cursor, eingefuegt);
     if (seite)
         seite->form.beispielGewaehlt(f.itemIndex);
     return feldstand(f);

@@ -12,6 +12,7 @@
 
 #include "core/basis/Farben.h"
 #include "core/basis/Geometrie.h"
+#include "core/texte/Katalog.h"
 
 #include <array>
 #include <optional>
@@ -121,9 +122,9 @@ inline constexpr basis::Rechteck zeichenflaeche{0, 0, 630, 710};
 inline constexpr basis::Rechteck gespeichertesFenster{192, 107, 1015, 760};
 
 /// The window's name where a page or a menu names the program.
-inline const std::string anwendungsname = "KIVORA_2 Faltungsintegral";
+inline const std::string& anwendungsname() { return katalog::text(katalog::Text::Anwendungsname); }
 /// The example box's drop-down arrow, where a front-end shows it as a control of its own.
-inline const std::string listenknopfName = "Beispiele zeigen";
+inline const std::string& listenknopfName() { return katalog::text(katalog::Text::Listenknopf); }
 /// The prediction's controls: the form's panel, its fields and the lines under them (in the
 /// order of `plot::fragen`), and the verdict.
 inline const std::string vorhersagePanel = "P_vorhersage";
@@ -148,8 +149,8 @@ inline constexpr basis::Rechteck grenzenLageUnterForm{643, 447, 373, 98};
 /// What the panels of the prediction and the limits may cover: hidden while covered.
 inline const std::array<std::string, 2> grenzenVerdeckbar{"Panel2", "P_text1"};
 /// The play button's accessible name while stopped and while playing.
-inline const std::string abspielenName = "Abspielen";
-inline const std::string anhaltenName = "Anhalten";
+inline const std::string& abspielenName() { return katalog::text(katalog::Text::Abspielen); }
+inline const std::string& anhaltenName() { return katalog::text(katalog::Text::Anhalten); }
 
 /// The keys of the window, each with the control it works.
 const std::vector<Tastenbefehl>& Tastenbelegung();

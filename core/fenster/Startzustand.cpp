@@ -1,4 +1,5 @@
 #include "core/fenster/Startzustand.h"
+#include "core/texte/Katalog.h"
 
 #include "core/basis/Text.h"
 #include "core/fenster/TForm1.h"
@@ -139,7 +140,7 @@ Startzustand optionenLesen(const Optionswerte& werte)
     if (werte.beispiel) {
         z.beispiel = ganzzahlLesen(*werte.beispiel, 0, 4);
         if (!z.beispiel)
-            throw Optionsfehler{"--example must be 0, 1, 2, 3 or 4, not '" + *werte.beispiel + "'"};
+            throw Optionsfehler{katalog::fuellen(katalog::Text::OptionBeispiel, {*werte.beispiel})};
     }
     if (werte.klappen) {
         const std::string& f = *werte.klappen;
@@ -150,13 +151,13 @@ Startzustand optionenLesen(const Optionswerte& werte)
         else if (f == "g")
             z.klappen = plot::Faltung::G;
         else
-            throw Optionsfehler{"--fold must be none, e or g, not '" + f + "'"};
+            throw Optionsfehler{katalog::fuellen(katalog::Text::OptionFaltung, {f})};
     }
     if (werte.position) {
         z.position = ganzzahlLesen(*werte.position, zeitbereich.anfang, zeitbereich.ende);
         if (!z.position)
-            throw Optionsfehler{"--position must be a whole number from " + std::to_string(zeitbereich.anfang) + " to "
-                                + std::to_string(zeitbereich.ende) + ", not '" + *werte.position + "'"};
+            throw Optionsfehler{katalog::fuellen(katalog::Text::OptionPosition, {std::to_string(zeitbereich.anfang),
+                                                                   std::to_string(zeitbereich.ende), *werte.position})};
     }
     for (const auto& [option, wert, ziel] : {std::tuple{"--e", &werte.e, &z.e}, std::tuple{"--g", &werte.g, &z.g}}) {
         if (!*wert)
@@ -196,14 +197,14 @@ void argumentPruefen(std::string_view argument)
             gezeigt += {'\\', 'x', ziffern[b >> 4], ziffern[b & 15]};
         }
     }
-    throw Optionsfehler{"'" + gezeigt + "' is not UTF-8 text; names and values must be UTF-8"};
+    throw Optionsfehler{katalog::fuellen(katalog::Text::OptionKeinUtf8, {gezeigt})};
 }
 
 void einmalPruefen(const std::vector<std::string>& namen)
 {
     for (auto it = namen.begin(); it != namen.end(); ++it)
         if (std::find(namen.begin(), it, *it) != it)
-            throw Optionsfehler{"--" + *it + " is given more than once; give each option once"};
+            throw Optionsfehler{katalog::fuellen(katalog::Text::OptionDoppelt, {*it})};
 }
 
 // ---------------------------------------------------------------------------------------
@@ -286,7 +287,7 @@ Adresslesung adresseLesen(std::string_view fragment)
         fragment = fragment.substr(0, adresseLaengeMax);
     }
     const auto uebergehen = [&l](std::string_view teil, const std::string& grund) {
-        l.warnungen.push_back("\"" + std::string(teil) + "\" (" + grund + ")");
+        l.warnungen.push_back(katalog::fuellen(katalog::Text::AdresseTeil, {teil, grund}));
     };
     while (!fragment.empty()) {
         const std::size_t ende = fragment.find('&');
@@ -298,19 +299,19 @@ Adresslesung adresseLesen(std::string_view fragment)
         // Escapes whose bytes are no UTF-8 would put characters into a field (or the
         // warning) that the link never had: the part is passed over, named as written.
         if (!istUtf8(teil)) {
-            uebergehen(roh, "die %-Folgen ergeben kein UTF-8");
+            uebergehen(roh, katalog::text(katalog::Text::AdresseKeinUtf8));
             continue;
         }
         const std::size_t gleich = teil.find('=');
         const std::string name = teil.substr(0, gleich);
         const std::string wert = gleich == std::string::npos ? std::string() : teil.substr(gleich + 1);
         if (gleich == std::string::npos) {
-            uebergehen(teil, "erwartet wird name=wert");
+            uebergehen(teil, katalog::text(katalog::Text::AdresseNameWert));
         } else if (name == "beispiel") {
             if (const auto b = ganzzahlLesen(wert, 0, 4))
                 l.zustand.beispiel = b;
             else
-                uebergehen(teil, "beispiel ist 0, 1, 2, 3 oder 4");
+                uebergehen(teil, katalog::text(katalog::Text::AdresseBeispiel));
         } else if (name == "e") {
             l.zustand.e = wert;
         } else if (name == "g") {
@@ -321,30 +322,30 @@ Adresslesung adresseLesen(std::string_view fragment)
             else if (wert == "g")
                 l.zustand.klappen = plot::Faltung::G;
             else
-                uebergehen(teil, "gefaltet ist e oder g");
+                uebergehen(teil, katalog::text(katalog::Text::AdresseGefaltet));
         } else if (name == "t") {
             if (const auto p = zeitLesen(wert))
                 l.zustand.position = p;
             else
-                uebergehen(teil, "t ist eine Zeit in Sekunden, etwa t=2.50 oder t=-1,24");
+                uebergehen(teil, katalog::text(katalog::Text::AdresseZeit));
         } else if (name == "dunkel") {
             if (wert == "1" || wert == "0") {
                 l.zustand.dunkel = wert == "1";
                 l.zustand.zurueckgeschaltet = wert == "0";
             } else
-                uebergehen(teil, "dunkel ist 1 oder 0");
+                uebergehen(teil, katalog::text(katalog::Text::AdresseDunkel));
         } else if (name == "vorhersage") {
             if (wert == "1" || wert == "0")
                 l.zustand.vorhersage = wert == "1";
             else
-                uebergehen(teil, "vorhersage ist 1 oder 0");
+                uebergehen(teil, katalog::text(katalog::Text::AdresseVorhersage));
         } else if (name == "grenzen") {
             if (wert == "1" || wert == "0")
                 l.zustand.grenzen = wert == "1";
             else
-                uebergehen(teil, "grenzen ist 1 oder 0");
+                uebergehen(teil, katalog::text(katalog::Text::AdresseGrenzen));
         } else {
-            uebergehen(teil, "unbekannter Teil; bekannt sind beispiel, e, g, gefaltet, t, dunkel, vorhersage und grenzen");
+            uebergehen(teil, katalog::text(katalog::Text::AdresseUnbekannt));
         }
     }
     return l;
@@ -356,18 +357,18 @@ std::string adresswarnung(const Adresslesung& lesung)
     const std::vector<std::string>& w = lesung.warnungen;
     if (w.empty() && lesung.ungelesen == 0)
         return {};
-    std::string s = "Adresse: ";
+    std::string s = katalog::text(katalog::Text::AdresseKopf);
     if (!w.empty()) {
-        s += w.size() == 1 ? "1 Teil übergangen: " : std::to_string(w.size()) + " Teile übergangen: ";
+        s += w.size() == 1 ? katalog::text(katalog::Text::AdresseEinTeil) : katalog::fuellen(katalog::Text::AdresseTeile, {std::to_string(w.size())});
         for (std::size_t i = 0; i < w.size() && i < genannt; ++i)
             s += (i ? "; " : "") + w[i];
         if (w.size() > genannt)
-            s += "; und " + std::to_string(w.size() - genannt) + " weitere";
+            s += katalog::fuellen(katalog::Text::AdresseWeitere, {std::to_string(w.size() - genannt)});
         s += ".";
     }
     if (lesung.ungelesen > 0)
-        s += std::string(w.empty() ? "" : " ") + "Nach " + std::to_string(adresseLaengeMax) + " Zeichen nicht gelesen: "
-             + std::to_string(lesung.ungelesen) + " Zeichen.";
+        s += std::string(w.empty() ? "" : " ")
+             + katalog::fuellen(katalog::Text::AdresseUngelesen, {std::to_string(adresseLaengeMax), std::to_string(lesung.ungelesen)});
     return s;
 }
 

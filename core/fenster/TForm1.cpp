@@ -102,7 +102,7 @@ void TForm1::zeitreglerZeigen()
 void TForm1::abspielknopfZeigen()
 {
     const bool spielt = abspieler_.spielt();
-    port_.abspielknopfSetzen(spielt ? anhaltenName : abspielenName, spielt, TB_zeit.Visible);
+    port_.abspielknopfSetzen(spielt ? anhaltenName() : abspielenName(), spielt, TB_zeit.Visible);
 }
 
 void TForm1::SchriftSetzen(TFont& font, const std::string& name, TFontPitch pitch, const TColor& farbe, int hoehe)
@@ -131,7 +131,7 @@ void TForm1::formcreate()
     port_.fensterfarbeSetzen(plot::farbe_hintergrund);
     Canvas.Pen.Color = plot::farbe_text;
     Canvas.Font.Color = plot::farbe_text;
-    port_.titelSetzen(Fenstertitel);
+    port_.titelSetzen(Fenstertitel());
 
     // The places and captions that start-up sets are those of the window's description.
     const Steuerelement& bmp = steuerelement("B_bmp");
@@ -149,7 +149,7 @@ void TForm1::formcreate()
     // late that is.
     const Groesse bildschirm = port_.bildschirmgroesse();
     if (bildschirm.breite < fensterbreite || bildschirm.hoehe < fensterhoehe) {
-        MessageDlg(Bildschirmhinweis, DialogArt::Information, {Dialogknopf::OK}, Dialogknopf::OK,
+        MessageDlg(Bildschirmhinweis(), DialogArt::Information, {Dialogknopf::OK}, Dialogknopf::OK,
                    [this](Dialogknopf) { formcreateFortsetzen(); });
         return;
     }
@@ -214,7 +214,7 @@ void TForm1::B_beendenClick()
 void TForm1::beispielGewaehlt(int itemIndex)
 {
     anhalten();
-    CB_bsp.ItemIndex = std::clamp(itemIndex, -1, static_cast<int>(Beispieleintraege.size()) - 1);
+    CB_bsp.ItemIndex = std::clamp(itemIndex, -1, static_cast<int>(Beispieleintraege().size()) - 1);
     ausfuehren(&TForm1::CB_bspChange);
 }
 
@@ -355,16 +355,16 @@ void TForm1::CB_bspChange()
         port_.memoSetzen(M_bsp.Lines, M_bsp.ReadOnly);
     };
     if (plot::bsp_nr == 1)
-        anfuegen(Beispieltext1);
+        anfuegen(Beispieltext1());
     if (plot::bsp_nr == 2) {
         // Example 2 starts at t = −2 s. Moving the track bar redraws once by itself,
         // before the memo is filled.
         plot::zeit_pos = -100;
         TB_zeit_PositionSetzen(-100);
-        anfuegen(Beispieltext2);
+        anfuegen(Beispieltext2());
     }
     if (plot::bsp_nr == 3)
-        anfuegen(Beispieltext3);
+        anfuegen(Beispieltext3());
     eigeneZeigen("CB_bsp");
     bildNeuzeichnen();
 }
@@ -460,7 +460,7 @@ void TForm1::B_pruefenClick()
     if (!plot::vorhersage_an)
         return;
     if (!plot::aGezeichnet()) {
-        vorhersageZeigen(true, ErstWaehlenText);
+        vorhersageZeigen(true, ErstWaehlenText());
         return;
     }
     vorhersagePruefen();
@@ -508,7 +508,7 @@ void TForm1::B_bmpClick()
 void TForm1::BildSpeichern()
 {
     anhalten();
-    MessageDlg(Speicherfrage, DialogArt::Bestaetigung, {Dialogknopf::Ja, Dialogknopf::Nein}, Dialogknopf::Ja, [this](Dialogknopf k) {
+    MessageDlg(Speicherfrage(), DialogArt::Bestaetigung, {Dialogknopf::Ja, Dialogknopf::Nein}, Dialogknopf::Ja, [this](Dialogknopf k) {
         if (k != Dialogknopf::Nein)
             speichernNachFrage();
     });
@@ -526,7 +526,7 @@ void TForm1::speichernNachFrage()
             dateiname = name;
     }
     if (dateiname.empty()) {
-        MessageDlg(KeineNummerFrei, DialogArt::Warnung, {Dialogknopf::OK}, Dialogknopf::OK);
+        MessageDlg(KeineNummerFrei(), DialogArt::Warnung, {Dialogknopf::OK}, Dialogknopf::OK);
         return;
     }
 

@@ -1,4 +1,5 @@
 #include "core/plot/Beschreibung.h"
+#include "core/texte/Katalog.h"
 
 #include "core/plot/Grenzen.h"
 #include "core/plot/Kurve.h"
@@ -78,38 +79,37 @@ std::string Zeitansage(std::int32_t position, std::optional<long double> a, std:
 std::string Bildbeschreibung(std::string_view dezimaltrenner, bool gezeichnet)
 {
     if (!gezeichnet)
-        return "Noch ist nichts gezeichnet. Wählen Sie ein Beispiel und das Signal, das gefaltet werden soll.";
+        return katalog::text(katalog::Text::NichtsGezeichnet);
 
     const bool beispiel = bsp_nr >= 1 && bsp_nr <= 4;
-    std::string kopf = beispiel ? "Beispiel " + std::to_string(bsp_nr)
-                                : std::string("Kein Beispiel gewählt, die Diagramme zeigen nur das Raster");
+    std::string kopf = beispiel ? katalog::fuellen(katalog::Text::BeschreibungBeispiel, {std::to_string(bsp_nr)})
+                                : katalog::text(katalog::Text::KeinBeispiel);
     if (bsp_nr == 4)
-        kopf += " mit eigenen Signalen e(t) = " + signale::eigene_formel[signale::feld_e]
-            + " und g(t) = " + signale::eigene_formel[signale::feld_g];
+        kopf += katalog::fuellen(katalog::Text::EigeneSignale,
+                               {signale::eigene_formel[signale::feld_e], signale::eigene_formel[signale::feld_g]});
     if (!klapp_e && !klapp_g) {
         if (!beispiel)
-            return kopf + ". Noch ist kein Signal gefaltet.";
-        return kopf + ": Diagramm 1 zeigt das Eingangs-Signal e(τ), Diagramm 2 die Einheits-Impuls-Antwort g(τ). "
-                      "Noch ist kein Signal gefaltet, die Diagramme 3 und 4 sind leer.";
+            return kopf + katalog::text(katalog::Text::KeinSignalGefaltet);
+        return kopf + katalog::text(katalog::Text::DiagrammeLeer);
     }
 
-    std::string text = kopf + ", gefaltet wird ";
-    text += klapp_e ? "das Eingangs-Signal e(t)" : "die Einheits-Impuls-Antwort g(t)";
-    text += ", " + Zeittext(zeit_pos, dezimaltrenner) + ".";
+    std::string text = kopf + katalog::fuellen(katalog::Text::GefaltetWird,
+                                             {katalog::text(klapp_e ? katalog::Text::SignalE : katalog::Text::SignalG),
+                                              Zeittext(zeit_pos, dezimaltrenner)});
     if (!beispiel)
         return text;
 
     if (const auto b = Ueberlappung())
-        text += " Die Signale überlappen von τ = " + festkomma(tauHundertstel(b->erstes), dezimaltrenner)
-            + " s bis τ = " + festkomma(tauHundertstel(b->letztes), dezimaltrenner) + " s.";
+        text += katalog::fuellen(katalog::Text::Ueberlappen, {festkomma(tauHundertstel(b->erstes), dezimaltrenner),
+                                                          festkomma(tauHundertstel(b->letztes), dezimaltrenner)});
     else
-        text += " Die Signale überlappen nicht.";
+        text += katalog::text(katalog::Text::UeberlappenNicht);
     // The view of the limits: the case that holds and its limits, not its range of t,
     // which a prediction waiting for its check must not hear.
     if (grenzen_an)
         text += " " + aktuellerFallText() + ".";
     if (!ergebnis_text.empty())
-        text += " Ergebnis: " + ergebnis_text;
+        text += katalog::text(katalog::Text::Ergebnis) + ergebnis_text;
     return text;
 }
 

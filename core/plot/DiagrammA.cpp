@@ -6,6 +6,7 @@
 // the whole axis.
 
 #include "core/plot/Datenstufen.h"
+#include "core/texte/Katalog.h"
 #include "core/plot/Geometrie.h"
 #include "core/plot/Kurve.h"
 #include "core/plot/Neuzeichnen.h"
@@ -222,7 +223,7 @@ void Beispiel4(Canvas& c, const Reglersicht& regler)
             continue;
         impulse.push_back(imp);
         if (std::fabs(imp.zeit * 50.0 - zeit_pos) < 1e-6)
-            zusatz += " + Impuls " + format2f(imp.gewicht) + "Vs";
+            zusatz += katalog::fuellen(katalog::Text::Impuls, {format2f(imp.gewicht)});
     }
     ZeichneImpulse(c, impulse, false, 550, 680);
     Ergebnistext(c, regler, signale::eigenesErgebnis(zeit_pos), zusatz);

@@ -1,4 +1,5 @@
 #include "core/signale/Eigene.h"
+#include "core/texte/Katalog.h"
 
 #include "core/basis/Zahlenformat.h"
 #include "core/signale/Formel.h"
@@ -51,7 +52,7 @@ Wertebereich umfassen(Wertebereich b, double v)
 
 std::string bei(double t)
 {
-    return " bei t = " + basis::formatFest(static_cast<basis::Extended>(t), 3) + " s";
+    return katalog::fuellen(katalog::Text::SignalBei, {basis::formatFest(static_cast<basis::Extended>(t), 3)});
 }
 
 /// The samples of `f`, or the error of the first sample that cannot be taken. Each sample
@@ -70,22 +71,22 @@ std::variant<Proben, std::string> abtasten(const Formel& f)
         rechts[n] = f.wert(t + formel_seitenabstand);
         for (const double w : {v, links[n], rechts[n]}) {
             if (!std::isfinite(w))
-                return "Kein endlicher Wert" + bei(t);
+                return katalog::fuellen(katalog::Text::SignalUnendlich, {bei(t)});
             if (std::fabs(w) > eigene_hoechstwert)
-                return "Betrag größer als 1000000" + bei(t);
+                return katalog::fuellen(katalog::Text::SignalZuGross, {bei(t)});
         }
         if (v != 0.0 && k < -k_gezeichnet)
-            return "Das Signal ist" + bei(t) + " nicht 0; vor -5 s muss es 0 sein";
+            return katalog::fuellen(katalog::Text::SignalVorher, {bei(t)});
         p.werte[n] = v;
         skala = std::max({skala, std::fabs(v), std::fabs(links[n]), std::fabs(rechts[n])});
     }
     for (const Impuls& i : f.impulse()) {
         if (i.zeit < -static_cast<double>(k_gezeichnet) / 500.0 - formel_seitenabstand)
-            return "Das Signal ist" + bei(i.zeit) + " nicht 0; vor -5 s muss es 0 sein";
+            return katalog::fuellen(katalog::Text::SignalVorher, {bei(i.zeit)});
         if (!std::isfinite(i.gewicht))
-            return "Kein endlicher Wert" + bei(i.zeit);
+            return katalog::fuellen(katalog::Text::SignalUnendlich, {bei(i.zeit)});
         if (std::fabs(i.gewicht) > eigene_hoechstwert)
-            return "Betrag größer als 1000000" + bei(i.zeit);
+            return katalog::fuellen(katalog::Text::SignalZuGross, {bei(i.zeit)});
     }
     // A continuous signal's sides differ by about its slope times 2 ns; only a step of
     // more than 1e-4 of the signal's largest value counts as a jump.

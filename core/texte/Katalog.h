@@ -1,0 +1,263 @@
+#pragma once
+// The catalogue of every text the program shows, speaks or writes, in German and English
+// under one key (UTF-8). The German texts are the program's own, exactly as it has always
+// shown them: runs of spaces are part of a label's layout (a run that reaches its right
+// edge starts a new line), lines of a message dialog are joined by carriage returns. A
+// text with parts filled in at run time marks them %1 … %9. The language in force is a
+// setting that a front-end chooses once at start, or (the page) when the user switches;
+// it sits below every other layer of the core, so the picture, the window and the
+// announcements all read the same one.
+
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kivora::katalog {
+
+enum class Sprache { De, En };
+
+/// The language in force (German until a front-end chooses another).
+extern Sprache sprache;
+
+/// "de" or "en" as the program's options and the page's address name them; nothing for
+/// any other text.
+std::optional<Sprache> spracheAus(std::string_view kuerzel);
+std::string_view kuerzel(Sprache s);
+
+enum class Text : std::size_t {
+    // The window's controls.
+    Label1,
+    Label2Erklaerung,
+    Label2Anweisung,
+    Label3,
+    Label4,
+    Label6,
+    Fenstertitel,
+    Beispiel1,
+    Beispiel2,
+    Beispiel3,
+    Beispiel4,
+    KlappE,
+    KlappG,
+    EigeneBeschriftungE,
+    EigeneBeschriftungG,
+    EigeneHilfe,
+    Bildlegende,
+    Beenden,
+    BeendenGespeichert,
+    Invertieren,
+    Bitmap,
+    BeispielName,
+    MemoName,
+    FehlerIn,
+    ZeitName,
+    Anwendungsname,
+    Listenknopf,
+    Abspielen,
+    Anhalten,
+    Sprachschalter,
+    SprachschalterName,
+    // Dialogs and files.
+    Bildschirmhinweis,
+    Speicherfrage,
+    KeineNummerFrei,
+    Speicherbericht,
+    Downloadbericht,
+    DateiNichtErstellbar,
+    DateiNichtPruefbar,
+    DateiNichtHerunterladbar,
+    SchriftFehltEine,
+    SchriftFehltMehrere,
+    SchriftZitat,
+    Und,
+    EmpfaengerFehlt,
+    KnopfOk,
+    KnopfJa,
+    KnopfNein,
+    TitelInformation,
+    TitelBestaetigung,
+    TitelWarnung,
+    KeineAnzeige,
+    SvgBeschreibung,
+    Beendet,
+    Neustart,
+    BereichsFehler,
+    UeberlaufFehler,
+    GleitkommaUngueltig,
+    DivisionDurchNull,
+    GleitkommaUeberlauf,
+    // The examples' explanations in the memo, lines joined by "\n".
+    Beispieltext1,
+    Beispieltext2,
+    Beispieltext3,
+    // Predict, then check.
+    Vorhersage,
+    VorhersageAnleitung,
+    FrageBeginn,
+    FrageExtremwert,
+    FrageZeitpunkt,
+    FrageEnde,
+    BeschriftungBeginn,
+    BeschriftungExtremwert,
+    BeschriftungZeitpunkt,
+    BeschriftungEnde,
+    HilfeBeginn,
+    HilfeExtremwert,
+    HilfeZeitpunkt,
+    HilfeEnde,
+    Pruefen,
+    Keiner,
+    ErstWaehlen,
+    FeldKeineZahl,
+    FeldZeitAusserhalb,
+    UrteilKopf,
+    UrteilKeiner,
+    UrteilBei,
+    UrteilLeerRichtig,
+    UrteilLeerFalsch,
+    UrteilKeinerWort,
+    UrteilRichtig,
+    UrteilFalsch,
+    UrteilUngueltig,
+    VorhersageAn,
+    VorhersageAus,
+    // The view of the limits.
+    Grenzen,
+    GrenzenTitel,
+    GrenzenIntegral,
+    GrenzenKeineUeberlappung,
+    GrenzenNumerisch,
+    GrenzenAn,
+    GrenzenAus,
+    NochNichtsGefaltet,
+    AlleT,
+    FallKeineUeberlappung,
+    FallGrenzen,
+    FallKopf,
+    BildKeineUeberlappung,
+    TauUnten,
+    TauOben,
+    // The picture in words and the result's text.
+    NichtsGezeichnet,
+    BeschreibungBeispiel,
+    KeinBeispiel,
+    EigeneSignale,
+    KeinSignalGefaltet,
+    DiagrammeLeer,
+    GefaltetWird,
+    SignalE,
+    SignalG,
+    Ueberlappen,
+    UeberlappenNicht,
+    Ergebnis,
+    Impuls,
+    // Announcements.
+    AnsageEigene,
+    AnsageBeispiel,
+    AnsageGefaltetErstmals,
+    AnsageGefaltet,
+    AnsageDunkel,
+    AnsageHell,
+    AnsageSpielt,
+    AnsageAngehalten,
+    // Errors of a formula and of the own signals.
+    FormelAnStelle,
+    FormelZeichen,
+    FormelKlammerZuViel,
+    FormelOperatorFehlt,
+    FormelExponent,
+    FormelKlammerFehlt,
+    FormelZahlZuGross,
+    FormelEuler,
+    FormelKlammerNachName,
+    FormelUnbekannt,
+    FormelErwartet,
+    FormelUnvollstaendig,
+    FormelImpulsFaktor,
+    FormelImpulsProdukt,
+    FormelImpulsLinear,
+    FormelLeer,
+    FormelZuLang,
+    SignalBei,
+    SignalUnendlich,
+    SignalZuGross,
+    SignalVorher,
+    // The start options and the page's address.
+    OptionBeispiel,
+    OptionFaltung,
+    OptionPosition,
+    OptionKeinUtf8,
+    OptionDoppelt,
+    OptionSprache,
+    AdresseTeil,
+    AdresseKeinUtf8,
+    AdresseNameWert,
+    AdresseBeispiel,
+    AdresseGefaltet,
+    AdresseZeit,
+    AdresseDunkel,
+    AdresseVorhersage,
+    AdresseGrenzen,
+    AdresseSprache,
+    AdresseUnbekannt,
+    AdresseKopf,
+    AdresseEinTeil,
+    AdresseTeile,
+    AdresseWeitere,
+    AdresseUngelesen,
+    // The command line of the program and the renderer: their help and their messages,
+    // which have always been English.
+    RenderBeschreibung,
+    HilfeBild,
+    HilfeMassstab,
+    HilfeSweep,
+    HilfeSpur,
+    HilfeDescribe,
+    HilfeAusgabe,
+    UnerwartetesArgument,
+    RenderMassstab,
+    RenderSweep,
+    RenderDescribeSweep,
+    RenderAusgabeFehlt,
+    RenderDescribeAusgabe,
+    RenderGifOhneSweep,
+    RenderEndung,
+    RenderSvgFehler,
+    RenderZuVieleFarben,
+    AusgabeNichtSchreibbar,
+    AusgabeVerweis,
+    AusgabeDieselbe,
+    AusgabeNichtLesbar,
+    AusgabeAlteBilder,
+    AusgabePng,
+    GifFehlerMit,
+    GifFarbe,
+    GifPalette,
+    GifFehler,
+    GifUnbekannt,
+    GifSpeicher,
+    GifGroesse,
+    HilfeBeispiel,
+    HilfeE,
+    HilfeG,
+    HilfeFaltung,
+    HilfePosition,
+    HilfeDunkel,
+    HilfeVorhersage,
+    HilfeGrenzen,
+    HilfeAlles,
+    ProgrammBeschreibung,
+    Anzahl
+};
+
+/// The text of a key in the language in force, or in the one given.
+const std::string& text(Text t);
+const std::string& text(Text t, Sprache s);
+/// The text with %1 … %9 replaced by the values, in order.
+std::string fuellen(Text t, std::initializer_list<std::string_view> werte);
+/// The key's name as the catalogue's test and a reader of it call it.
+std::string_view name(Text t);
+
+} // namespace kivora::katalog
