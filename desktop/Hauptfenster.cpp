@@ -37,8 +37,9 @@ using fenster::TForm1;
 Hauptfenster::Hauptfenster(QWidget* parent, qreal pixelverhaeltnis) : QWidget(parent), Form(*this)
 {
     schriftenEinrichten();
-    // Numbers follow the user's locale, as the classic formatter does.
-    basis::dezimaltrenner = stdText(QLocale().decimalPoint());
+    // Numbers follow the user's locale, as the classic formatter does; English texts
+    // always write the point.
+    basis::dezimaltrenner = basis::dezimaltrennerFuer(stdText(QLocale().decimalPoint()));
     flaeche_ = std::make_unique<Flaeche>(Form.Canvas, clientGroesse,
                                          pixelverhaeltnis > 0 ? pixelverhaeltnis : devicePixelRatioF());
 

@@ -5,6 +5,7 @@
 #include "desktop/Umwandlung.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QSlider>
@@ -28,8 +29,19 @@ void startoptionenAnmelden(QCommandLineParser& p)
                  desktop::qText(katalog::Text::HilfeVorhersage)});
     p.addOption({QStringLiteral("limits"),
                  desktop::qText(katalog::Text::HilfeGrenzen)});
+    p.addOption({QStringLiteral("lang"), desktop::qText(katalog::Text::HilfeSprache), QStringLiteral("de|en")});
 }
 
+std::unique_ptr<QTranslator> spracheEinstellen(const fenster::Startzustand& wahl)
+{
+    katalog::sprache = wahl.sprache.value_or(katalog::Sprache::De);
+    auto uebersetzung = std::make_unique<QTranslator>();
+    const QString name = QStringLiteral("qtbase_") + QString::fromLatin1(katalog::kuerzel(katalog::sprache).data());
+    if (!uebersetzung->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    QCoreApplication::installTranslator(uebersetzung.get());
+    return uebersetzung;
+}
 bool hilfeGefragt(const QCommandLineParser& p)
 {
     return p.isSet(QStringLiteral("help")) || p.isSet(QStringLiteral("help-all"));
@@ -51,8 +63,7 @@ QString hilfetext(const QCommandLineParser& p)
         text.insert(stelle + 3, QLatin1Char('-'));
     }
     // --help-all is answered with this same text: the toolkit's options are not listed.
-    text.replace(QCoreApplication::translate("QCommandLineParser", "Displays help including Qt specific options."),
-                 desktop::qText(katalog::Text::HilfeAlles));
+    text.replace(QStringLiteral("Displays help including Qt specific options."), desktop::qText(katalog::Text::HilfeAlles));
     return text;
 }
 
@@ -77,6 +88,7 @@ fenster::Startzustand startoptionenLesen(const QCommandLineParser& p)
     w.dunkel = p.isSet(QStringLiteral("dark"));
     w.vorhersage = p.isSet(QStringLiteral("predict"));
     w.grenzen = p.isSet(QStringLiteral("limits"));
+    w.sprache = wert("lang");
     return fenster::optionenLesen(w);
 }
 

@@ -82,6 +82,7 @@ int main(int argc, char* argv[])
         const QCoreApplication kern(argc, argv);
         if (const auto code = optionenLesen(QCoreApplication::arguments(), wahl, true))
             return *code;
+        kivora::katalog::sprache = wahl.sprache.value_or(kivora::katalog::Sprache::De);
         std::fprintf(stderr, "%s\n", kivora::katalog::text(kivora::katalog::Text::KeineAnzeige).c_str());
         return 2;
     }
@@ -95,6 +96,7 @@ int main(int argc, char* argv[])
     // its own options out of the arguments); a bad one ends the program before a window opens.
     if (const auto code = optionenLesen(QApplication::arguments(), wahl, false))
         return *code;
+    const auto qtTexte = kivora::desktop::spracheEinstellen(wahl);
 
     kivora::desktop::Hauptfenster Form1;
     // Missing faces are reported once, over the window, after start-up; and on stderr,

@@ -211,6 +211,7 @@ int ausfuehren(const QStringList& argumente)
     const Auftrag auftrag = auswerten(argumente);
     if (auftrag.hilfe)
         return 0;
+    katalog::sprache = auftrag.wahl.sprache.value_or(katalog::Sprache::De);
 
     // Every output is resolved and checked before anything is drawn or written.
     const bool film = auftrag.format == QLatin1String("gif");

@@ -77,6 +77,9 @@ using emscripten::val;
     X(zeittext)                                                                                        \
     X(adresseLesen)                                                                                    \
     X(adresse)                                                                                         \
+    /* The language: chosen before the window is described, and the address in the other one. */     \
+    X(spracheWaehlen)                                                                                  \
+    X(spracheUmschalten)                                                                               \
     X(ansageGeaendert)                                                                                 \
     X(ansageFaellig)                                                                                   \
     /* Playing t: the play button (or Space on the track bar), and a tick of the page's clock. */      \

@@ -298,7 +298,7 @@ void start(val empfaenger, int faktor, const std::string& trenner)
     seite.reset();
     plot::zustandZuruecksetzen();
     fenster::behandlerZuruecksetzen();
-    basis::dezimaltrenner = trenner == "," ? "," : ".";
+    basis::dezimaltrenner = basis::dezimaltrennerFuer(trenner == "," ? "," : ".");
     seite = std::make_unique<Seite>(std::move(empfaenger), faktor);
     seite->form.starten();
     seite->form.ersteDarstellung();
@@ -434,6 +434,29 @@ std::string adresse()
     return seite ? fenster::adresseSchreiben(fenster::zustandVon(seite->form)) : std::string();
 }
 
+/// Chooses the language of the texts before the window is described: the address's, else
+/// the remembered one ("de", "en" or ""), else German; returns it as "de" or "en".
+std::string spracheWaehlen(const std::string& fragment, const std::string& gemerkt)
+{
+    katalog::sprache = fenster::spracheWaehlen(fragment, gemerkt);
+    return std::string(katalog::kuerzel(katalog::sprache));
+}
+
+/// The fragment that opens what the window shows now in the other language, and that
+/// language ("de" or "en"): { adresse, sprache }. The page remembers the language and
+/// opens the address, so that the example, the folding, t, the formulas and the colours
+/// stay as they are.
+val spracheUmschalten()
+{
+    fenster::Startzustand z = seite ? fenster::zustandVon(seite->form) : fenster::Startzustand{};
+    const katalog::Sprache andere = katalog::sprache == katalog::Sprache::De ? katalog::Sprache::En : katalog::Sprache::De;
+    z.sprache = andere;
+    val v = val::object();
+    v.set("adresse", fenster::adresseSchreiben(z));
+    v.set("sprache", std::string(katalog::kuerzel(andere)));
+    return v;
+}
+
 /// The window's description: { anwendungsname, listenknopfName, clientflaeche,
 /// zeichenflaeche, schriftgroesse, zeilenhoehe (px), zeitbereich: { anfang, ende, zeilenschritt, seitenschritt },
 /// steuerelemente: [...], fensterfolge: the client area's own controls in the
@@ -463,7 +486,10 @@ val aufbau()
     bereich.set("seitenschritt", fenster::zeitbereich.seitenschritt);
     a.set("zeitbereich", bereich);
     val liste = val::array();
-    for (const fenster::Steuerelement& s : fenster::Fensteraufbau()) {
+    // The page's language switch stands in the example's panel, after the example box.
+    std::vector<fenster::Steuerelement> steuerelemente = fenster::Fensteraufbau();
+    steuerelemente.push_back(fenster::sprachschalter());
+    for (const fenster::Steuerelement& s : steuerelemente) {
         val e = val::object();
         e.set("name", s.name);
         e.set("art", std::string(artName(s.art)));

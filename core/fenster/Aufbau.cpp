@@ -258,6 +258,18 @@ std::vector<Steuerelement> aufbauen()
 
 } // namespace
 
+Steuerelement sprachschalter()
+{
+    Steuerelement s;
+    s.name = "B_sprache";
+    s.art = Art::Knopf;
+    s.eltern = "P_wahl";
+    s.lage = {318, 8, 50, 24};
+    s.text = katalog::text(katalog::Text::Sprachschalter);
+    s.zugangsname = katalog::text(katalog::Text::SprachschalterName);
+    return s;
+}
+
 const std::vector<Tastenbefehl>& Tastenbelegung()
 {
     // Saving and inverting have no visible button on the window: their keys reach them.

@@ -152,6 +152,11 @@ inline const std::array<std::string, 2> grenzenVerdeckbar{"Panel2", "P_text1"};
 inline const std::string& abspielenName() { return katalog::text(katalog::Text::Abspielen); }
 inline const std::string& anhaltenName() { return katalog::text(katalog::Text::Anhalten); }
 
+/// The page's language switch "DE | EN" at the right end of the example's panel, after the
+/// example box in the focus order. No control of the desktop's window, which takes its
+/// language from `--lang` at start.
+Steuerelement sprachschalter();
+
 /// The keys of the window, each with the control it works.
 const std::vector<Tastenbefehl>& Tastenbelegung();
 /// The play button's icon: a triangle pointing right while stopped, two bars while

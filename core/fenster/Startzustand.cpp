@@ -83,6 +83,9 @@ Startzustand zustandVon(const TForm1& form)
     z.zurueckgeschaltet = !plot::dunkel && (plot::farbe_g != basis::clBlue || plot::farbe_achse != basis::clGray);
     z.vorhersage = plot::vorhersage_an;
     z.grenzen = plot::grenzen_an;
+    // Only English is written: an address without the part opens German.
+    if (katalog::sprache != katalog::Sprache::De)
+        z.sprache = katalog::sprache;
     if (form.CB_bsp.ItemIndex >= 0)
         z.beispiel = form.CB_bsp.ItemIndex + 1;
     // The formulas drawn, not the fields' texts: a refused text leaves the last good
@@ -158,6 +161,11 @@ Startzustand optionenLesen(const Optionswerte& werte)
         if (!z.position)
             throw Optionsfehler{katalog::fuellen(katalog::Text::OptionPosition, {std::to_string(zeitbereich.anfang),
                                                                    std::to_string(zeitbereich.ende), *werte.position})};
+    }
+    if (werte.sprache) {
+        z.sprache = katalog::spracheAus(*werte.sprache);
+        if (!z.sprache)
+            throw Optionsfehler{katalog::fuellen(katalog::Text::OptionSprache, {*werte.sprache})};
     }
     for (const auto& [option, wert, ziel] : {std::tuple{"--e", &werte.e, &z.e}, std::tuple{"--g", &werte.g, &z.g}}) {
         if (!*wert)
@@ -344,6 +352,11 @@ Adresslesung adresseLesen(std::string_view fragment)
                 l.zustand.grenzen = wert == "1";
             else
                 uebergehen(teil, katalog::text(katalog::Text::AdresseGrenzen));
+        } else if (name == "sprache") {
+            if (const auto s = katalog::spracheAus(wert))
+                l.zustand.sprache = s;
+            else
+                uebergehen(teil, katalog::text(katalog::Text::AdresseSprache));
         } else {
             uebergehen(teil, katalog::text(katalog::Text::AdresseUnbekannt));
         }
@@ -370,6 +383,11 @@ std::string adresswarnung(const Adresslesung& lesung)
         s += std::string(w.empty() ? "" : " ")
              + katalog::fuellen(katalog::Text::AdresseUngelesen, {std::to_string(adresseLaengeMax), std::to_string(lesung.ungelesen)});
     return s;
+}
+
+katalog::Sprache spracheWaehlen(std::string_view fragment, std::string_view gemerkt)
+{
+    return adresseLesen(fragment).zustand.sprache.value_or(katalog::spracheAus(gemerkt).value_or(katalog::Sprache::De));
 }
 
 std::string adresseSchreiben(const Startzustand& zustand)
@@ -412,6 +430,8 @@ std::string adresseSchreiben(const Startzustand& zustand)
         teil("vorhersage=1");
     if (zustand.grenzen)
         teil("grenzen=1");
+    if (zustand.sprache == katalog::Sprache::En)
+        teil("sprache=en");
     return s;
 }
 

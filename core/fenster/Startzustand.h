@@ -10,6 +10,7 @@
 // the desktop through its widgets, so that they show the choice; `FensterBedienung`
 // reports the actions straight to the window's behaviour.
 
+#include "core/texte/Katalog.h"
 #include "core/plot/Zustand.h"
 
 #include <optional>
@@ -34,6 +35,9 @@ struct Startzustand {
     std::optional<int> position;       ///< the track bar's position −250..250, t in 1/50 s
     bool vorhersage = false;           ///< turn the prediction on, after the colours (the student's numbers are never part of it)
     bool grenzen = false;              ///< turn the view of the limits on, after the prediction
+    /// The language of the texts: chosen by the front-end before the window is built
+    /// (`anwenden` leaves it alone); absent: German, or on the page the one remembered.
+    std::optional<katalog::Sprache> sprache;
     bool operator==(const Startzustand&) const = default;
 };
 
@@ -100,6 +104,7 @@ struct Optionswerte {
     bool dunkel = false;
     bool vorhersage = false;
     bool grenzen = false;
+    std::optional<std::string> sprache; ///< --lang: de or en
 };
 
 /// Why an option's value cannot be taken: one line, without the program's name.
@@ -126,7 +131,8 @@ void einmalPruefen(const std::vector<std::string>& namen);
 // `t=` seconds ('.' or ',' as the decimal separator, rounded to the nearest 0.02 s and kept
 // within −5 … 5 s), `e=` and `g=` the formulas of the own pair, percent-encoded,
 // `dunkel=1` for the dark colours and `dunkel=0` for the light ones after switching to
-// dark and back, `vorhersage=1` for the prediction, `grenzen=1` for the view of the limits; parts joined by '&', in any order.
+// dark and back, `vorhersage=1` for the prediction, `grenzen=1` for the view of the limits,
+// `sprache=de|en` for the language of the texts; parts joined by '&', in any order.
 
 /// No real address comes near this many characters (two formulas of 200 characters,
 /// each percent-encoded, stay well below it); the rest is not read.
@@ -155,5 +161,9 @@ std::string adresswarnung(const Adresslesung& lesung);
 /// nothing is chosen). t is written with '.', two decimals; a formula with every byte
 /// but A–Z a–z 0–9 - . _ ~ percent-encoded.
 std::string adresseSchreiben(const Startzustand& zustand);
+
+/// The page's language: the address's `sprache=` where it names one, else the one the
+/// browser remembers (`gemerkt`, "de" or "en"), else German.
+katalog::Sprache spracheWaehlen(std::string_view fragment, std::string_view gemerkt);
 
 } // namespace kivora::fenster

@@ -47,7 +47,11 @@ std::vector<Eintrag> bauen()
          "2. Choose the signal to be \"folded\" ."},
         {K(Label3),
          "Die Zeitfunktion a ( t ) am Ausgang eines linearen Systems erhält man durch die Auswertung des  FALTUNGS-INTEGRALS, bei dem die beiden Signale         a) das Eingangs-Signal e ( t )  sowie                                        b) die  Einheits-Impuls-Antwort ( EIA)   g ( t )                      wie im Bild links zu sehen miteinander verknüpft werden.   a ( t ) = e ( t ) * g ( t )        [ * -> Faltungs-Operator]",
-         "The output signal a ( t ) of a linear system is obtained by evaluating the  CONVOLUTION INTEGRAL, which combines the two signals                 a) the input signal e ( t )  and                                              b) the impulse response   g ( t )                                            as shown in the diagrams on the left.        a ( t ) = e ( t ) * g ( t )        [ * -> convolution operator]"},
+         std::string("The output signal a ( t ) of a linear system is obtained by evaluating the  CONVOLUTION INTEGRAL, which combines the two signals")
+             + std::string(100, ' ') + "a) the input signal e ( t )  and" + std::string(100, ' ')
+             + "b) the impulse response  g ( t )" + std::string(100, ' ')
+             + "as shown in the diagrams on the left." + std::string(100, ' ')
+             + "a ( t ) = e ( t ) * g ( t )   [ * -> convolution operator]"},
         {K(Label4),
          "a ( t ) = Integral { g ( tau ) · e ( t - tau ) } dtau; für tau = 0 ... t a ( t ) = Integral { e ( tau ) · g ( t - tau ) } dtau; für tau = 0 ... t",
          "a ( t ) = Integral { g ( tau ) · e ( t - tau ) } dtau; for tau = 0 ... t a ( t ) = Integral { e ( tau ) · g ( t - tau ) } dtau; for tau = 0 ... t"},
@@ -92,7 +96,7 @@ std::vector<Eintrag> bauen()
         {K(Abspielen), "Abspielen", "Play"},
         {K(Anhalten), "Anhalten", "Pause"},
         beide(K(Sprachschalter), "DE | EN"),
-        {K(SprachschalterName), "Sprache: Deutsch, umschalten auf Englisch", "Language: English, switch to German"},
+        {K(SprachschalterName), "DE | EN: Deutsch, auf Englisch umschalten", "DE | EN: English, switch to German"},
 
         {K(Bildschirmhinweis),
          "Für den optimalen Betrieb des Programms  KIVORA_2\rist die folgende Eistellung für die Anzeige erforderlich:\r\r"
@@ -331,8 +335,8 @@ std::vector<Eintrag> bauen()
         {K(AdresseVorhersage), "vorhersage ist 1 oder 0", "vorhersage is 1 or 0"},
         {K(AdresseGrenzen), "grenzen ist 1 oder 0", "grenzen is 1 or 0"},
         {K(AdresseSprache), "sprache ist de oder en", "sprache is de or en"},
-        {K(AdresseUnbekannt), "unbekannter Teil; bekannt sind beispiel, e, g, gefaltet, t, dunkel, vorhersage und grenzen",
-         "unknown part; known are beispiel, e, g, gefaltet, t, dunkel, vorhersage and grenzen"},
+        {K(AdresseUnbekannt), "unbekannter Teil; bekannt sind beispiel, e, g, gefaltet, t, dunkel, vorhersage, grenzen und sprache",
+         "unknown part; known are beispiel, e, g, gefaltet, t, dunkel, vorhersage, grenzen and sprache"},
         {K(AdresseKopf), "Adresse: ", "Address: "},
         {K(AdresseEinTeil), "1 Teil übergangen: ", "1 part passed over: "},
         {K(AdresseTeile), "%1 Teile übergangen: ", "%1 parts passed over: "},
@@ -377,6 +381,7 @@ std::vector<Eintrag> bauen()
         beide(K(HilfeDunkel), "Switch to the dark colours once after start-up, before the choices."),
         beide(K(HilfeVorhersage), "Turn the prediction on after the colours: diagram 4 hides a(t) until it is checked."),
         beide(K(HilfeGrenzen), "Turn the view of the limits on after the prediction: diagram 3 marks the integration limits, diagram 4 where the case changes, a panel lists the cases."),
+        beide(K(HilfeSprache), "Language of the texts: de (German, the default) or en (English)."),
         beide(K(HilfeAlles), "The same as --help."),
         beide(K(ProgrammBeschreibung), "KIVORA_2: the convolution integral, interactively.\nOptions start the window in a state: after start-up it switches the colours, chooses the example, the folded signal and the track-bar position, in this order, as a user would."),
     };

@@ -247,6 +247,7 @@ enum class Text : std::size_t {
     HilfeDunkel,
     HilfeVorhersage,
     HilfeGrenzen,
+    HilfeSprache,
     HilfeAlles,
     ProgrammBeschreibung,
     Anzahl

@@ -9,6 +9,7 @@ fingerZeiger.addEventListener('change', anordnen);
 aufloesungBeobachten(); // arranges the page again, and with it sets faktor
 rufen('start', empfang, faktor, trenner);
 if (!beendet) adresseUebernehmen();
+if (!beendet) vorhersageUebernehmen();
 // The compact page begins at the picture.
 if (anordnung !== 'fenster') window.scrollTo(0, 0);
 await schriftenGeladen;
