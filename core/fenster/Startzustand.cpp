@@ -166,6 +166,8 @@ Startzustand optionenLesen(const Optionswerte& werte)
         z.sprache = katalog::spracheAus(*werte.sprache);
         if (!z.sprache)
             throw Optionsfehler{katalog::fuellen(katalog::Text::OptionSprache, {*werte.sprache})};
+        // A formula's error below is told in the language chosen.
+        katalog::sprache = *z.sprache;
     }
     for (const auto& [option, wert, ziel] : {std::tuple{"--e", &werte.e, &z.e}, std::tuple{"--g", &werte.g, &z.g}}) {
         if (!*wert)

@@ -112,8 +112,9 @@ struct Optionsfehler {
     std::string meldung;
 };
 
-/// Checks the values in the order example, fold, position, e, g and throws `Optionsfehler`
-/// for the first bad one ("--example must be 0, 1, 2, 3 or 4, not '5'"; a formula's
+/// Checks the values in the order example, fold, position, language, e, g and throws
+/// `Optionsfehler` for the first bad one; a language given is put in force at once, so
+/// that a formula's error is in it ("--example must be 0, 1, 2, 3 or 4, not '5'"; a formula's
 /// error names its option and the position: "--e: Unbekannter Name \"sinn\" an Stelle 1").
 Startzustand optionenLesen(const Optionswerte& werte);
 

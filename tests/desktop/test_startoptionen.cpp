@@ -141,6 +141,7 @@ TEST(Startoptionen, ABadValueEndsTheProgramWithTheRenderersLineBeforeAWindowOpen
         {{"--position", "251", "--dark"}, "kivora2: --position must be a whole number from -250 to 250, not '251'\n"},
         {{"--frobnicate"}, "kivora2: Unknown option 'frobnicate'.\n"},
         {{"--lang", "fr"}, "kivora2: --lang must be de or en, not 'fr'\n"},
+        {{"--lang", "en", "--e", "sinn(t)"}, "kivora2: --e: Unknown name \"sinn\" at position 1\n"},
         {{"--lang", "en", "--lang", "en"}, "kivora2: --lang is given more than once; give each option once\n"},
         {{"--example"}, "kivora2: Missing value after '--example'.\n"},
         {{"bild.png"}, "kivora2: unexpected argument: bild.png\n"},

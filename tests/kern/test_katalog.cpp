@@ -3,6 +3,7 @@
 
 #include "core/fenster/Texte.h"
 #include "core/plot/Beschreibung.h"
+#include "core/plot/Vorhersage.h"
 #include "core/plot/Zustand.h"
 #include "core/signale/Eigene.h"
 #include "core/texte/Katalog.h"
@@ -117,6 +118,21 @@ TEST(Katalog, EnglishTextsOfPartsReadAsALecturerWritesThem)
               "Prediction on: a(t) is hidden. After the button Limits come the fields Start, Extreme value, Time of "
               "the extreme value and End, then the button Check.");
     EXPECT_EQ(fenster::Beispieleintraege(), (std::vector<std::string>{" No. 1", " No. 2", " No. 3", " No. 4"}));
+    // The verdict, and the start's word for "none" that the field takes.
+    using plot::Eingabe;
+    using plot::Frage;
+    const std::array<plot::Bewertung, plot::fragenzahl> urteil{{
+        {Frage::Beginn, {Eingabe::Keiner, 0}, 0.0L, false},
+        {Frage::Extremwert, {Eingabe::Zahl, 12.0L}, 13.77L, false},
+        {Frage::Zeitpunkt, {Eingabe::Zahl, 2.5L}, 2.5L, true},
+        {Frage::Ende, {Eingabe::Leer, 0}, 1.13L, false},
+    }};
+    EXPECT_EQ(fenster::Vorhersageurteil(urteil), "Prediction checked: 1 of 4 correct.\n"
+                                                  "Start none, correct: 0.00 s.\n"
+                                                  "Extreme value 12.00 V, correct: 13.77 V at t = 2.50 s.\n"
+                                                  "Time of the extreme value 2.50 s: correct (2.50 s).\n"
+                                                  "End: not answered, correct: 1.13 V.");
+    EXPECT_EQ(plot::antwortLesen(Frage::Beginn, "None").art, Eingabe::Keiner);
 }
 
 } // namespace
