@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace kivora;
 using namespace kivora::test;
 using plot::Faltung;
@@ -112,6 +114,9 @@ TEST(Startoptionen, InEnglishTheWindowIsTheRenderersEnglishPicture)
     z.grenzen = true;
     z.sprache = katalog::Sprache::En;
     katalog::sprache = katalog::Sprache::En;
+    // German again after the test, however it ends.
+    const std::unique_ptr<void, void (*)(void*)> deutsch(&katalog::sprache,
+                                                         [](void*) { katalog::sprache = katalog::Sprache::De; });
     {
         Programm p;
         desktop::startzustandHerstellen(*p, z);
@@ -124,7 +129,6 @@ TEST(Startoptionen, InEnglishTheWindowIsTheRenderersEnglishPicture)
         const QImage erwartet = QImage(bild).convertToFormat(QImage::Format_RGB32);
         EXPECT_TRUE(p->clientBild(1).convertToFormat(QImage::Format_RGB32) == erwartet);
     }
-    katalog::sprache = katalog::Sprache::De;
 }
 
 TEST(Startoptionen, ABadValueEndsTheProgramWithTheRenderersLineBeforeAWindowOpens)
