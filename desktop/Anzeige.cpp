@@ -13,9 +13,6 @@
 
 namespace kivora::desktop {
 
-const char* const keineAnzeige = "kivora2: Keine Anzeige gefunden. Starten Sie das Programm unter Xvfb: "
-                                 "xvfb-run -s '-screen 0 1280x1024x24' kivora2";
-
 namespace {
 
 std::string umgebung(const char* name)

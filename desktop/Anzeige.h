@@ -40,7 +40,4 @@ private:
 /// minimal, vnc, ...) needs no display and counts.
 Anzeigepruefung anzeigeVorhanden(int argc, const char* const argv[]);
 
-/// The line printed on stderr when there is none (UTF-8).
-extern const char* const keineAnzeige;
-
 } // namespace kivora::desktop

@@ -39,8 +39,9 @@ using fenster::TForm1;
 Hauptfenster::Hauptfenster(QWidget* parent, qreal pixelverhaeltnis) : QWidget(parent), Form(*this)
 {
     schriftenEinrichten();
-    // Numbers follow the user's locale, as the classic formatter does.
-    basis::dezimaltrenner = stdText(QLocale().decimalPoint());
+    // Numbers follow the user's locale, as the classic formatter does; English texts
+    // always write the point.
+    basis::dezimaltrenner = basis::dezimaltrennerFuer(stdText(QLocale().decimalPoint()));
     flaeche_ = std::make_unique<Flaeche>(Form.Canvas, clientGroesse,
                                          pixelverhaeltnis > 0 ? pixelverhaeltnis : devicePixelRatioF());
 
@@ -494,7 +495,7 @@ void Hauptfenster::uebungSetzen(const fenster::Uebungsanzeige& anzeige)
     setzen(fenster::uebungFormeln, anzeige.text);
     // The desktop has no page of its own: the link is the page's fragment, to copy.
     if (auto* link = findChild<QLabel*>(qText(fenster::uebungLink))) {
-        link->setText(qText(anzeige.adresse.empty() ? std::string() : fenster::UebungLinkText + ": #" + anzeige.adresse));
+        link->setText(qText(anzeige.adresse.empty() ? std::string() : fenster::UebungLinkText() + ": #" + anzeige.adresse));
         link->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
     // The exercise shown and the summary are told as announcements.

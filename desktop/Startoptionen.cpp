@@ -2,7 +2,10 @@
 
 #include "core/fenster/Aufbau.h"
 #include "desktop/Hauptfenster.h"
+#include "desktop/Umwandlung.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QSlider>
@@ -12,29 +15,35 @@ namespace kivora::desktop {
 void startoptionenAnmelden(QCommandLineParser& p)
 {
     p.addOption({QStringLiteral("example"),
-                 QStringLiteral("Example chosen in the combo box, 1..3, 4 for own signals; 0 types a text that "
-                                "names no example."),
+                 desktop::qText(katalog::Text::HilfeBeispiel),
                  QStringLiteral("0|1|2|3|4")});
-    p.addOption({QStringLiteral("e"), QStringLiteral("Formula of the own input signal e(t) in volts (example 4)."),
+    p.addOption({QStringLiteral("e"), desktop::qText(katalog::Text::HilfeE),
                  QStringLiteral("FORMULA")});
-    p.addOption({QStringLiteral("g"), QStringLiteral("Formula of the own impulse response g(t) in 1/s (example 4)."),
+    p.addOption({QStringLiteral("g"), desktop::qText(katalog::Text::HilfeG),
                  QStringLiteral("FORMULA")});
-    p.addOption({QStringLiteral("fold"), QStringLiteral("Signal chosen as the folded one."), QStringLiteral("none|e|g")});
-    p.addOption({QStringLiteral("position"), QStringLiteral("Track-bar position, the time t in 1/50 s."),
+    p.addOption({QStringLiteral("fold"), desktop::qText(katalog::Text::HilfeFaltung), QStringLiteral("none|e|g")});
+    p.addOption({QStringLiteral("position"), desktop::qText(katalog::Text::HilfePosition),
                  QStringLiteral("%1..%2").arg(fenster::zeitbereich.anfang).arg(fenster::zeitbereich.ende)});
-    p.addOption({QStringLiteral("dark"), QStringLiteral("Switch to the dark colours once after start-up, before the choices.")});
+    p.addOption({QStringLiteral("dark"), desktop::qText(katalog::Text::HilfeDunkel)});
     p.addOption({QStringLiteral("predict"),
-                 QStringLiteral("Turn the prediction on after the colours: diagram 4 hides a(t) until it is checked.")});
-    p.addOption({QStringLiteral("exercise"),
-                 QStringLiteral("Open the series of exercises of this seed: five generated pairs to predict."),
-                 QStringLiteral("1..999999")});
-    p.addOption({QStringLiteral("number"), QStringLiteral("The exercise of the series opened, 1..5 (with --exercise)."),
-                 QStringLiteral("1..5")});
+                 desktop::qText(katalog::Text::HilfeVorhersage)});
+    p.addOption({QStringLiteral("exercise"), desktop::qText(katalog::Text::HilfeExercise), QStringLiteral("1..999999")});
+    p.addOption({QStringLiteral("number"), desktop::qText(katalog::Text::HilfeNumber), QStringLiteral("1..5")});
     p.addOption({QStringLiteral("limits"),
-                 QStringLiteral("Turn the view of the limits on after the prediction: diagram 3 marks the integration "
-                                "limits, diagram 4 where the case changes, a panel lists the cases.")});
+                 desktop::qText(katalog::Text::HilfeGrenzen)});
+    p.addOption({QStringLiteral("lang"), desktop::qText(katalog::Text::HilfeSprache), QStringLiteral("de|en")});
 }
 
+std::unique_ptr<QTranslator> spracheEinstellen(const fenster::Startzustand& wahl)
+{
+    katalog::sprache = wahl.sprache.value_or(katalog::Sprache::De);
+    auto uebersetzung = std::make_unique<QTranslator>();
+    const QString name = QStringLiteral("qtbase_") + QString::fromLatin1(katalog::kuerzel(katalog::sprache).data());
+    if (!uebersetzung->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    QCoreApplication::installTranslator(uebersetzung.get());
+    return uebersetzung;
+}
 bool hilfeGefragt(const QCommandLineParser& p)
 {
     return p.isSet(QStringLiteral("help")) || p.isSet(QStringLiteral("help-all"));
@@ -56,7 +65,7 @@ QString hilfetext(const QCommandLineParser& p)
         text.insert(stelle + 3, QLatin1Char('-'));
     }
     // --help-all is answered with this same text: the toolkit's options are not listed.
-    text.replace(QStringLiteral("Displays help including Qt specific options."), QStringLiteral("The same as --help."));
+    text.replace(QStringLiteral("Displays help including Qt specific options."), desktop::qText(katalog::Text::HilfeAlles));
     return text;
 }
 
@@ -83,6 +92,7 @@ fenster::Startzustand startoptionenLesen(const QCommandLineParser& p)
     w.grenzen = p.isSet(QStringLiteral("limits"));
     w.uebung = wert("exercise");
     w.nummer = wert("number");
+    w.sprache = wert("lang");
     return fenster::optionenLesen(w);
 }
 

@@ -7,6 +7,9 @@
 #include "core/fenster/Startzustand.h"
 
 #include <QCommandLineParser>
+#include <QTranslator>
+
+#include <memory>
 
 namespace kivora::desktop {
 
@@ -14,6 +17,13 @@ class Hauptfenster;
 
 /// Adds the four options to `p`, without defaults: an option not given is no choice.
 void startoptionenAnmelden(QCommandLineParser& p);
+
+/// Puts the language of `wahl` (German where it names none) in force, before the window
+/// is built, and installs the toolkit's own translations of it where there are any (a
+/// field's context menu, a standard dialog's buttons), for as long as the result lives.
+/// Called after the options are read: the command line's lines, the toolkit's among
+/// them, are the same in both languages.
+std::unique_ptr<QTranslator> spracheEinstellen(const fenster::Startzustand& wahl);
 
 /// Whether `p` was asked for its help: `--help` (`-h`, `-?`), or `--help-all`, which the
 /// toolkit's help option adds and which is answered alike.

@@ -3,6 +3,7 @@
 // rectangles and fonts of the classic names.
 
 #include "core/basis/Farben.h"
+#include "core/texte/Katalog.h"
 #include "core/basis/Geometrie.h"
 #include "core/fenster/Port.h"
 
@@ -23,6 +24,12 @@ inline QColor qFarbe(const basis::TColor& c)
 inline QString qText(const std::string& s)
 {
     return QString::fromStdString(s);
+}
+
+/// A text of the catalogue in the language in force.
+inline QString qText(katalog::Text t)
+{
+    return qText(katalog::text(t));
 }
 
 inline std::string stdText(const QString& s)

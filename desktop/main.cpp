@@ -27,10 +27,7 @@ std::optional<int> optionenLesen(const QStringList& argumente, kivora::fenster::
                                  bool mitAnzeigeoptionen)
 {
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral(
-        "KIVORA_2: the convolution integral, interactively.\n"
-        "Options start the window in a state: after start-up it switches the colours, chooses the example, "
-        "the folded signal and the track-bar position, in this order, as a user would."));
+    p.setApplicationDescription(kivora::desktop::qText(kivora::katalog::Text::ProgrammBeschreibung));
     p.addHelpOption();
     kivora::desktop::startoptionenAnmelden(p);
     if (mitAnzeigeoptionen) {
@@ -50,7 +47,7 @@ std::optional<int> optionenLesen(const QStringList& argumente, kivora::fenster::
         return 0;
     }
     if (!p.positionalArguments().isEmpty()) {
-        fehlerZeile(QStringLiteral("unexpected argument: %1").arg(p.positionalArguments().first()));
+        fehlerZeile(kivora::desktop::qText(kivora::katalog::Text::UnerwartetesArgument).arg(p.positionalArguments().first()));
         return 2;
     }
     try {
@@ -85,7 +82,8 @@ int main(int argc, char* argv[])
         const QCoreApplication kern(argc, argv);
         if (const auto code = optionenLesen(QCoreApplication::arguments(), wahl, true))
             return *code;
-        std::fprintf(stderr, "%s\n", kivora::desktop::keineAnzeige);
+        kivora::katalog::sprache = wahl.sprache.value_or(kivora::katalog::Sprache::De);
+        std::fprintf(stderr, "%s\n", kivora::katalog::text(kivora::katalog::Text::KeineAnzeige).c_str());
         return 2;
     }
     QApplication application(argc, argv);
@@ -98,6 +96,7 @@ int main(int argc, char* argv[])
     // its own options out of the arguments); a bad one ends the program before a window opens.
     if (const auto code = optionenLesen(QApplication::arguments(), wahl, false))
         return *code;
+    const auto qtTexte = kivora::desktop::spracheEinstellen(wahl);
 
     kivora::desktop::Hauptfenster Form1;
     // Missing faces are reported once, over the window, after start-up; and on stderr,

@@ -6,7 +6,7 @@ set -euo pipefail
 
 pakete=(
     g++ cmake ninja-build pkg-config ccache
-    qt6-base-dev qt6-svg-dev libxcb1-dev libgif-dev
+    qt6-base-dev qt6-svg-dev qt6-translations-l10n libxcb1-dev libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core fonttools python3-brotli
     xvfb xauth xdotool x11-utils imagemagick

@@ -68,15 +68,15 @@ UNICODE_ESCAPE = re.compile(r"\\u([0-9A-Fa-f]{4})")
 def zeichensatz():
     """Every character the page can show from the program's own texts.
 
-    The texts come from the core (core/fenster: labels, memo texts, dialogs; core/basis:
-    the error reports; core/plot: the picture's words), from the page's markup and from
+    The texts come from the core (core/texte: the catalogue of every text in both
+    languages; core/fenster, core/basis, core/plot: what they put together of them), from the page's markup and from
     the strings of its script and style sheet. Not from core/canvas and core/glyphen: they
     draw the picture's text into pixels themselves. Added: ASCII printable and the German
     letters (what a user types into the example box; numbers with either decimal
     separator and their signs) and the no-break space.
     """
     zeichen = set(chr(c) for c in range(0x20, 0x7F)) | set("\u00a0ÄÖÜäöüß")
-    quellen = [p for ordner in ["basis", "fenster", "plot", "signale"]
+    quellen = [p for ordner in ["texte", "basis", "fenster", "plot", "signale"]
                for p in sorted((OBEN / "core" / ordner).glob("*.[ch]*"))]
     quellen += [*sorted(WEB.glob("*.cpp")), *sorted((WEB / "seite").glob("*.js")), WEB / "style.css", WEB / "offline.js"]
     for quelle in quellen:

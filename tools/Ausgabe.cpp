@@ -1,6 +1,7 @@
 #include "tools/Ausgabe.h"
 
 #include "core/fenster/Startzustand.h"
+#include "desktop/Umwandlung.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -32,7 +33,7 @@ QString grund(int fehler)
 
 [[noreturn]] void fehlschlag(const QString& pfad, const QString& warum)
 {
-    throw Ausgabefehler{QStringLiteral("cannot write %1: %2").arg(pfad, warum)};
+    throw Ausgabefehler{desktop::qText(katalog::Text::AusgabeNichtSchreibbar).arg(pfad, warum)};
 }
 
 [[noreturn]] void fehlschlag(const QString& pfad, int fehler)
@@ -212,7 +213,7 @@ Ausgaben::Ziel aufloesen(const QString& pfad, mode_t umaske)
         return z;
     }
     if (S_ISLNK(info.st_mode) && ::stat(name.constData(), &info) != 0)
-        fehlschlag(pfad, QStringLiteral("the link cannot be followed: %1").arg(grund(errno)));
+        fehlschlag(pfad, desktop::qText(katalog::Text::AusgabeVerweis).arg(grund(errno)));
     if (S_ISDIR(info.st_mode))
         fehlschlag(pfad, EISDIR);
     z.geraet = info.st_dev;
@@ -295,7 +296,7 @@ void Ausgaben::anmelden(const QStringList& pfade)
         auto z = std::make_unique<Ziel>(aufloesen(pfad, umaske));
         for (const auto& frueher : ziele_)
             if (frueher->gleich(*z))
-                throw Ausgabefehler{QStringLiteral("%1 and %2 are the same file").arg(frueher->pfad, pfad)};
+                throw Ausgabefehler{desktop::qText(katalog::Text::AusgabeDieselbe).arg(frueher->pfad, pfad)};
         ziele_.push_back(std::move(z));
     }
 }
@@ -400,14 +401,14 @@ void alteBilderPruefen(const QString& ausgabe, int anzahl)
     const QString ordner = info.path();
     std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(QFile::encodeName(ordner).constData()), &::closedir);
     if (!d)
-        throw Ausgabefehler{QStringLiteral("cannot list %1: %2").arg(ordner, grund(errno))};
+        throw Ausgabefehler{desktop::qText(katalog::Text::AusgabeNichtLesbar).arg(ordner, grund(errno))};
     std::optional<QString> erster;
     for (;;) {
         errno = 0;
         const dirent* e = ::readdir(d.get());
         if (!e) {
             if (errno != 0)
-                throw Ausgabefehler{QStringLiteral("cannot list %1: %2").arg(ordner, grund(errno))};
+                throw Ausgabefehler{desktop::qText(katalog::Text::AusgabeNichtLesbar).arg(ordner, grund(errno))};
             break;
         }
         const QString name = QFile::decodeName(e->d_name);
@@ -423,8 +424,7 @@ void alteBilderPruefen(const QString& ausgabe, int anzahl)
             erster = name;
     }
     if (erster)
-        throw Ausgabefehler{QStringLiteral("%1 is left from an earlier sweep and would stay beside the new frames; "
-                                           "remove the old frames or choose another name")
+        throw Ausgabefehler{desktop::qText(katalog::Text::AusgabeAlteBilder)
                                 .arg(nebenan(ausgabe, *erster))};
 }
 
@@ -443,7 +443,7 @@ QByteArray alsPng(const QImage& bild)
     puffer.open(QIODevice::WriteOnly);
     QImageWriter schreiber(&puffer, "PNG");
     if (!schreiber.write(bild))
-        throw Ausgabefehler{QStringLiteral("cannot encode the picture as PNG: %1").arg(schreiber.errorString())};
+        throw Ausgabefehler{desktop::qText(katalog::Text::AusgabePng).arg(schreiber.errorString())};
     return daten;
 }
 

@@ -1,6 +1,7 @@
 #include "tools/Gif.h"
 
 #include "tools/Ausgabe.h"
+#include "desktop/Umwandlung.h"
 
 #include <gif_lib.h>
 
@@ -23,7 +24,7 @@ constexpr QRgb deckend = 0xff000000u;
 QString gifFehler(int code)
 {
     const char* text = GifErrorString(code);
-    return QString::fromLatin1(text ? text : "unknown error");
+    return text ? QString::fromLatin1(text) : desktop::qText(katalog::Text::GifUnbekannt);
 }
 
 } // namespace
@@ -68,7 +69,7 @@ struct GifFilm::Datei {
     void pruefen(int ergebnis, const char* schritt) const
     {
         if (ergebnis != GIF_OK)
-            throw Ausgabefehler{QStringLiteral("cannot encode the GIF (%1): %2")
+            throw Ausgabefehler{desktop::qText(katalog::Text::GifFehlerMit)
                                     .arg(QLatin1String(schritt), gifFehler(gif ? gif->Error : 0))};
     }
 
@@ -78,7 +79,7 @@ struct GifFilm::Datei {
             return letzterIndex;
         const auto stelle = std::lower_bound(palette.begin(), palette.end(), c);
         if (stelle == palette.end() || *stelle != c)
-            throw Ausgabefehler{QStringLiteral("cannot encode the GIF: the colour #%1 is not in its palette")
+            throw Ausgabefehler{desktop::qText(katalog::Text::GifFarbe)
                                     .arg(c & 0xffffffu, 6, 16, QLatin1Char('0'))};
         letzteFarbe = c;
         letzterIndex = static_cast<std::uint8_t>(stelle - palette.begin());
@@ -96,13 +97,13 @@ GifFilm::GifFilm(QSize groesse, const std::vector<QRgb>& palette, int hundertste
     std::sort(d.palette.begin(), d.palette.end());
     d.palette.erase(std::unique(d.palette.begin(), d.palette.end()), d.palette.end());
     if (d.palette.empty() || d.palette.size() > 256)
-        throw Ausgabefehler{QStringLiteral("cannot encode the GIF: a palette holds 1 to 256 colours, not %1")
+        throw Ausgabefehler{desktop::qText(katalog::Text::GifPalette)
                                 .arg(d.palette.size())};
 
     int fehler = 0;
     d.gif = EGifOpen(&d, &Datei::schreiben, &fehler);
     if (!d.gif)
-        throw Ausgabefehler{QStringLiteral("cannot encode the GIF: %1").arg(gifFehler(fehler))};
+        throw Ausgabefehler{desktop::qText(katalog::Text::GifFehler).arg(gifFehler(fehler))};
     EGifSetGifVersion(d.gif, true);
 
     // A colour table has a power of two entries; the ones beyond the palette stay unused.
@@ -114,7 +115,7 @@ GifFilm::GifFilm(QSize groesse, const std::vector<QRgb>& palette, int hundertste
                                   static_cast<GifByteType>(qBlue(d.palette[i]))};
     ColorMapObject* karte = GifMakeMapObject(1 << bits, tabelle.data());
     if (!karte)
-        throw Ausgabefehler{QStringLiteral("cannot encode the GIF: out of memory")};
+        throw Ausgabefehler{desktop::qText(katalog::Text::GifSpeicher)};
     const int ergebnis = EGifPutScreenDesc(d.gif, groesse.width(), groesse.height(), bits, 0, karte);
     GifFreeMapObject(karte);
     d.pruefen(ergebnis, "screen");
@@ -141,7 +142,7 @@ void GifFilm::bild(const QImage& bild)
     Datei& d = *datei_;
     const QImage rgb = alsRgb(bild);
     if (rgb.size() != d.groesse)
-        throw Ausgabefehler{QStringLiteral("cannot encode the GIF: a frame of another size")};
+        throw Ausgabefehler{desktop::qText(katalog::Text::GifGroesse)};
     const int breite = d.groesse.width();
     const int hoehe = d.groesse.height();
 
@@ -204,7 +205,7 @@ QByteArray GifFilm::fertig()
     GifFileType* gif = d.gif;
     d.gif = nullptr;
     if (EGifCloseFile(gif, &fehler) != GIF_OK)
-        throw Ausgabefehler{QStringLiteral("cannot encode the GIF: %1").arg(gifFehler(fehler))};
+        throw Ausgabefehler{desktop::qText(katalog::Text::GifFehler).arg(gifFehler(fehler))};
     return std::move(d.bytes);
 }
 

@@ -3,6 +3,7 @@
 #include "core/canvas/Canvas.h"
 #include "desktop/Hauptfenster.h"
 #include "desktop/MalerSenke.h"
+#include "desktop/Umwandlung.h"
 
 #include <QPainter>
 #include <QSvgGenerator>
@@ -20,7 +21,7 @@ bool alsSvg(const canvas::Aufzeichnung& zeichnung, QIODevice& ziel)
     svg.setViewBox(flaeche);
     svg.setResolution(96);
     svg.setTitle(QStringLiteral("KIVORA_2"));
-    svg.setDescription(QStringLiteral("Faltungsintegral a(t) = e(t) * g(t)"));
+    svg.setDescription(desktop::qText(katalog::Text::SvgBeschreibung));
     std::optional<QPainter> maler;
     desktop::MalerSenke senke([&]() -> QPainter& {
         if (!maler) {

@@ -79,37 +79,27 @@ std::optional<int> ganzzahl(const QString& text, int von, int bis)
 Auftrag auswerten(const QStringList& argumente)
 {
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral(
-        "Renders the KIVORA_2 window off-screen after a user's choices and writes it to a file.\n"
-        "The actions run in this order: choose the example, choose the folded signal, move the track bar."));
+    p.setApplicationDescription(desktop::qText(katalog::Text::RenderBeschreibung));
     p.addHelpOption();
     desktop::startoptionenAnmelden(p);
-    p.addOption({QStringLiteral("picture"), QStringLiteral("Write only the drawing area (x 0..%1, y 0..%2).")
+    p.addOption({QStringLiteral("picture"), desktop::qText(katalog::Text::HilfeBild)
                                                 .arg(fenster::zeichenflaeche.breite - 1)
                                                 .arg(fenster::zeichenflaeche.hoehe - 1)});
-    p.addOption({QStringLiteral("scale"), QStringLiteral("Device pixel ratio of the picture: 1, 1.5, 2 or 3."),
+    p.addOption({QStringLiteral("scale"), desktop::qText(katalog::Text::HilfeMassstab),
                  QStringLiteral("S"), QStringLiteral("1")});
     p.addOption({QStringLiteral("sweep"),
-                 QStringLiteral("Write one picture per track-bar position from %1 to %2 in steps of STEP: "
-                                "numbered files FILE-0001.png, FILE-0002.png, ..., or with a .gif output one "
-                                "animated GIF of the drawing area that loops, each frame shown for STEP x 20 ms "
-                                "(real time).")
+                 desktop::qText(katalog::Text::HilfeSweep)
                      .arg(fenster::zeitbereich.anfang)
                      .arg(fenster::zeitbereich.ende),
                  QStringLiteral("STEP")});
     p.addOption({QStringLiteral("trace"),
-                 QStringLiteral("Also write the canvas operations of the last redraw, one per line."),
+                 desktop::qText(katalog::Text::HilfeSpur),
                  QStringLiteral("TRACE")});
     p.addOption({QStringLiteral("describe"),
-                 QStringLiteral("Print the picture's description, as a screen reader hears the drawing area, on "
-                                "standard output (a slide's alt text); without --output no picture is written.")});
-    p.addOption({QStringLiteral("key"),
-                 QStringLiteral("With --exercise: print for each exercise of the series its formulas and the true "
-                                "values of the four answers, one line each; no picture.")});
+                 desktop::qText(katalog::Text::HilfeDescribe)});
+    p.addOption({QStringLiteral("key"), desktop::qText(katalog::Text::HilfeKey)});
     p.addOption({QStringLiteral("output"),
-                 QStringLiteral("Output file; the format follows the extension: .png, .bmp, .svg (the drawing area "
-                                "as vector graphics), or with --sweep .gif. A device or pipe without one (/dev/stdout) "
-                                "gets PNG, or with --sweep a GIF."),
+                 desktop::qText(katalog::Text::HilfeAusgabe),
                  QStringLiteral("FILE")});
     if (!p.parse(argumente))
         abbrechen(p.errorText());
@@ -120,7 +110,7 @@ Auftrag auswerten(const QStringList& argumente)
         return hilfe;
     }
     if (!p.positionalArguments().isEmpty())
-        abbrechen(QStringLiteral("unexpected argument: %1").arg(p.positionalArguments().first()));
+        abbrechen(desktop::qText(katalog::Text::UnerwartetesArgument).arg(p.positionalArguments().first()));
 
     Auftrag a;
     try {
@@ -131,10 +121,9 @@ Auftrag auswerten(const QStringList& argumente)
     a.schluessel = p.isSet(QStringLiteral("key"));
     if (a.schluessel) {
         if (!a.wahl.uebung)
-            abbrechen(QStringLiteral("--key needs --exercise SEED"));
+            abbrechen(desktop::qText(katalog::Text::OptionKeyOhne));
         if (p.isSet(QStringLiteral("output")) || p.isSet(QStringLiteral("describe")) || p.isSet(QStringLiteral("sweep")))
-            abbrechen(QStringLiteral("--key prints the series' key and writes no picture: leave out --output, "
-                                     "--describe and --sweep"));
+            abbrechen(desktop::qText(katalog::Text::OptionKeyAllein));
         return a;
     }
     // An exercise chooses its example itself.
@@ -145,30 +134,29 @@ Auftrag auswerten(const QStringList& argumente)
     const QString massstab = p.value(QStringLiteral("scale"));
     const QStringList massstaebe = {QStringLiteral("1"), QStringLiteral("1.5"), QStringLiteral("2"), QStringLiteral("3")};
     if (!massstaebe.contains(massstab))
-        abbrechen(QStringLiteral("--scale must be 1, 1.5, 2 or 3, not '%1'").arg(massstab));
+        abbrechen(desktop::qText(katalog::Text::RenderMassstab).arg(massstab));
     a.massstab = massstab.toDouble();
     if (p.isSet(QStringLiteral("sweep"))) {
         const auto schritt = ganzzahl(p.value(QStringLiteral("sweep")), 1, 500);
         if (!schritt)
-            abbrechen(QStringLiteral("--sweep must be a whole number from 1 to 500, not '%1'").arg(p.value(QStringLiteral("sweep"))));
+            abbrechen(desktop::qText(katalog::Text::RenderSweep).arg(p.value(QStringLiteral("sweep"))));
         a.schrittweite = *schritt;
     }
     a.spur = p.value(QStringLiteral("trace"));
     a.ausgabe = p.value(QStringLiteral("output"));
     a.beschreiben = p.isSet(QStringLiteral("describe"));
     if (a.beschreiben && a.schrittweite > 0)
-        abbrechen(QStringLiteral("--describe tells one picture and cannot go with --sweep"));
+        abbrechen(desktop::qText(katalog::Text::RenderDescribeSweep));
     if (a.beschreiben && a.ausgabe.isEmpty())
         return a;
     if (a.ausgabe.isEmpty())
-        abbrechen(QStringLiteral("--output FILE is required (or --describe)"));
+        abbrechen(desktop::qText(katalog::Text::RenderAusgabeFehlt));
     if (a.beschreiben && istStandardausgabe(a.ausgabe))
-        abbrechen(QStringLiteral("--describe prints on standard output, which --output names too: %1").arg(a.ausgabe));
+        abbrechen(desktop::qText(katalog::Text::RenderDescribeAusgabe).arg(a.ausgabe));
     a.format = QFileInfo(a.ausgabe).suffix().toLower();
     if (a.format == QLatin1String("gif")) {
         if (a.schrittweite == 0)
-            abbrechen(QStringLiteral("a .gif output is an animation of a sweep: give --sweep STEP, or write .png, .bmp "
-                                     "or .svg: %1")
+            abbrechen(desktop::qText(katalog::Text::RenderGifOhneSweep)
                           .arg(a.ausgabe));
     } else if (a.format != QLatin1String("png") && a.format != QLatin1String("bmp")
                && a.format != QLatin1String("svg")) {
@@ -177,7 +165,7 @@ Auftrag auswerten(const QStringList& argumente)
         if (werkzeuge::anOrtZuSchreiben(a.ausgabe))
             a.format = a.schrittweite == 0 ? QStringLiteral("png") : QStringLiteral("gif");
         else
-            abbrechen(QStringLiteral("the output must end in .png, .bmp or .svg, or with --sweep .gif: %1").arg(a.ausgabe));
+            abbrechen(desktop::qText(katalog::Text::RenderEndung).arg(a.ausgabe));
     }
     return a;
 }
@@ -237,6 +225,7 @@ int ausfuehren(const QStringList& argumente)
     const Auftrag auftrag = auswerten(argumente);
     if (auftrag.hilfe)
         return 0;
+    katalog::sprache = auftrag.wahl.sprache.value_or(katalog::Sprache::De);
     if (auftrag.schluessel) {
         const fenster::Uebungsstart& u = *auftrag.wahl.uebung;
         for (const std::string& zeile : fenster::uebungsschluessel(*uebung::serie(u.same, u.version)))
@@ -304,7 +293,7 @@ int ausfuehren(const QStringList& argumente)
             QBuffer puffer(&svg);
             puffer.open(QIODevice::WriteOnly);
             if (!export_::alsSvg(spur, puffer))
-                abbrechen(QStringLiteral("cannot write %1: the SVG export failed").arg(pfad));
+                abbrechen(desktop::qText(katalog::Text::RenderSvgFehler).arg(pfad));
             ausgaben.schreiben(pfad, svg);
             return;
         }
@@ -320,8 +309,7 @@ int ausfuehren(const QStringList& argumente)
         for (int pos = fenster::zeitbereich.anfang; pos <= fenster::zeitbereich.ende; pos += auftrag.schrittweite) {
             bedienung.zeitWaehlen(pos);
             if (!farben.sammeln(aufnehmen()))
-                abbrechen(QStringLiteral("the picture at position %1 has more than 256 colours, more than a GIF holds "
-                                         "without loss; write PNG frames instead")
+                abbrechen(desktop::qText(katalog::Text::RenderZuVieleFarben)
                               .arg(pos));
         }
         // GIF delays count hundredths of a second; a step of one position is 20 ms.

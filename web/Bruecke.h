@@ -70,6 +70,9 @@ using emscripten::val;
     X(bildpunkte)                                                                                      \
     X(adresseLesen)                                                                                    \
     X(adresse)                                                                                         \
+    /* The language: chosen before the window is described, and the address in the other one. */     \
+    X(spracheWaehlen)                                                                                  \
+    X(spracheUmschalten)                                                                               \
     X(ansageFaellig)                                                                                   \
     /* Playing t: the play button (or Space on the track bar), and a tick of the page's clock. */      \
     X(abspielenGewaehlt)                                                                               \

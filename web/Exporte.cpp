@@ -15,6 +15,7 @@
 #include "core/fenster/Startzustand.h"
 #include "core/fenster/TForm1.h"
 #include "core/plot/Zustand.h"
+#include "core/texte/Katalog.h"
 
 #include <emscripten/bind.h>
 
@@ -50,7 +51,7 @@ void start(val empfaenger, int faktor, const std::string& trenner)
     seite.reset();
     plot::zustandZuruecksetzen();
     fenster::behandlerZuruecksetzen();
-    basis::dezimaltrenner = trenner == "," ? "," : ".";
+    basis::dezimaltrenner = basis::dezimaltrennerFuer(trenner == "," ? "," : ".");
     seite = std::make_unique<Seite>(std::move(empfaenger), faktor);
     seite->form.starten();
     seite->form.ersteDarstellung();
@@ -62,7 +63,7 @@ val beispielGewaehlt(int index)
 {
     if (seite)
         seite->form.beispielGewaehlt(index);
-    return feldstand(fenster::feldMitEintrag(fenster::Beispieleintraege, index));
+    return feldstand(fenster::feldMitEintrag(fenster::Beispieleintraege(), index));
 }
 
 void klappenGewaehlt(int index)
@@ -157,7 +158,7 @@ val umbrechen(const std::string& text, double breite, val breiteVon)
 /// { text, anfang, ende, itemIndex }.
 val beispielBearbeitet(const std::string& text, int cursor, bool eingefuegt)
 {
-    const fenster::Feldstand f = fenster::feldBearbeitet(fenster::Beispieleintraege, text, cursor, eingefuegt);
+    const fenster::Feldstand f = fenster::feldBearbeitet(fenster::Beispieleintraege(), text, cursor, eingefuegt);
     if (seite)
         seite->form.beispielGewaehlt(f.itemIndex);
     return feldstand(f);
@@ -218,6 +219,29 @@ void formelEingegeben(int feld, const std::string& text)
 }
 
 // Exercises.
+
+/// Chooses the language of the texts before the window is described: the address's, else
+/// the remembered one ("de", "en" or ""), else German; returns it as "de" or "en".
+std::string spracheWaehlen(const std::string& fragment, const std::string& gemerkt)
+{
+    katalog::sprache = fenster::spracheWaehlen(fragment, gemerkt);
+    return std::string(katalog::kuerzel(katalog::sprache));
+}
+
+/// The fragment that opens what the window shows now in the other language, and that
+/// language ("de" or "en"): { adresse, sprache }. The page remembers the language and
+/// opens the address, so that the example, the folding, t, the formulas and the colours
+/// stay as they are.
+val spracheUmschalten()
+{
+    fenster::Startzustand z = seite ? fenster::zustandVon(seite->form) : fenster::Startzustand{};
+    const katalog::Sprache andere = katalog::sprache == katalog::Sprache::De ? katalog::Sprache::En : katalog::Sprache::De;
+    z.sprache = andere;
+    val v = val::object();
+    v.set("adresse", fenster::adresseSchreiben(z));
+    v.set("sprache", std::string(katalog::kuerzel(andere)));
+    return v;
+}
 
 /// The toggle "Übung": a new series, or the series left.
 void uebungGewaehlt()

@@ -4,6 +4,7 @@
 
 #include "core/basis/Farben.h"
 #include "core/fenster/Aufbau.h"
+#include "core/texte/Katalog.h"
 
 #include <string>
 #include <vector>
@@ -23,8 +24,14 @@ using emscripten::val;
 val fensterbeschreibung()
 {
     val a = val::object();
-    a.set("anwendungsname", fenster::anwendungsname);
-    a.set("listenknopfName", fenster::listenknopfName);
+    a.set("anwendungsname", fenster::anwendungsname());
+    a.set("listenknopfName", fenster::listenknopfName());
+    // The page's own lines and its language switch, in the language in force.
+    val texte = val::object();
+    texte.set("sprache", std::string(katalog::kuerzel(katalog::sprache)));
+    texte.set("beendet", katalog::text(katalog::Text::Beendet));
+    texte.set("neustart", katalog::text(katalog::Text::Neustart));
+    a.set("texte", texte);
     a.set("clientflaeche", rechteck(fenster::clientflaeche));
     a.set("zeichenflaeche", rechteck(fenster::zeichenflaeche));
     a.set("schriftgroesse", fenster::schriftgroesse);
@@ -39,7 +46,10 @@ val fensterbeschreibung()
     bereich.set("seitenschritt", fenster::zeitbereich.seitenschritt);
     a.set("zeitbereich", bereich);
     val liste = val::array();
-    for (const fenster::Steuerelement& s : fenster::Fensteraufbau()) {
+    // The page's language switch stands in the example's panel, after the example box.
+    std::vector<fenster::Steuerelement> steuerelemente = fenster::Fensteraufbau();
+    steuerelemente.push_back(fenster::sprachschalter());
+    for (const fenster::Steuerelement& s : steuerelemente) {
         val e = val::object();
         e.set("name", s.name);
         e.set("art", std::string(artName(s.art)));
@@ -106,7 +116,7 @@ val fensterbeschreibung()
     uebung.set("formeln", fenster::uebungFormeln);
     uebung.set("link", fenster::uebungLink);
     uebung.set("weiter", fenster::uebungWeiter);
-    uebung.set("linktext", fenster::UebungLinkText);
+    uebung.set("linktext", fenster::UebungLinkText());
     a.set("uebung", uebung);
     return a;
 }

@@ -9,6 +9,7 @@
 #include "core/fenster/Beispielfeld.h"
 #include "core/fenster/Texte.h"
 #include "core/plot/Zustand.h"
+#include "core/texte/Katalog.h"
 
 #include <emscripten/emscripten.h>
 
@@ -164,7 +165,7 @@ void Seite::fensterschriftSetzen(const canvas::TFont& s)
 
 void Seite::beispielSetzen(int i)
 {
-    seite_.beispiel(feldstand(fenster::feldMitEintrag(fenster::Beispieleintraege, i)));
+    seite_.beispiel(feldstand(fenster::feldMitEintrag(fenster::Beispieleintraege(), i)));
 }
 
 void Seite::memoSetzen(const std::vector<std::string>& zeilen, bool nurLesen)
@@ -261,7 +262,7 @@ void Seite::dateiSchreiben(const std::string& name, const std::vector<std::uint8
 {
     // A view on the module's memory: the page copies the bytes before it returns.
     if (!seite_.datei(name, val(emscripten::typed_memory_view(daten.size(), daten.data()))))
-        throw basis::Laufzeitfehler("Datei \"" + name + "\" kann nicht heruntergeladen werden");
+        throw basis::Laufzeitfehler(katalog::fuellen(katalog::Text::DateiNichtHerunterladbar, {name}));
 }
 
 void Seite::farbenMelden()

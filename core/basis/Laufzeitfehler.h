@@ -1,10 +1,11 @@
 #pragma once
-// Run-time errors of the classic run-time library, with their German texts (UTF-8).
+// Run-time errors of the classic run-time library, with their texts from the catalogue.
 // Checked integer arithmetic, checked narrowing and checked real-to-integer
 // conversions throw them; a handler ends at such an error and the default
 // error report shows the text with a full stop (see core/fenster/Behandler.h).
 
 #include <cmath>
+#include "core/texte/Katalog.h"
 #include <cstdint>
 #include <exception>
 #include <limits>
@@ -24,24 +25,24 @@ private:
 
 /// An array index or a value outside its declared range.
 struct BereichsFehler : Laufzeitfehler {
-    BereichsFehler() : Laufzeitfehler("Fehler bei Bereichsprüfung") {}
+    BereichsFehler() : Laufzeitfehler(katalog::text(katalog::Text::BereichsFehler)) {}
 };
 
 /// An integer operation whose result does not fit its type.
 struct UeberlaufFehler : Laufzeitfehler {
-    UeberlaufFehler() : Laufzeitfehler("Integerüberlauf") {}
+    UeberlaufFehler() : Laufzeitfehler(katalog::text(katalog::Text::UeberlaufFehler)) {}
 };
 
 struct GleitkommaUngueltig : Laufzeitfehler {
-    GleitkommaUngueltig() : Laufzeitfehler("Ungültige Gleitkommaoperation") {}
+    GleitkommaUngueltig() : Laufzeitfehler(katalog::text(katalog::Text::GleitkommaUngueltig)) {}
 };
 
 struct GleitkommaDivisionDurchNull : Laufzeitfehler {
-    GleitkommaDivisionDurchNull() : Laufzeitfehler("Gleitkommadivision durch Null") {}
+    GleitkommaDivisionDurchNull() : Laufzeitfehler(katalog::text(katalog::Text::DivisionDurchNull)) {}
 };
 
 struct GleitkommaUeberlauf : Laufzeitfehler {
-    GleitkommaUeberlauf() : Laufzeitfehler("Gleitkommaüberlauf") {}
+    GleitkommaUeberlauf() : Laufzeitfehler(katalog::text(katalog::Text::GleitkommaUeberlauf)) {}
 };
 
 /// The checks below throw through these, out of line, so that a check inlined into a

@@ -1,5 +1,7 @@
 #include "core/basis/Zahlenformat.h"
 
+#include "core/texte/Katalog.h"
+
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -8,6 +10,11 @@
 namespace kivora::basis {
 
 std::string dezimaltrenner = ".";
+
+std::string dezimaltrennerFuer(std::string_view ausGebietsschema)
+{
+    return katalog::sprache == katalog::Sprache::En ? "." : std::string(ausGebietsschema);
+}
 
 namespace {
 

@@ -10,11 +10,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kivora::basis {
 
 /// The decimal separator of the fixed-point patterns ("." until a front-end sets it).
 extern std::string dezimaltrenner;
+
+/// The decimal separator for a user whose number format has `ausGebietsschema`: German
+/// keeps it, English always writes the point.
+std::string dezimaltrennerFuer(std::string_view ausGebietsschema);
 
 std::string formatD(std::int64_t n);
 std::string formatFest(Extended v, int nachkommastellen, const std::string& trenner);

@@ -59,32 +59,31 @@ std::string Ansage(const Ansagestand& vorher, const Ansagestand& jetzt, std::str
         text += s;
     };
     const auto signal = [](char gefaltet) {
-        return std::string(gefaltet == 'e' ? "das Eingangs-Signal e(t)" : "die Einheits-Impuls-Antwort g(t)");
+        return katalog::text(gefaltet == 'e' ? katalog::Text::SignalE : katalog::Text::SignalG);
     };
 
     if (jetzt.uebung != vorher.uebung)
-        satz(jetzt.uebung.empty() ? UebungAusAnsage : jetzt.uebung);
+        satz(jetzt.uebung.empty() ? UebungAusAnsage() : jetzt.uebung);
     // In an exercise the fields stand behind the form: its sentence says the formulas.
     if (jetzt.beispiel != vorher.beispiel && jetzt.eigene) {
         if (jetzt.uebung.empty())
-            satz("Beispiel Nr. 4 gewählt: eigene Signale. An der Stelle des Textfelds stehen die Eingabefelder "
-             + steuerelement("E_e").zugangsname + " und " + steuerelement("E_g").zugangsname + ".");
+            satz(katalog::fuellen(katalog::Text::AnsageEigene,
+                                {steuerelement("E_e").zugangsname, steuerelement("E_g").zugangsname}));
     } else if (jetzt.beispiel != vorher.beispiel && jetzt.beispiel >= 1)
-        satz("Beispiel Nr. " + std::to_string(jetzt.beispiel) + " gewählt. Seine Erklärung steht im Textfeld "
-             + steuerelement("M_bsp").zugangsname + ".");
+        satz(katalog::fuellen(katalog::Text::AnsageBeispiel,
+                            {std::to_string(jetzt.beispiel), steuerelement("M_bsp").zugangsname}));
     if (jetzt.gefaltet != vorher.gefaltet && jetzt.gefaltet != 0) {
         if (vorher.gefaltet == 0)
-            satz("Gefaltet wird " + signal(jetzt.gefaltet) + ". Der Zeitregler " + steuerelement("TB_zeit").zugangsname
-                 + " ist jetzt da.");
+            satz(katalog::fuellen(katalog::Text::AnsageGefaltetErstmals,
+                                {signal(jetzt.gefaltet), steuerelement("TB_zeit").zugangsname}));
         else
-            satz("Gefaltet wird jetzt " + signal(jetzt.gefaltet) + ".");
+            satz(katalog::fuellen(katalog::Text::AnsageGefaltet, {signal(jetzt.gefaltet)}));
     }
     if (jetzt.dunkel != vorher.dunkel)
-        satz(jetzt.dunkel ? "Dunkle Farben: schwarzer Hintergrund, e gelb, g türkis, Produkt silbern, a(t) magenta."
-                          : "Helle Farben: weißer Hintergrund, e rot, g türkis, Produkt grün, a(t) violett.");
+        satz(katalog::text(jetzt.dunkel ? katalog::Text::AnsageDunkel : katalog::Text::AnsageHell));
     if (jetzt.spielt != vorher.spielt)
-        satz(jetzt.spielt ? "t läuft, der Knopf heißt jetzt " + anhaltenName + "."
-                          : "Angehalten, der Knopf heißt jetzt " + abspielenName + ".");
+        satz(jetzt.spielt ? katalog::fuellen(katalog::Text::AnsageSpielt, {anhaltenName()})
+                          : katalog::fuellen(katalog::Text::AnsageAngehalten, {abspielenName()}));
 
     // A refused formula: its field and what is wrong; the picture stays as it was.
     for (std::size_t f = 0; f < jetzt.fehler.size(); ++f)
@@ -95,7 +94,7 @@ std::string Ansage(const Ansagestand& vorher, const Ansagestand& jetzt, std::str
     // The prediction: the mode, then what is new under its fields, then the answer of
     // "Prüfen" (the fields' errors are in it already).
     if (jetzt.vorhersage != vorher.vorhersage)
-        satz(jetzt.vorhersage ? VorhersageAnAnsage() : VorhersageAusAnsage);
+        satz(jetzt.vorhersage ? VorhersageAnAnsage() : VorhersageAusAnsage());
     for (std::size_t k = 0; k < jetzt.vorhersagefehler.size(); ++k)
         if (jetzt.vorhersage && !jetzt.vorhersagefehler[k].empty()
             && jetzt.vorhersagefehler[k] != vorher.vorhersagefehler[k] && jetzt.pruefung == vorher.pruefung)
@@ -110,7 +109,7 @@ std::string Ansage(const Ansagestand& vorher, const Ansagestand& jetzt, std::str
     // place of the time, so that the next step's announcement comes at its pace.
     bool fallGesagt = false;
     if (jetzt.grenzen != vorher.grenzen)
-        satz(jetzt.grenzen ? GrenzenAnAnsage(jetzt.fall) : GrenzenAusAnsage);
+        satz(jetzt.grenzen ? GrenzenAnAnsage(jetzt.fall) : GrenzenAusAnsage());
     else if (jetzt.grenzen && jetzt.fall != vorher.fall && !jetzt.fall.empty()) {
         satz(jetzt.fall + ".");
         fallGesagt = true;

@@ -3,6 +3,7 @@
 #include "core/fenster/Texte.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <stdexcept>
 
@@ -24,7 +25,7 @@ const Steuerelement& steuerelement_in(const std::vector<Steuerelement>& t, std::
 /// sentence of the label above it.
 std::string gruppenname()
 {
-    return Label2Text.substr(Label2Text.find("2. Wählen"));
+    return Label2Anweisung();
 }
 
 std::vector<Steuerelement> aufbauen()
@@ -48,18 +49,18 @@ std::vector<Steuerelement> aufbauen()
     {
         Steuerelement& s = neu("bild", Zeichenflaeche, "", zeichenflaeche);
         s.schrift = Schriftrolle::Keine;
-        s.zugangsbeschreibung = Bildlegende;
+        s.zugangsbeschreibung = Bildlegende();
     }
     {
         Steuerelement& s = neu("B_beenden", Knopf, "", {647, 689, 360, 41});
         s.gespeichert = Rechteck{643, 689, 373, 41};
-        s.text = " Programm  beenden";
-        s.gespeicherterText = "Beenden";
+        s.text = katalog::text(katalog::Text::Beenden);
+        s.gespeicherterText = katalog::text(katalog::Text::BeendenGespeichert);
         s.tabfolge = 0;
     }
     {
         Steuerelement& s = neu("B_invert", Knopf, "", {847, 672, 160, 25});
-        s.text = "Anzeige invertieren";
+        s.text = katalog::text(katalog::Text::Invertieren);
         s.tabfolge = 2;
         s.sichtbar = false;
         // Beside the save button, under the track bar's right part.
@@ -67,7 +68,7 @@ std::vector<Steuerelement> aufbauen()
     }
     {
         Steuerelement& s = neu("B_bmp", Knopf, "", {647, 641, 360, 25});
-        s.text = "Bildschirm-Anzeige  als  BITMAP- DATEI  speichern";
+        s.text = katalog::text(katalog::Text::Bitmap);
         s.tabfolge = 1;
         s.sichtbar = false;
         // Under the column of controls, as wide as the quit button.
@@ -83,18 +84,18 @@ std::vector<Steuerelement> aufbauen()
         s.farbe = clFuchsia;
         s.schrift = Schriftrolle::Keine;
     }
-    neu("Label1", Label, "P_wahl", {48, 12, 180, 16}).text = Label1Text;
+    neu("Label1", Label, "P_wahl", {48, 12, 180, 16}).text = Label1Text();
     {
         Steuerelement& s = neu("CB_bsp", Kombifeld, "P_wahl", {234, 8, 79, 24});
-        s.eintraege = Beispieleintraege;
+        s.eintraege = Beispieleintraege();
         s.schrift = Schriftrolle::Fenster;
         s.tabfolge = 3;
-        s.zugangsname = "Beispiel";
-        s.zugangsbeschreibung = Label1Text;
+        s.zugangsname = katalog::text(katalog::Text::BeispielName);
+        s.zugangsbeschreibung = Label1Text();
     }
     {
         Steuerelement& s = neu("RG_klapp", Radiogruppe, "", {643, 541, 373, 70});
-        s.eintraege = Klappeintraege;
+        s.eintraege = Klappeintraege();
         s.farbe = clSkyBlue;
         s.tabfolge = 4;
         s.zugangsname = gruppenname();
@@ -103,7 +104,7 @@ std::vector<Steuerelement> aufbauen()
         Steuerelement& s = neu("M_bsp", Memo, "", {643, 217, 373, 232});
         s.farbe = clYellow;
         s.tabfolge = 5;
-        s.zugangsname = "Text zum Beispiel";
+        s.zugangsname = katalog::text(katalog::Text::MemoName);
     }
     // The editor of the own pair lies over the memo, in its rectangle and colour, shown
     // while " Nr. 4" is chosen. Each field has its caption on the left and its error line
@@ -122,16 +123,16 @@ std::vector<Steuerelement> aufbauen()
         s.schrift = Schriftrolle::Fenster;
         s.tabfolge = tab;
         s.zugangsname = feld + "(t)";
-        s.zugangsbeschreibung = EigeneHilfe;
+        s.zugangsbeschreibung = EigeneHilfe();
         Steuerelement& f = neu("L_fehler_" + feld, Fehlerzeile, "P_eigene", {80, oben + 26, 285, 34});
-        f.zugangsname = "Fehler in " + feld + "(t)";
+        f.zugangsname = katalog::fuellen(katalog::Text::FehlerIn, {feld + "(t)"});
         f.bezug = "E_" + feld;
     };
-    formelfeld("e", EigeneBeschriftungE, 8, 6);
-    formelfeld("g", EigeneBeschriftungG, 76, 7);
+    formelfeld("e", EigeneBeschriftungE(), 8, 6);
+    formelfeld("g", EigeneBeschriftungG(), 76, 7);
     {
         Steuerelement& s = neu("L_hilfe", Label, "P_eigene", {8, 144, 357, 80});
-        s.text = EigeneHilfe;
+        s.text = EigeneHilfe();
         s.umbruch = true;
     }
     {
@@ -141,7 +142,7 @@ std::vector<Steuerelement> aufbauen()
     }
     {
         Steuerelement& s = neu("Label2", Label, "P_text1", {16, 8, 344, 80});
-        s.text = Label2Text;
+        s.text = Label2Text();
         s.farbe = clSkyBlue;
         s.umbruch = true;
     }
@@ -152,12 +153,12 @@ std::vector<Steuerelement> aufbauen()
     }
     {
         Steuerelement& s = neu("Label3", Label, "Panel2", {10, 8, 329, 112});
-        s.text = Label3Text;
+        s.text = Label3Text();
         s.umbruch = true;
     }
     {
         Steuerelement& s = neu("Label4", Label, "Panel2", {16, 120, 323, 32});
-        s.text = Label4Text;
+        s.text = Label4Text();
         s.umbruch = true;
     }
     {
@@ -171,14 +172,14 @@ std::vector<Steuerelement> aufbauen()
         s.gespeichert = Rechteck{16, 3, 540, 20};
         s.schrift = Schriftrolle::Keine;
         s.tabfolge = 8;
-        s.zugangsname = "Zeit t";
+        s.zugangsname = katalog::text(katalog::Text::ZeitName);
     }
     {
         // In the free right end of the track bar's panel, shown and hidden with it.
         Steuerelement& s = neu("B_abspielen", Abspielknopf, "PTB", {572, 3, 44, 24});
         s.schrift = Schriftrolle::Keine;
         s.tabfolge = 9;
-        s.zugangsname = abspielenName;
+        s.zugangsname = abspielenName();
     }
     {
         Steuerelement& s = neu("Panel3", Panel, "", {643, 610, 373, 65});
@@ -187,7 +188,7 @@ std::vector<Steuerelement> aufbauen()
     }
     {
         Steuerelement& s = neu("Label6", Label, "Panel3", {24, 16, 274, 48});
-        s.text = Label6Text;
+        s.text = Label6Text();
         s.umbruch = true;
     }
     // Predict, then check: the form covers the integral's explanation and the upper part
@@ -203,7 +204,7 @@ std::vector<Steuerelement> aufbauen()
     }
     {
         Steuerelement& s = neu("L_vorhersage", Label, vorhersagePanel, {10, 4, 353, 32});
-        s.text = VorhersageAnleitung;
+        s.text = VorhersageAnleitung();
         s.umbruch = true;
     }
     for (std::size_t k = 0; k < vorhersageFelder.size(); ++k) {
@@ -211,17 +212,17 @@ std::vector<Steuerelement> aufbauen()
         const int oben = 38 + 70 * zeile, links = spalte == 0 ? 10 : 200;
         const std::string endung = vorhersageFelder[k].substr(2);
         Steuerelement& l = neu("L_" + endung, Label, vorhersagePanel, {links, oben, spalte == 0 ? 185 : 163, 16});
-        l.text = Vorhersagebeschriftungen[k];
+        l.text = Vorhersagebeschriftungen()[k];
         l.bezug = vorhersageFelder[k];
         Steuerelement& feld = neu(vorhersageFelder[k], Eingabefeld, vorhersagePanel, {links, oben + 16, 100, 22});
         feld.tabfolge = 13 + static_cast<int>(k);
-        feld.zugangsname = Vorhersagefragen[k];
-        feld.zugangsbeschreibung = Vorhersagehilfen[k];
+        feld.zugangsname = Vorhersagefragen()[k];
+        feld.zugangsbeschreibung = Vorhersagehilfen()[k];
         neu(vorhersageFehler[k], Fehlerzeile, vorhersagePanel, {10, oben + 38 + 15 * spalte, 353, 15}).bezug = vorhersageFelder[k];
     }
     {
         Steuerelement& s = neu("B_pruefen", Knopf, vorhersagePanel, {303, 123, 60, 24});
-        s.text = PruefenText;
+        s.text = PruefenText();
         s.tabfolge = 17;
     }
     neu(vorhersageUrteil, Meldung, vorhersagePanel, {10, 178, 353, 110});
@@ -238,14 +239,14 @@ std::vector<Steuerelement> aufbauen()
     neu(uebungLink, Meldung, uebungPanel, {10, 57, 353, 15});
     {
         Steuerelement& s = neu(uebungWeiter, Knopf, "", {647, 420, 125, 25});
-        s.text = NaechsteText;
+        s.text = NaechsteText();
         s.tabfolge = 18;
         s.sichtbar = false;
     }
     {
         Steuerelement& s = neu(vorhersageSchalter, Umschalter, "", {936, 420, 76, 25});
-        s.text = VorhersageText;
-        s.zugangsname = VorhersageText;
+        s.text = VorhersageText();
+        s.zugangsname = VorhersageText();
         s.tabfolge = 10;
     }
     // The view of the limits: its toggle stands left of the prediction's, in the memo's free
@@ -253,14 +254,14 @@ std::vector<Steuerelement> aufbauen()
     // place (the behaviour moves it under the prediction's form while both are on).
     {
         Steuerelement& s = neu(grenzenSchalter, Umschalter, "", {858, 420, 76, 25});
-        s.text = GrenzenText;
-        s.zugangsname = GrenzenText;
+        s.text = GrenzenText();
+        s.zugangsname = GrenzenText();
         s.tabfolge = 11;
     }
     {
         Steuerelement& s = neu(uebungSchalter, Umschalter, "", {780, 420, 76, 25});
-        s.text = UebungText;
-        s.zugangsname = UebungText;
+        s.text = UebungText();
+        s.zugangsname = UebungText();
         s.tabfolge = 12;
     }
     {
@@ -282,6 +283,18 @@ std::vector<Steuerelement> aufbauen()
 }
 
 } // namespace
+
+Steuerelement sprachschalter()
+{
+    Steuerelement s;
+    s.name = "B_sprache";
+    s.art = Art::Knopf;
+    s.eltern = "P_wahl";
+    s.lage = {318, 8, 50, 24};
+    s.text = katalog::text(katalog::Text::Sprachschalter);
+    s.zugangsname = katalog::text(katalog::Text::SprachschalterName);
+    return s;
+}
 
 const std::vector<Tastenbefehl>& Tastenbelegung()
 {
@@ -306,8 +319,13 @@ const std::vector<Vieleck>& abspielsymbol(bool spielt)
 
 const std::vector<Steuerelement>& Fensteraufbau()
 {
-    static const std::vector<Steuerelement> aufbau = aufbauen();
-    return aufbau;
+    // One description per language, built at its first use: the page switches the
+    // language while it runs.
+    static std::array<std::vector<Steuerelement>, 2> aufbau;
+    std::vector<Steuerelement>& t = aufbau[static_cast<std::size_t>(katalog::sprache)];
+    if (t.empty())
+        t = aufbauen();
+    return t;
 }
 
 const Steuerelement& steuerelement(std::string_view name)

@@ -13,6 +13,7 @@
 #include "core/basis/Farben.h"
 #include "core/basis/Geometrie.h"
 #include "core/signale/Formel.h"
+#include "core/texte/Katalog.h"
 
 #include <array>
 #include <optional>
@@ -136,9 +137,9 @@ inline constexpr basis::Rechteck zeichenflaeche{0, 0, 630, 710};
 inline constexpr basis::Rechteck gespeichertesFenster{192, 107, 1015, 760};
 
 /// The window's name where a page or a menu names the program.
-inline const std::string anwendungsname = "KIVORA_2 Faltungsintegral";
+inline const std::string& anwendungsname() { return katalog::text(katalog::Text::Anwendungsname); }
 /// The example box's drop-down arrow, where a front-end shows it as a control of its own.
-inline const std::string listenknopfName = "Beispiele zeigen";
+inline const std::string& listenknopfName() { return katalog::text(katalog::Text::Listenknopf); }
 /// The prediction's controls: the form's panel, its fields and the lines under them (in the
 /// order of `plot::fragen`), and the verdict.
 inline const std::string vorhersagePanel = "P_vorhersage";
@@ -171,8 +172,13 @@ inline const std::string uebungFormeln = "L_uebung_formeln";
 inline const std::string uebungLink = "L_uebung_link";
 inline const std::string uebungWeiter = "B_naechste";
 /// The play button's accessible name while stopped and while playing.
-inline const std::string abspielenName = "Abspielen";
-inline const std::string anhaltenName = "Anhalten";
+inline const std::string& abspielenName() { return katalog::text(katalog::Text::Abspielen); }
+inline const std::string& anhaltenName() { return katalog::text(katalog::Text::Anhalten); }
+
+/// The page's language switch "DE | EN" at the right end of the example's panel, after the
+/// example box in the focus order. No control of the desktop's window, which takes its
+/// language from `--lang` at start.
+Steuerelement sprachschalter();
 
 /// The keys of the window, each with the control it works.
 const std::vector<Tastenbefehl>& Tastenbelegung();

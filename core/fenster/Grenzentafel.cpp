@@ -24,7 +24,7 @@ std::string grenzenIntegral()
     const basis::Extended t = plot::aktuelleZeit();
     const plot::Fall& fall = liste[plot::fallBei(liste, t)];
     if (!fall.ueberlappen())
-        return GrenzenKeineUeberlappung;
+        return GrenzenKeineUeberlappung();
     return GrenzenIntegral(plot::bild.klapp_e, plot::grenzeText(*fall.unten), plot::grenzeText(*fall.oben));
 }
 
@@ -46,7 +46,7 @@ std::string grenzentafelText()
     if (alles && liste[jetzt].ueberlappen()) {
         // Only the own pair has no closed form: a(t) is its sum of samples.
         const auto form = plot::geschlosseneForm(t);
-        text += "\n" + (form ? form->text : GrenzenNumerisch);
+        text += "\n" + (form ? form->text : GrenzenNumerisch());
     }
     return text;
 }

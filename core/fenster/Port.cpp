@@ -1,4 +1,5 @@
 #include "core/fenster/Port.h"
+#include "core/texte/Katalog.h"
 
 #include <algorithm>
 
@@ -7,9 +8,9 @@ namespace kivora::fenster {
 std::string knopfText(Dialogknopf k)
 {
     switch (k) {
-    case Dialogknopf::OK: return "OK";
-    case Dialogknopf::Ja: return "&Ja";
-    case Dialogknopf::Nein: return "&Nein";
+    case Dialogknopf::OK: return katalog::text(katalog::Text::KnopfOk);
+    case Dialogknopf::Ja: return katalog::text(katalog::Text::KnopfJa);
+    case Dialogknopf::Nein: return katalog::text(katalog::Text::KnopfNein);
     }
     return {};
 }
@@ -17,9 +18,9 @@ std::string knopfText(Dialogknopf k)
 std::string titelFuer(DialogArt art)
 {
     switch (art) {
-    case DialogArt::Information: return "Informationen";
-    case DialogArt::Bestaetigung: return "Bestätigen";
-    case DialogArt::Warnung: return "Warnung";
+    case DialogArt::Information: return katalog::text(katalog::Text::TitelInformation);
+    case DialogArt::Bestaetigung: return katalog::text(katalog::Text::TitelBestaetigung);
+    case DialogArt::Warnung: return katalog::text(katalog::Text::TitelWarnung);
     case DialogArt::Fehler: return anwendungsTitel;
     }
     return {};

@@ -1,4 +1,5 @@
 #include "core/fenster/Startzustand.h"
+#include "core/texte/Katalog.h"
 
 #include "core/basis/Text.h"
 #include "core/fenster/TForm1.h"
@@ -90,6 +91,9 @@ Startzustand zustandVon(const TForm1& form)
     z.zurueckgeschaltet = !plot::bild.dunkel && (plot::bild.farbe_g != basis::clBlue || plot::bild.farbe_achse != basis::clGray);
     z.vorhersage = plot::vorhersage_an;
     z.grenzen = plot::grenzen_an;
+    // Only English is written: an address without the part opens German.
+    if (katalog::sprache != katalog::Sprache::De)
+        z.sprache = katalog::sprache;
     if (form.CB_bsp.ItemIndex >= 0)
         z.beispiel = form.CB_bsp.ItemIndex + 1;
     // The formulas drawn, not the fields' texts: a refused text leaves the last good
@@ -156,7 +160,7 @@ Startzustand optionenLesen(const Optionswerte& werte)
     if (werte.beispiel) {
         z.beispiel = ganzzahlLesen(*werte.beispiel, 0, 4);
         if (!z.beispiel)
-            throw Optionsfehler{"--example must be 0, 1, 2, 3 or 4, not '" + *werte.beispiel + "'"};
+            throw Optionsfehler{katalog::fuellen(katalog::Text::OptionBeispiel, {*werte.beispiel})};
     }
     if (werte.klappen) {
         const std::string& f = *werte.klappen;
@@ -167,13 +171,20 @@ Startzustand optionenLesen(const Optionswerte& werte)
         else if (f == "g")
             z.klappen = plot::Faltung::G;
         else
-            throw Optionsfehler{"--fold must be none, e or g, not '" + f + "'"};
+            throw Optionsfehler{katalog::fuellen(katalog::Text::OptionFaltung, {f})};
     }
     if (werte.position) {
         z.position = ganzzahlLesen(*werte.position, zeitbereich.anfang, zeitbereich.ende);
         if (!z.position)
-            throw Optionsfehler{"--position must be a whole number from " + std::to_string(zeitbereich.anfang) + " to "
-                                + std::to_string(zeitbereich.ende) + ", not '" + *werte.position + "'"};
+            throw Optionsfehler{katalog::fuellen(katalog::Text::OptionPosition, {std::to_string(zeitbereich.anfang),
+                                                                   std::to_string(zeitbereich.ende), *werte.position})};
+    }
+    if (werte.sprache) {
+        z.sprache = katalog::spracheAus(*werte.sprache);
+        if (!z.sprache)
+            throw Optionsfehler{katalog::fuellen(katalog::Text::OptionSprache, {*werte.sprache})};
+        // A formula's error below is told in the language chosen.
+        katalog::sprache = *z.sprache;
     }
     for (const auto& [option, wert, ziel] : {std::tuple{"--e", &werte.e, &z.e}, std::tuple{"--g", &werte.g, &z.g}}) {
         if (!*wert)
@@ -185,16 +196,16 @@ Startzustand optionenLesen(const Optionswerte& werte)
     if (werte.uebung) {
         const auto same = uebung::sameLesen(*werte.uebung);
         if (!same)
-            throw Optionsfehler{"--exercise must be a whole number from 1 to " + std::to_string(uebung::hoechster_same)
-                                + ", not '" + *werte.uebung + "'"};
+            throw Optionsfehler{katalog::fuellen(katalog::Text::OptionExercise,
+                                                 {std::to_string(uebung::hoechster_same), *werte.uebung})};
         z.uebung = Uebungsstart{*same, 1, uebung::generatorversion};
     }
     if (werte.nummer) {
         if (!z.uebung)
-            throw Optionsfehler{"--number needs --exercise"};
+            throw Optionsfehler{katalog::text(katalog::Text::OptionNumberOhne)};
         const auto nr = uebung::nummerLesen(*werte.nummer);
         if (!nr)
-            throw Optionsfehler{"--number must be 1, 2, 3, 4 or 5, not '" + *werte.nummer + "'"};
+            throw Optionsfehler{katalog::fuellen(katalog::Text::OptionNumber, {*werte.nummer})};
         z.uebung->nr = *nr;
     }
     return z;
@@ -228,14 +239,14 @@ void argumentPruefen(std::string_view argument)
             gezeigt += {'\\', 'x', ziffern[b >> 4], ziffern[b & 15]};
         }
     }
-    throw Optionsfehler{"'" + gezeigt + "' is not UTF-8 text; names and values must be UTF-8"};
+    throw Optionsfehler{katalog::fuellen(katalog::Text::OptionKeinUtf8, {gezeigt})};
 }
 
 void einmalPruefen(const std::vector<std::string>& namen)
 {
     for (auto it = namen.begin(); it != namen.end(); ++it)
         if (std::find(namen.begin(), it, *it) != it)
-            throw Optionsfehler{"--" + *it + " is given more than once; give each option once"};
+            throw Optionsfehler{katalog::fuellen(katalog::Text::OptionDoppelt, {*it})};
 }
 
 // ---------------------------------------------------------------------------------------
@@ -332,7 +343,7 @@ Adresslesung adresseLesen(std::string_view fragment)
         fragment = fragment.substr(0, adresseLaengeMax);
     }
     const auto uebergehen = [&l](std::string_view teil, const std::string& grund) {
-        l.warnungen.push_back("\"" + std::string(teil) + "\" (" + grund + ")");
+        l.warnungen.push_back(katalog::fuellen(katalog::Text::AdresseTeil, {teil, grund}));
     };
     std::optional<std::string> same, nr, version; // read together once every part is known
     while (!fragment.empty()) {
@@ -345,19 +356,19 @@ Adresslesung adresseLesen(std::string_view fragment)
         // Escapes whose bytes are no UTF-8 would put characters into a field (or the
         // warning) that the link never had: the part is passed over, named as written.
         if (!istUtf8(teil)) {
-            uebergehen(roh, "die %-Folgen ergeben kein UTF-8");
+            uebergehen(roh, katalog::text(katalog::Text::AdresseKeinUtf8));
             continue;
         }
         const std::size_t gleich = teil.find('=');
         const std::string name = teil.substr(0, gleich);
         const std::string wert = gleich == std::string::npos ? std::string() : teil.substr(gleich + 1);
         if (gleich == std::string::npos) {
-            uebergehen(teil, "erwartet wird name=wert");
+            uebergehen(teil, katalog::text(katalog::Text::AdresseNameWert));
         } else if (name == "beispiel") {
             if (const auto b = ganzzahlLesen(wert, 0, 4))
                 l.zustand.beispiel = b;
             else
-                uebergehen(teil, "beispiel ist 0, 1, 2, 3 oder 4");
+                uebergehen(teil, katalog::text(katalog::Text::AdresseBeispiel));
         } else if (name == "e") {
             l.zustand.e = wert;
         } else if (name == "g") {
@@ -368,46 +379,51 @@ Adresslesung adresseLesen(std::string_view fragment)
             else if (wert == "g")
                 l.zustand.klappen = plot::Faltung::G;
             else
-                uebergehen(teil, "gefaltet ist e oder g");
+                uebergehen(teil, katalog::text(katalog::Text::AdresseGefaltet));
         } else if (name == "t") {
             if (const auto p = zeitLesen(wert))
                 l.zustand.position = p;
             else
-                uebergehen(teil, "t ist eine Zeit in Sekunden, etwa t=2.50 oder t=-1,24");
+                uebergehen(teil, katalog::text(katalog::Text::AdresseZeit));
         } else if (name == "dunkel") {
             if (wert == "1" || wert == "0") {
                 l.zustand.dunkel = wert == "1";
                 l.zustand.zurueckgeschaltet = wert == "0";
             } else
-                uebergehen(teil, "dunkel ist 1 oder 0");
+                uebergehen(teil, katalog::text(katalog::Text::AdresseDunkel));
         } else if (name == "vorhersage") {
             if (wert == "1" || wert == "0")
                 l.zustand.vorhersage = wert == "1";
             else
-                uebergehen(teil, "vorhersage ist 1 oder 0");
+                uebergehen(teil, katalog::text(katalog::Text::AdresseVorhersage));
         } else if (name == "grenzen") {
             if (wert == "1" || wert == "0")
                 l.zustand.grenzen = wert == "1";
             else
-                uebergehen(teil, "grenzen ist 1 oder 0");
+                uebergehen(teil, katalog::text(katalog::Text::AdresseGrenzen));
         } else if (name == "uebung") {
             same = wert;
         } else if (name == "nr") {
             nr = wert;
         } else if (name == "v") {
             version = wert;
+        } else if (name == "sprache") {
+            if (const auto s = katalog::spracheAus(wert))
+                l.zustand.sprache = s;
+            else
+                uebergehen(teil, katalog::text(katalog::Text::AdresseSprache));
         } else {
-            uebergehen(teil, "unbekannter Teil; bekannt sind beispiel, e, g, gefaltet, t, dunkel, vorhersage, grenzen, "
-                             "uebung, nr und v");
+            uebergehen(teil, katalog::text(katalog::Text::AdresseUnbekannt));
         }
     }
     // A bad seed, number or version opens no exercise: the page starts as without it.
     const auto uebungTeil = [&](const char* name, const std::optional<std::string>& wert, const std::string& grund) {
         uebergehen(std::string(name) + "=" + *wert, grund);
     };
-    const std::string sameGrund = "uebung ist eine ganze Zahl von 1 bis " + std::to_string(uebung::hoechster_same);
-    const std::string nrGrund = "nr ist 1 bis " + std::to_string(uebung::aufgabenzahl);
-    const std::string versionGrund = "v ist 1 bis " + std::to_string(uebung::generatorversion);
+    const std::string sameGrund = katalog::fuellen(katalog::Text::AdresseUebung, {std::to_string(uebung::hoechster_same)});
+    const std::string nrGrund = katalog::fuellen(katalog::Text::AdresseNummer, {std::to_string(uebung::aufgabenzahl)});
+    const std::string versionGrund
+        = katalog::fuellen(katalog::Text::AdresseVersion, {std::to_string(uebung::generatorversion)});
     if (same) {
         const auto s = uebung::sameLesen(*same);
         const auto n = nr ? uebung::nummerLesen(*nr) : std::optional<int>(1);
@@ -422,9 +438,9 @@ Adresslesung adresseLesen(std::string_view fragment)
             l.zustand.uebung = Uebungsstart{*s, *n, *v};
     } else {
         if (nr)
-            uebungTeil("nr", nr, "nr gilt nur mit uebung");
+            uebungTeil("nr", nr, katalog::fuellen(katalog::Text::AdresseNurMitUebung, {"nr"}));
         if (version)
-            uebungTeil("v", version, "v gilt nur mit uebung");
+            uebungTeil("v", version, katalog::fuellen(katalog::Text::AdresseNurMitUebung, {"v"}));
     }
     return l;
 }
@@ -435,19 +451,24 @@ std::string adresswarnung(const Adresslesung& lesung)
     const std::vector<std::string>& w = lesung.warnungen;
     if (w.empty() && lesung.ungelesen == 0)
         return {};
-    std::string s = "Adresse: ";
+    std::string s = katalog::text(katalog::Text::AdresseKopf);
     if (!w.empty()) {
-        s += w.size() == 1 ? "1 Teil übergangen: " : std::to_string(w.size()) + " Teile übergangen: ";
+        s += w.size() == 1 ? katalog::text(katalog::Text::AdresseEinTeil) : katalog::fuellen(katalog::Text::AdresseTeile, {std::to_string(w.size())});
         for (std::size_t i = 0; i < w.size() && i < genannt; ++i)
             s += (i ? "; " : "") + w[i];
         if (w.size() > genannt)
-            s += "; und " + std::to_string(w.size() - genannt) + " weitere";
+            s += katalog::fuellen(katalog::Text::AdresseWeitere, {std::to_string(w.size() - genannt)});
         s += ".";
     }
     if (lesung.ungelesen > 0)
-        s += std::string(w.empty() ? "" : " ") + "Nach " + std::to_string(adresseLaengeMax) + " Zeichen nicht gelesen: "
-             + std::to_string(lesung.ungelesen) + " Zeichen.";
+        s += std::string(w.empty() ? "" : " ")
+             + katalog::fuellen(katalog::Text::AdresseUngelesen, {std::to_string(adresseLaengeMax), std::to_string(lesung.ungelesen)});
     return s;
+}
+
+katalog::Sprache spracheWaehlen(std::string_view fragment, std::string_view gemerkt)
+{
+    return adresseLesen(fragment).zustand.sprache.value_or(katalog::spracheAus(gemerkt).value_or(katalog::Sprache::De));
 }
 
 std::string adresseSchreiben(const Startzustand& zustand)
@@ -483,6 +504,8 @@ std::string adresseSchreiben(const Startzustand& zustand)
         if (zustand.uebung->nr > 1)
             teil("nr=" + std::to_string(zustand.uebung->nr));
     }
+    if (zustand.sprache == katalog::Sprache::En)
+        teil("sprache=en");
     return s;
 }
 

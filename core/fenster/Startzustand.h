@@ -11,6 +11,7 @@
 // reports the actions straight to the window's behaviour.
 
 #include "core/fenster/Uebung.h"
+#include "core/texte/Katalog.h"
 #include "core/plot/Zustand.h"
 
 #include <optional>
@@ -38,6 +39,9 @@ struct Startzustand {
     /// Open this exercise of a series, after the example and before the folding (it chooses
     /// " Nr. 4" and the prediction itself).
     std::optional<Uebungsstart> uebung;
+    /// The language of the texts: chosen by the front-end before the window is built
+    /// (`anwenden` leaves it alone); absent: German, or on the page the one remembered.
+    std::optional<katalog::Sprache> sprache;
     bool operator==(const Startzustand&) const = default;
 };
 
@@ -110,6 +114,7 @@ struct Optionswerte {
     bool vorhersage = false;
     bool grenzen = false;
     std::optional<std::string> uebung, nummer; ///< `--exercise SEED`, `--number N`
+    std::optional<std::string> sprache; ///< --lang: de or en
 };
 
 /// Why an option's value cannot be taken: one line, without the program's name.
@@ -117,8 +122,9 @@ struct Optionsfehler {
     std::string meldung;
 };
 
-/// Checks the values in the order example, fold, position, e, g, exercise, number and throws `Optionsfehler`
-/// for the first bad one ("--example must be 0, 1, 2, 3 or 4, not '5'"; a formula's
+/// Checks the values in the order example, fold, position, language, e, g, exercise, number and
+/// throws `Optionsfehler` for the first bad one; a language given is put in force at once, so
+/// that a formula's error is in it ("--example must be 0, 1, 2, 3 or 4, not '5'"; a formula's
 /// error names its option and the position: "--e: Unbekannter Name \"sinn\" an Stelle 1").
 Startzustand optionenLesen(const Optionswerte& werte);
 
@@ -138,7 +144,7 @@ void einmalPruefen(const std::vector<std::string>& namen);
 // `dunkel=1` for the dark colours and `dunkel=0` for the light ones after switching to
 // dark and back, `vorhersage=1` for the prediction, `grenzen=1` for the view of the limits,
 // `uebung=SEED` for an exercise with `nr=1..5` and the generator's version `v=K` (1 when
-// not given); parts joined by '&', in any order.
+// not given); `sprache=de|en` for the language of the texts; parts joined by '&', in any order.
 
 /// No real address comes near this many characters (two formulas of 200 characters,
 /// each percent-encoded, stay well below it); the rest is not read.
@@ -172,5 +178,9 @@ std::string entschluesseln(std::string_view s);
 /// nothing is chosen). t is written with '.', two decimals; a formula with every byte
 /// but A–Z a–z 0–9 - . _ ~ percent-encoded.
 std::string adresseSchreiben(const Startzustand& zustand);
+
+/// The page's language: the address's `sprache=` where it names one, else the one the
+/// browser remembers (`gemerkt`, "de" or "en"), else German.
+katalog::Sprache spracheWaehlen(std::string_view fragment, std::string_view gemerkt);
 
 } // namespace kivora::fenster

@@ -104,7 +104,7 @@ void TForm1::zeitreglerZeigen()
 void TForm1::abspielknopfZeigen()
 {
     const bool spielt = abspieler_.spielt();
-    port_.abspielknopfSetzen(spielt ? anhaltenName : abspielenName, spielt, TB_zeit.Visible);
+    port_.abspielknopfSetzen(spielt ? anhaltenName() : abspielenName(), spielt, TB_zeit.Visible);
 }
 
 void TForm1::SchriftSetzen(TFont& font, const std::string& name, TFontPitch pitch, const TColor& farbe, int hoehe)
@@ -133,7 +133,7 @@ void TForm1::formcreate()
     port_.fensterfarbeSetzen(plot::bild.farbe_hintergrund);
     Canvas.Pen.Color = plot::bild.farbe_text;
     Canvas.Font.Color = plot::bild.farbe_text;
-    port_.titelSetzen(Fenstertitel);
+    port_.titelSetzen(Fenstertitel());
 
     // The places and captions that start-up sets are those of the window's description.
     const Steuerelement& bmp = steuerelement("B_bmp");
@@ -151,7 +151,7 @@ void TForm1::formcreate()
     // late that is.
     const Groesse bildschirm = port_.bildschirmgroesse();
     if (bildschirm.breite < fensterbreite || bildschirm.hoehe < fensterhoehe) {
-        MessageDlg(Bildschirmhinweis, DialogArt::Information, {Dialogknopf::OK}, Dialogknopf::OK,
+        MessageDlg(Bildschirmhinweis(), DialogArt::Information, {Dialogknopf::OK}, Dialogknopf::OK,
                    [this](Dialogknopf) { formcreateFortsetzen(); });
         return;
     }
@@ -219,7 +219,7 @@ void TForm1::beispielGewaehlt(int itemIndex)
     // Another example leaves the exercise; the example chosen follows as it would without it.
     if (uebung_)
         ausfuehren([this] { uebungVerlassen(false); });
-    CB_bsp.ItemIndex = std::clamp(itemIndex, -1, static_cast<int>(Beispieleintraege.size()) - 1);
+    CB_bsp.ItemIndex = std::clamp(itemIndex, -1, static_cast<int>(Beispieleintraege().size()) - 1);
     ausfuehren(&TForm1::CB_bspChange);
 }
 
@@ -373,7 +373,7 @@ void TForm1::CB_bspChange()
         }
         static const std::array erklaerungen{&Beispieltext1, &Beispieltext2, &Beispieltext3};
         if (const auto erklaerung = paar->erklaerung())
-            anfuegen(*erklaerungen.at(*erklaerung));
+            anfuegen(erklaerungen.at(*erklaerung)());
     }
     eigeneZeigen("CB_bsp");
     bildNeuzeichnen();
@@ -443,7 +443,7 @@ void TForm1::B_vorhersageClick()
     // be peeked at; afterwards the toggle ends the exercise with the prediction.
     if (uebung_) {
         if (!uebung_->zusammenfassung && !uebung_->geprueft.at(static_cast<std::size_t>(uebung_->nr - 1)))
-            vorhersageZeigen(true, UebungVorhersageBleibt);
+            vorhersageZeigen(true, UebungVorhersageBleibt());
         else
             uebungVerlassen(true);
         return;
@@ -479,7 +479,7 @@ void TForm1::B_pruefenClick()
     if (!plot::vorhersage_an)
         return;
     if (!plot::aGezeichnet()) {
-        vorhersageZeigen(true, ErstWaehlenText);
+        vorhersageZeigen(true, ErstWaehlenText());
         return;
     }
     const auto bewertungen = vorhersagePruefen();
@@ -670,7 +670,7 @@ void TForm1::B_bmpClick()
 void TForm1::BildSpeichern()
 {
     anhalten();
-    MessageDlg(Speicherfrage, DialogArt::Bestaetigung, {Dialogknopf::Ja, Dialogknopf::Nein}, Dialogknopf::Ja, [this](Dialogknopf k) {
+    MessageDlg(Speicherfrage(), DialogArt::Bestaetigung, {Dialogknopf::Ja, Dialogknopf::Nein}, Dialogknopf::Ja, [this](Dialogknopf k) {
         if (k != Dialogknopf::Nein)
             speichernNachFrage();
     });
@@ -688,7 +688,7 @@ void TForm1::speichernNachFrage()
             dateiname = name;
     }
     if (dateiname.empty()) {
-        MessageDlg(KeineNummerFrei, DialogArt::Warnung, {Dialogknopf::OK}, Dialogknopf::OK);
+        MessageDlg(KeineNummerFrei(), DialogArt::Warnung, {Dialogknopf::OK}, Dialogknopf::OK);
         return;
     }
 

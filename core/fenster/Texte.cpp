@@ -4,164 +4,106 @@
 
 namespace kivora::fenster {
 
-// Texts of the window, exactly as the program shows them: runs of spaces are part
-// of the layout (a run that reaches a label's right edge starts a new line).
+using katalog::fuellen;
+using katalog::text;
+using T = katalog::Text;
 
-const std::string Label1Text = "1. Wählen Sie ein Beispiel aus";
+namespace {
 
-const std::string Label2Text = std::string("Das Ergebnis des Faltungs-Integrals a ( t )  ist unabhängig davon, welches der beiden Signale      e ( t )  oder g ( t )  umgeklappt (\"gefaltet\") und verschoben wird.")
-    + std::string(139, ' ')
-    + std::string("2. Wählen Sie, welches Signal \"gefaltet\" werden soll .");
-
-const std::string Label3Text = std::string("Die Zeitfunktion a ( t ) am Ausgang eines linearen Systems erhält man durch die Auswertung des  FALTUNGS-INTEGRALS, bei dem die beiden Signale         a) das Eingangs-Signal e ( t )  sowie                                        b) die  Einheits-Impuls-Antwort ( EIA)   g ( t )                      wie im Bild links zu sehen miteinander verknüpft werden.   a ( t ) = e ( t ) * g ( t )        [ * -> Faltungs-Operator]");
-
-const std::string Label4Text = std::string("a ( t ) = Integral { g ( tau ) · e ( t - tau ) } dtau; für tau = 0 ... t a ( t ) = Integral { e ( tau ) · g ( t - tau ) } dtau; für tau = 0 ... t");
-
-const std::string Label6Text = std::string("3. Variieren Sie die Zeit  t  durch Anklicken und Verschieben des Trackbars unter den Bildern.        ");
-
-const std::string Fenstertitel = std::string("    PROGRAMM    KIVORA_2     ") + std::string("Lehrprogramm Signale und Systeme")
-    + std::string("   Version 02.01   Stand 06.09.15");
-
-const std::vector<std::string> Beispieleintraege = {" Nr. 1", " Nr. 2", " Nr. 3", " Nr. 4"};
-
-const std::string EigeneBeschriftungE = "e ( t ) =";
-const std::string EigeneBeschriftungG = "g ( t ) =";
-const std::string EigeneHilfe = "Formeln in t (s), e in V, g in 1/s: 0,5 oder 0.5, 1e-3; + - * / ^ und Klammern; "
-                                "2t = 2*t; e = 2,718…, e^-t = e^(-t), -t^2 = -(t^2); eps(x) = ε(x), rect(x), tri(x), "
-                                "delta(x) = δ(x), exp, sin, cos, sqrt, abs, pi. Vor -5 s null; an einem Sprung zählt "
-                                "die Mitte (ε(0) = ½), auch unter δ.";
-
-const std::vector<std::string> Klappeintraege = {"das Eingangs-Signal e ( t )", "die Einheits-Impuls-Antwort EIA  g ( t )"};
-
-const std::string Bildlegende = "Vier Diagramme übereinander: 1 das Eingangs-Signal e, 2 die Einheits-Impuls-Antwort g, "
-                                "3 das Produkt unter dem Faltungs-Integral, 4 das Ergebnis a(t) bis zur Zeit t.";
-
-const std::string Bildschirmhinweis = std::string("Für den optimalen Betrieb des Programms  KIVORA_2") + "\r"
-    + std::string("ist die folgende Eistellung für die Anzeige erforderlich:") + std::string("\r\r")
-    + std::string("  +  Minimalauflösung   1024 pixel * 768 pixel ") + std::string("\r\r");
-
-const std::string Speicherfrage = std::string("Möchten Sie die aktuelle Bildschirm- Anzeige") + std::string("\r\r")
-    + std::string("  wirklich als  BITMAP- DATEI  abspeichern ?") + std::string("\r\r")
-    + std::string("  [ Dateigröße je nach Display ca. 3-10 MB ] ") + std::string("\r\r");
-
-const std::string KeineNummerFrei = std::string("     Keine freie Nummner für  BITMAP- DATEI  vorhanden.") + "\r"
-    + std::string("      Alle Nummern von 01 mit 99 sind bereits belegt.") + std::string("\r\r")
-    + std::string(" Die Bildschirm- Anzeige kann  N I C H T  gespeichert werden.") + std::string("\r\r")
-    + std::string("    Abhilfe: Löschen Sie eine nicht mehr benötigte Datei.");
-
-std::string Speicherbericht(const std::string& dateiname)
+std::vector<std::string> zeilenVon(const std::string& s)
 {
-    return std::string("Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit KIVORA_2") + std::string("\r\r")
-        + std::string("als Datei  >>") + dateiname + std::string("<<  abgespeichert.");
+    std::vector<std::string> z;
+    std::size_t anfang = 0;
+    for (std::size_t ende; (ende = s.find('\n', anfang)) != std::string::npos; anfang = ende + 1)
+        z.push_back(s.substr(anfang, ende - anfang));
+    z.push_back(s.substr(anfang));
+    return z;
 }
 
-const std::vector<std::string> Beispieltext1 = {
-    std::string("Text zum Beispiel Nr. 1:"),
-    std::string(),
-    std::string("Am Eingang wirkt hier ein Spannungssprung der Höhe 1V,"),
-    std::string("ein sogenannter Einheits-Spannungssprung."),
-    std::string(),
-    std::string("Betrachtet wird ein kausales, integrierendes System,"),
-    std::string("dessen EIA eine Einheits-Sprung-Funktion ist."),
-    std::string(),
-    std::string("Da e ( t ) und  g ( t ) die konstanten Werte 1 haben, erhält"),
-    std::string("man als Produkt beider Werte unter dem Integral bei "),
-    std::string("\"Überlappung\" den konstanten Wert 1/s (sonst Wert 0/s)"),
-    std::string("und a ( t ) wächst linear mit der Steigung 1V / s"),
-    std::string("von a ( t = 0s) = 0V  bis zum Wert  a ( t = 5s ) = 5V an."),
-};
+} // namespace
 
-const std::vector<std::string> Beispieltext2 = {
-    std::string("Text zum Beispiel Nr. 2:"),
-    std::string(),
-    std::string("Am Eingang liegt eine bipolare, treppenförmige Spannung."),
-    std::string(),
-    std::string("Sie wirkt auf ein kausales System mit einer bipolaren,"),
-    std::string("stufenförmigen Einheits-Impuls-Antwort g ( t )."),
-    std::string(),
-    std::string("Das Bild  a ( t )  zeigt als Punkte die Werte an den Stellen,"),
-    std::string("an denen Sprünge in beiden Signalen auftreten."),
-    std::string("Da beide Signale bereichsweise wie im Bsp. Nr 1 konstant"),
-    std::string("sind, verändert sich  a ( t ) zwischen diesen Zeitpunkten"),
-    std::string("linear und der gesamte Verlauf ergibt deshalb einen Polygonzug."),
-};
+const std::string& Label1Text() { return text(T::Label1); }
+std::string Label2Text() { return text(T::Label2Erklaerung) + text(T::Label2Anweisung); }
+const std::string& Label2Anweisung() { return text(T::Label2Anweisung); }
+const std::string& Label3Text() { return text(T::Label3); }
+const std::string& Label4Text() { return text(T::Label4); }
+const std::string& Label6Text() { return text(T::Label6); }
+const std::string& Fenstertitel() { return text(T::Fenstertitel); }
 
-const std::vector<std::string> Beispieltext3 = {
-    std::string("Text zum Beispiel Nr. 3:"),
-    std::string(),
-    std::string("Am Eingang liegt hier ein unipolarer Spannungs-Impuls"),
-    std::string("der Höhe 5V und einer Dauer von 2,5s."),
-    std::string(),
-    std::string("Er wirkt auf ein kausales System mit PT1-Verhalten,"),
-    std::string("(Kp=3; Zeitkonst. T=1s) mit der EIA g ( t ) = 3/s · exp( - t / 1s)."),
-    std::string(),
-    std::string("Für 0 <= t <= 2.5s erhält man bei \"Überlappung\" unter dem"),
-    std::string("Integral 15V·exp( - t / 1s) , a ( t ) wächst exponentiell mit T"),
-    std::string("und erreicht bei t = 2,5s als Maximum a ( t = 2,5s ) = 13,77V."),
-    std::string("Für t > 2.5s nimmt a ( t ) exponentiell mit der Zeitkonst. T ab"),
-    std::string("und nähert sich asymptotisch dem Wert 0V an."),
-};
+std::vector<std::string> Beispieleintraege()
+{
+    return {text(T::Beispiel1), text(T::Beispiel2), text(T::Beispiel3), text(T::Beispiel4)};
+}
+
+std::vector<std::string> Klappeintraege() { return {text(T::KlappE), text(T::KlappG)}; }
+
+const std::string& EigeneBeschriftungE() { return text(T::EigeneBeschriftungE); }
+const std::string& EigeneBeschriftungG() { return text(T::EigeneBeschriftungG); }
+const std::string& EigeneHilfe() { return text(T::EigeneHilfe); }
+const std::string& Bildlegende() { return text(T::Bildlegende); }
+const std::string& Bildschirmhinweis() { return text(T::Bildschirmhinweis); }
+const std::string& Speicherfrage() { return text(T::Speicherfrage); }
+const std::string& KeineNummerFrei() { return text(T::KeineNummerFrei); }
+
+std::string Speicherbericht(const std::string& dateiname) { return fuellen(T::Speicherbericht, {dateiname}); }
+
+std::vector<std::string> Beispieltext1() { return zeilenVon(text(T::Beispieltext1)); }
+std::vector<std::string> Beispieltext2() { return zeilenVon(text(T::Beispieltext2)); }
+std::vector<std::string> Beispieltext3() { return zeilenVon(text(T::Beispieltext3)); }
 
 std::string DateiNichtErstellbar(const std::string& pfad, const std::string& grund)
 {
-    return "Datei \"" + pfad + "\" kann nicht erstellt werden. " + grund;
+    return fuellen(T::DateiNichtErstellbar, {pfad, grund});
 }
 
 std::string DateiNichtPruefbar(const std::string& pfad, const std::string& grund)
 {
-    return "Datei \"" + pfad + "\" kann nicht geprüft werden. " + grund;
+    return fuellen(T::DateiNichtPruefbar, {pfad, grund});
 }
 
 std::string Schriftenhinweis(const std::vector<std::string>& fehlend)
 {
     std::string namen;
     for (std::size_t i = 0; i < fehlend.size(); ++i)
-        namen += (i == 0 ? "" : " und ") + ("„" + fehlend[i] + "“");
-    return (fehlend.size() == 1 ? "Die Schriftart " + namen + " ist" : "Die Schriftarten " + namen + " sind")
-        + " nicht installiert; Texte erscheinen in einer Ersatzschrift oder als Kästchen. "
-          "Installieren Sie das Paket fonts-liberation2 (apt-get install fonts-liberation2)";
+        namen += (i == 0 ? "" : text(T::Und)) + fuellen(T::SchriftZitat, {fehlend[i]});
+    return fuellen(fehlend.size() == 1 ? T::SchriftFehltEine : T::SchriftFehltMehrere, {namen});
 }
 
-std::string EmpfaengerFehlt(const std::string& namen)
-{
-    return "Dem Empfänger der Seite fehlt " + namen;
-}
+std::string EmpfaengerFehlt(const std::string& namen) { return fuellen(T::EmpfaengerFehlt, {namen}); }
 
-std::string Downloadbericht(const std::string& dateiname)
-{
-    return "Die aktuelle Bildschirm- Anzeige wurde als Datei  >>" + dateiname + "<<  heruntergeladen.";
-}
+std::string Downloadbericht(const std::string& dateiname) { return fuellen(T::Downloadbericht, {dateiname}); }
 
 // ---------------------------------------------------------------------------------------
 // Predict, then check.
 
-const std::string VorhersageText = "Vorhersage";
+const std::string& VorhersageText() { return text(T::Vorhersage); }
+const std::string& VorhersageAnleitung() { return text(T::VorhersageAnleitung); }
 
-const std::string VorhersageAnleitung
-    = "Sagen Sie a(t) für -5 s bis 5 s voraus, bevor es gezeigt wird. Komma oder Punkt, dann \"Prüfen\".";
+std::array<std::string, plot::fragenzahl> Vorhersagefragen()
+{
+    return {text(T::FrageBeginn), text(T::FrageExtremwert), text(T::FrageZeitpunkt), text(T::FrageEnde)};
+}
 
-const std::array<std::string, plot::fragenzahl> Vorhersagefragen
-    = {"Beginn", "Extremwert", "Zeitpunkt des Extremwerts", "Ende"};
+std::array<std::string, plot::fragenzahl> Vorhersagebeschriftungen()
+{
+    return {text(T::BeschriftungBeginn), text(T::BeschriftungExtremwert), text(T::BeschriftungZeitpunkt),
+            text(T::BeschriftungEnde)};
+}
 
-const std::array<std::string, plot::fragenzahl> Vorhersagebeschriftungen
-    = {"Beginn in s", "Extremwert in V", "Zeitpunkt des Extremwerts in s", "Ende a(5 s) in V"};
+std::array<std::string, plot::fragenzahl> Vorhersagehilfen()
+{
+    return {text(T::HilfeBeginn), text(T::HilfeExtremwert), text(T::HilfeZeitpunkt), text(T::HilfeEnde)};
+}
 
-const std::array<std::string, plot::fragenzahl> Vorhersagehilfen = {
-    "die Zeit t in s, ab der a(t) nicht mehr null ist; leer oder keiner, wenn a(t) überall null ist",
-    "der Wert von a(t) mit dem größten Betrag, mit Vorzeichen, in V für -5 s bis 5 s",
-    "die Zeit t in s, zu der a(t) seinen Extremwert zuerst erreicht",
-    "der Wert a(5 s) in V",
-};
+const std::string& PruefenText() { return text(T::Pruefen); }
 
-const std::string PruefenText = "Prüfen";
-
-const std::string ErstWaehlenText = "Wählen Sie zuerst ein Beispiel und das gefaltete Signal.";
+const std::string& ErstWaehlenText() { return text(T::ErstWaehlen); }
 
 std::string Feldfehler(plot::Eingabe eingabe)
 {
     switch (eingabe) {
-    case plot::Eingabe::KeineZahl: return "Keine Zahl: bitte etwa 2,5 oder -1 eingeben.";
-    case plot::Eingabe::ZeitAusserhalb: return "Die Zeit muss zwischen -5 s und 5 s liegen.";
+    case plot::Eingabe::KeineZahl: return text(T::FeldKeineZahl);
+    case plot::Eingabe::ZeitAusserhalb: return text(T::FeldZeitAusserhalb);
     case plot::Eingabe::Leer:
     case plot::Eingabe::Zahl:
     case plot::Eingabe::Keiner: break;
@@ -174,30 +116,27 @@ std::string Vorhersageurteil(const std::array<plot::Bewertung, plot::fragenzahl>
     int richtig = 0;
     for (const plot::Bewertung& b : bewertungen)
         richtig += b.richtig ? 1 : 0;
-    std::string urteil = "Vorhersage geprüft: " + std::to_string(richtig) + " von " + std::to_string(bewertungen.size())
-        + " richtig.";
+    std::string urteil = fuellen(T::UrteilKopf, {std::to_string(richtig), std::to_string(bewertungen.size())});
+    const auto fragen = Vorhersagefragen();
     for (const plot::Bewertung& b : bewertungen) {
         const std::size_t k = static_cast<std::size_t>(b.frage);
         const auto zahl = [](basis::Extended v, plot::Frage f) {
             return basis::format2f(v) + (plot::istZeit(f) ? " s" : " V");
         };
         const plot::Bewertung& zeitpunkt = bewertungen[static_cast<std::size_t>(plot::Frage::Zeitpunkt)];
-        std::string wahr = b.wahr ? zahl(*b.wahr, b.frage) : std::string("keiner, a(t) ist überall null");
+        std::string wahr = b.wahr ? zahl(*b.wahr, b.frage) : text(T::UrteilKeiner);
         if (b.frage == plot::Frage::Extremwert && zeitpunkt.wahr)
-            wahr += " bei t = " + zahl(*zeitpunkt.wahr, plot::Frage::Zeitpunkt);
-        std::string zeile = Vorhersagefragen[k];
+            wahr += fuellen(T::UrteilBei, {zahl(*zeitpunkt.wahr, plot::Frage::Zeitpunkt)});
+        const std::string bewertet = fuellen(b.richtig ? T::UrteilRichtig : T::UrteilFalsch, {wahr});
+        std::string zeile = fragen[k];
         switch (b.antwort.art) {
         case plot::Eingabe::Leer:
-            zeile += b.richtig ? " leer: richtig (" + wahr + ")" : ": nicht beantwortet, richtig wäre " + wahr;
+            zeile += fuellen(b.richtig ? T::UrteilLeerRichtig : T::UrteilLeerFalsch, {wahr});
             break;
-        case plot::Eingabe::Keiner:
-            zeile += " keiner" + (b.richtig ? ": richtig (" + wahr + ")" : ", richtig wäre " + wahr);
-            break;
+        case plot::Eingabe::Keiner: zeile += text(T::UrteilKeinerWort) + bewertet; break;
         case plot::Eingabe::KeineZahl:
-        case plot::Eingabe::ZeitAusserhalb: zeile += ": keine gültige Eingabe, richtig wäre " + wahr; break;
-        case plot::Eingabe::Zahl:
-            zeile += " " + zahl(b.antwort.wert, b.frage) + (b.richtig ? ": richtig (" + wahr + ")" : ", richtig wäre " + wahr);
-            break;
+        case plot::Eingabe::ZeitAusserhalb: zeile += fuellen(T::UrteilUngueltig, {wahr}); break;
+        case plot::Eingabe::Zahl: zeile += " " + zahl(b.antwort.wert, b.frage) + bewertet; break;
         }
         urteil += "\n" + zeile + ".";
     }
@@ -206,51 +145,49 @@ std::string Vorhersageurteil(const std::array<plot::Bewertung, plot::fragenzahl>
 
 std::string VorhersageAnAnsage()
 {
+    const auto fragen = Vorhersagefragen();
     std::string felder;
-    for (std::size_t k = 0; k < Vorhersagefragen.size(); ++k)
-        felder += (k == 0 ? "" : k + 1 == Vorhersagefragen.size() ? " und " : ", ") + Vorhersagefragen[k];
-    return VorhersageText + " an: a(t) ist verdeckt. Nach dem Knopf " + UebungText + " folgen die Felder " + felder
-        + ", dann der Knopf " + PruefenText + ".";
+    for (std::size_t k = 0; k < fragen.size(); ++k)
+        felder += (k == 0 ? "" : k + 1 == fragen.size() ? text(T::Und) : ", ") + fragen[k];
+    return fuellen(T::VorhersageAn, {VorhersageText(), UebungText(), felder, PruefenText()});
 }
 
-const std::string VorhersageAusAnsage = VorhersageText + " aus: a(t) wird wieder gezeigt.";
+std::string VorhersageAusAnsage() { return fuellen(T::VorhersageAus, {VorhersageText()}); }
 
 // ---------------------------------------------------------------------------------------
 // The view of the limits.
 
-const std::string GrenzenText = "Grenzen";
-std::string GrenzenTitel(std::size_t fall)
-{
-    return "Grenzen und Fälle: Fall " + std::to_string(fall);
-}
+const std::string& GrenzenText() { return text(T::Grenzen); }
+
+std::string GrenzenTitel(std::size_t fall) { return fuellen(T::GrenzenTitel, {std::to_string(fall)}); }
 
 std::string GrenzenIntegral(bool eGefaltet, const std::string& unten, const std::string& oben)
 {
     const std::string integrand = eGefaltet ? "g(\u03C4)\u00B7e(t \u2212 \u03C4)" : "e(\u03C4)\u00B7g(t \u2212 \u03C4)";
-    return "a(t) = \u222B " + integrand + " d\u03C4, \u03C4 von " + unten + " bis " + oben;
+    return fuellen(T::GrenzenIntegral, {integrand, unten, oben});
 }
 
-const std::string GrenzenKeineUeberlappung = "keine \u00DCberlappung: a(t) = 0";
-const std::string GrenzenNumerisch = "a(t) numerisch";
+const std::string& GrenzenKeineUeberlappung() { return text(T::GrenzenKeineUeberlappung); }
+const std::string& GrenzenNumerisch() { return text(T::GrenzenNumerisch); }
 
 std::string GrenzenAnAnsage(const std::string& fall)
 {
-    return GrenzenText + " an: " + (fall.empty() ? "Noch ist kein Signal gefaltet" : fall) + ".";
+    return fuellen(T::GrenzenAn, {GrenzenText(), fall.empty() ? text(T::NochNichtsGefaltet) : fall});
 }
 
-const std::string GrenzenAusAnsage = GrenzenText + " aus.";
+std::string GrenzenAusAnsage() { return fuellen(T::GrenzenAus, {GrenzenText()}); }
 
 } // namespace kivora::fenster
 
 namespace kivora::fenster {
 
-const std::string UebungText = "Übung";
-const std::string NaechsteText = "Nächste Aufgabe";
-const std::string NeueSerieText = "Neue Serie";
+const std::string& UebungText() { return text(T::Uebung); }
+const std::string& NaechsteText() { return text(T::Naechste); }
+const std::string& NeueSerieText() { return text(T::NeueSerie); }
 
 std::string UebungTitel(int nr, int zahl, std::uint32_t same)
 {
-    return "Aufgabe " + std::to_string(nr) + " von " + std::to_string(zahl) + ", Serie " + std::to_string(same);
+    return fuellen(T::UebungTitel, {std::to_string(nr), std::to_string(zahl), std::to_string(same)});
 }
 
 std::string UebungFormeln(const std::string& e, const std::string& g)
@@ -258,7 +195,7 @@ std::string UebungFormeln(const std::string& e, const std::string& g)
     return "e(t) = " + e + "\ng(t) = " + g;
 }
 
-const std::string UebungLinkText = "Link zur Serie";
+const std::string& UebungLinkText() { return text(T::UebungLink); }
 
 std::string UebungZusammenfassung(const std::vector<int>& richtig, int fragen)
 {
@@ -266,16 +203,13 @@ std::string UebungZusammenfassung(const std::vector<int>& richtig, int fragen)
     std::string einzeln;
     for (std::size_t k = 0; k < richtig.size(); ++k) {
         alle += richtig[k];
-        einzeln += (k == 0 ? "" : ", ") + std::string("Aufgabe ") + std::to_string(k + 1) + ": "
-                   + std::to_string(richtig[k]);
+        einzeln += (k == 0 ? "" : ", ") + fuellen(T::UebungEinzeln, {std::to_string(k + 1), std::to_string(richtig[k])});
     }
     const int moeglich = fragen * static_cast<int>(richtig.size());
-    return "Serie beendet: " + std::to_string(alle) + " von " + std::to_string(moeglich) + " Zahlen richtig.\n"
-        + einzeln + ".";
+    return fuellen(T::UebungSumme, {std::to_string(alle), std::to_string(moeglich)}) + "\n" + einzeln + ".";
 }
 
-const std::string UebungVorhersageBleibt
-    = "Die Vorhersage bleibt in der Übung an, bis die Aufgabe geprüft ist.";
-const std::string UebungAusAnsage = "Übung beendet.";
+const std::string& UebungVorhersageBleibt() { return text(T::UebungVorhersageBleibt); }
+const std::string& UebungAusAnsage() { return text(T::UebungAus); }
 
 } // namespace kivora::fenster

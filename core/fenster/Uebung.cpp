@@ -3,6 +3,7 @@
 #include "core/basis/Zahlenformat.h"
 #include "core/fenster/Startzustand.h"
 #include "core/fenster/Texte.h"
+#include "core/texte/Katalog.h"
 
 #include <vector>
 
@@ -21,11 +22,11 @@ Uebungsanzeige uebungsanzeige(const std::optional<Uebungsstand>& stand)
         const std::size_t umbruch = s.find('\n');
         a.titel = s.substr(0, umbruch);
         a.text = s.substr(umbruch + 1);
-        a.naechste = NeueSerieText;
+        a.naechste = NeueSerieText();
     } else {
         a.titel = UebungTitel(stand->nr, uebung::aufgabenzahl, stand->same);
         a.text = UebungFormeln(stand->paar().e, stand->paar().g);
-        a.naechste = NaechsteText;
+        a.naechste = NaechsteText();
     }
     return a;
 }
@@ -35,13 +36,13 @@ std::vector<std::string> uebungsschluessel(const uebung::Serie& serie)
     std::vector<std::string> zeilen;
     for (std::size_t k = 0; k < serie.size(); ++k) {
         const plot::Merkmale m = uebung::merkmaleVon(serie[k]);
-        std::string z = "Aufgabe " + std::to_string(k + 1) + ": e(t) = " + serie[k].e + "; g(t) = " + serie[k].g;
+        std::string z = "e(t) = " + serie[k].e + "; g(t) = " + serie[k].g;
         for (const plot::Frage f : plot::fragen) {
             const auto wahr = plot::wahrerWert(f, m);
-            z += "; " + Vorhersagefragen[static_cast<std::size_t>(f)] + " "
-                + (wahr ? basis::format2f(*wahr) + (plot::istZeit(f) ? " s" : " V") : std::string("keiner"));
+            z += "; " + Vorhersagefragen()[static_cast<std::size_t>(f)] + " "
+                + (wahr ? basis::format2f(*wahr) + (plot::istZeit(f) ? " s" : " V") : katalog::text(katalog::Text::Keiner));
         }
-        zeilen.push_back(std::move(z));
+        zeilen.push_back(katalog::fuellen(katalog::Text::UebungEinzeln, {std::to_string(k + 1), z}));
     }
     return zeilen;
 }

@@ -1,4 +1,5 @@
 #include "core/plot/Beschreibung.h"
+#include "core/texte/Katalog.h"
 
 #include "core/plot/Grenzen.h"
 #include "core/plot/Kurve.h"
@@ -79,39 +80,38 @@ std::string Zeitansage(std::int32_t position, std::optional<long double> a, std:
 std::string Bildbeschreibung(std::string_view dezimaltrenner, bool gezeichnet)
 {
     if (!gezeichnet)
-        return "Noch ist nichts gezeichnet. Wählen Sie ein Beispiel und das Signal, das gefaltet werden soll.";
+        return katalog::text(katalog::Text::NichtsGezeichnet);
 
     const Signalpaar* paar = aktuellesPaar();
     const bool beispiel = paar != nullptr;
-    std::string kopf = beispiel ? "Beispiel " + std::to_string(paar->nummer())
-                                : std::string("Kein Beispiel gewählt, die Diagramme zeigen nur das Raster");
+    std::string kopf = beispiel ? katalog::fuellen(katalog::Text::BeschreibungBeispiel, {std::to_string(paar->nummer())})
+                                : katalog::text(katalog::Text::KeinBeispiel);
     if (const auto* formeln = beispiel ? paar->formeln() : nullptr)
-        kopf += " mit eigenen Signalen e(t) = " + (*formeln)[signale::feld_e]
-            + " und g(t) = " + (*formeln)[signale::feld_g];
+        kopf += katalog::fuellen(katalog::Text::EigeneSignale,
+                               {(*formeln)[signale::feld_e], (*formeln)[signale::feld_g]});
     if (!bild.klapp_e && !bild.klapp_g) {
         if (!beispiel)
-            return kopf + ". Noch ist kein Signal gefaltet.";
-        return kopf + ": Diagramm 1 zeigt das Eingangs-Signal e(τ), Diagramm 2 die Einheits-Impuls-Antwort g(τ). "
-                      "Noch ist kein Signal gefaltet, die Diagramme 3 und 4 sind leer.";
+            return kopf + katalog::text(katalog::Text::KeinSignalGefaltet);
+        return kopf + katalog::text(katalog::Text::DiagrammeLeer);
     }
 
-    std::string text = kopf + ", gefaltet wird ";
-    text += bild.klapp_e ? "das Eingangs-Signal e(t)" : "die Einheits-Impuls-Antwort g(t)";
-    text += ", " + Zeittext(bild.zeit_pos, dezimaltrenner) + ".";
+    std::string text = kopf + katalog::fuellen(katalog::Text::GefaltetWird,
+                                             {katalog::text(bild.klapp_e ? katalog::Text::SignalE : katalog::Text::SignalG),
+                                              Zeittext(bild.zeit_pos, dezimaltrenner)});
     if (!beispiel)
         return text;
 
     if (const auto b = Ueberlappung())
-        text += " Die Signale überlappen von τ = " + festkomma(tauHundertstel(b->erstes), dezimaltrenner)
-            + " s bis τ = " + festkomma(tauHundertstel(b->letztes), dezimaltrenner) + " s.";
+        text += katalog::fuellen(katalog::Text::Ueberlappen, {festkomma(tauHundertstel(b->erstes), dezimaltrenner),
+                                                          festkomma(tauHundertstel(b->letztes), dezimaltrenner)});
     else
-        text += " Die Signale überlappen nicht.";
+        text += katalog::text(katalog::Text::UeberlappenNicht);
     // The view of the limits: the case that holds and its limits, not its range of t,
     // which a prediction waiting for its check must not hear.
     if (grenzen_an)
         text += " " + aktuellerFallText() + ".";
     if (!ergebnis_text.empty())
-        text += " Ergebnis: " + ergebnis_text;
+        text += katalog::text(katalog::Text::Ergebnis) + ergebnis_text;
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include "core/plot/DiagrammA.h"
 #include "core/plot/Datenstufen.h"
 #include "core/plot/Signalpaar.h"
+#include "core/texte/Katalog.h"
 #include "core/plot/Geometrie.h"
 #include "core/plot/Kurve.h"
 #include "core/plot/Neuzeichnen.h"
@@ -229,7 +230,7 @@ void ErgebnisFormeln(Canvas& c, const signale::Formelsignale& paar)
             continue;
         impulse.push_back(imp);
         if (std::fabs(imp.zeit * 50.0 - bild.zeit_pos) < 1e-6)
-            zusatz += " + Impuls " + format2f(imp.gewicht) + "Vs";
+            zusatz += katalog::fuellen(katalog::Text::Impuls, {format2f(imp.gewicht)});
     }
     ZeichneImpulse(c, impulse, false, 550, 680);
     Ergebnistext(c, paar.ergebnis(bild.zeit_pos), zusatz);

@@ -1,4 +1,5 @@
 #include "core/plot/Grenzen.h"
+#include "core/texte/Katalog.h"
 
 #include "core/basis/Zahlenformat.h"
 #include "core/canvas/Canvas.h"
@@ -142,7 +143,7 @@ std::string bereichText(const Fall& f)
         return "t \u2265 " + mitEinheit(f.von);
     if (rechts)
         return "t < " + mitEinheit(f.bis);
-    return "alle t";
+    return katalog::text(katalog::Text::AlleT);
 }
 
 namespace {
@@ -150,13 +151,13 @@ namespace {
 std::string grenzenText(const Fall& f)
 {
     if (!f.ueberlappen())
-        return "keine \u00DCberlappung, a(t) = 0";
-    return "\u03C4 von " + grenzeText(*f.unten) + " bis " + grenzeText(*f.oben);
+        return katalog::text(katalog::Text::FallKeineUeberlappung);
+    return katalog::fuellen(katalog::Text::FallGrenzen, {grenzeText(*f.unten), grenzeText(*f.oben)});
 }
 
 std::string fallKopf(std::size_t nummer)
 {
-    return "Fall " + basis::formatD(static_cast<std::int64_t>(nummer)) + ": ";
+    return katalog::fuellen(katalog::Text::FallKopf, {basis::formatD(static_cast<std::int64_t>(nummer))});
 }
 
 } // namespace
@@ -226,12 +227,13 @@ void ZeichneGrenzen(canvas::Canvas& c, int grundlinieA)
     c.Pen.Color = bild.farbe_text;
     c.Pen.Width = 1;
     if (!fall.ueberlappen()) {
-        const std::string text = "keine \u00DCberlappung";
+        const std::string& text = katalog::text(katalog::Text::BildKeineUeberlappung);
         c.TextOut(300 - c.TextWidth(text) / 2, 437, text);
     } else {
         const Extended unten = fall.unten->bei(t), oben = fall.oben->bei(t);
         for (const auto& [tau, links, y, name] :
-             {std::tuple{unten, true, band_oben + 2, "\u03C4u = "}, std::tuple{oben, false, band_oben + 17, "\u03C4o = "}}) {
+             {std::tuple{unten, true, band_oben + 2, katalog::text(katalog::Text::TauUnten)},
+              std::tuple{oben, false, band_oben + 17, katalog::text(katalog::Text::TauOben)}}) {
             const int x = spalte(tau);
             if (x >= x_links && x <= x_rechts) {
                 c.Pen.Style = canvas::psDot;

@@ -1,4 +1,5 @@
 #include "core/plot/Vorhersage.h"
+#include "core/texte/Katalog.h"
 
 #include "core/plot/Geometrie.h"
 #include "core/plot/Signalpaar.h"
@@ -138,7 +139,7 @@ Antwort antwortLesen(Frage f, std::string_view text)
     if (f == Frage::Beginn) {
         std::string klein(s);
         std::transform(klein.begin(), klein.end(), klein.begin(), [](unsigned char z) { return std::tolower(z); });
-        if (klein == "keiner")
+        if (klein == katalog::text(katalog::Text::Keiner))
             return {Eingabe::Keiner, 0};
     }
     // The unit in either case: "2,5 S" and "13,77 v" are typed as often as the right one.

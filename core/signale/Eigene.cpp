@@ -1,4 +1,5 @@
 #include "core/signale/Eigene.h"
+#include "core/texte/Katalog.h"
 
 #include "core/basis/Laufzeitfehler.h"
 #include "core/basis/Zahlenformat.h"
@@ -50,13 +51,14 @@ Wertebereich umfassen(Wertebereich b, double v)
 
 std::string bei(double t)
 {
-    return " bei t = " + basis::formatFest(static_cast<basis::Extended>(t), 3) + " s";
+    return katalog::fuellen(katalog::Text::SignalBei, {basis::formatFest(static_cast<basis::Extended>(t), 3)});
 }
 
 /// The error of a value beyond `eigene_hoechstwert` at `t`.
 std::string zuGross(double t)
 {
-    return "Betrag größer als " + std::to_string(static_cast<long long>(eigene_hoechstwert)) + bei(t);
+    return katalog::fuellen(katalog::Text::SignalZuGross,
+                            {std::to_string(static_cast<long long>(eigene_hoechstwert)), bei(t)});
 }
 
 /// The samples of `f`, or the error of the first sample that cannot be taken. Each sample
@@ -75,20 +77,20 @@ std::variant<Proben, std::string> abtasten(const Formel& f)
         rechts[n] = f.wert(t + formel_seitenabstand);
         for (const double w : {v, links[n], rechts[n]}) {
             if (!std::isfinite(w))
-                return "Kein endlicher Wert" + bei(t);
+                return katalog::fuellen(katalog::Text::SignalUnendlich, {bei(t)});
             if (std::fabs(w) > eigene_hoechstwert)
                 return zuGross(t);
         }
         if (v != 0.0 && k < -k_gezeichnet)
-            return "Das Signal ist" + bei(t) + " nicht 0; vor -5 s muss es 0 sein";
+            return katalog::fuellen(katalog::Text::SignalVorher, {bei(t)});
         p.werte[n] = v;
         skala = std::max({skala, std::fabs(v), std::fabs(links[n]), std::fabs(rechts[n])});
     }
     for (const Impuls& i : f.impulse()) {
         if (i.zeit < -static_cast<double>(k_gezeichnet) / 500.0 - formel_seitenabstand)
-            return "Das Signal ist" + bei(i.zeit) + " nicht 0; vor -5 s muss es 0 sein";
+            return katalog::fuellen(katalog::Text::SignalVorher, {bei(i.zeit)});
         if (!std::isfinite(i.gewicht))
-            return "Kein endlicher Wert" + bei(i.zeit);
+            return katalog::fuellen(katalog::Text::SignalUnendlich, {bei(i.zeit)});
         if (std::fabs(i.gewicht) > eigene_hoechstwert)
             return zuGross(i.zeit);
     }

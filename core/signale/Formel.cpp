@@ -1,4 +1,5 @@
 #include "core/signale/Formel.h"
+#include "core/texte/Katalog.h"
 
 #include <algorithm>
 #include <array>
@@ -116,7 +117,7 @@ struct Abbruch {
     throw Abbruch{Formelfehler{stelle, std::move(text)}};
 }
 
-std::string anStelle(int stelle) { return " an Stelle " + std::to_string(stelle); }
+std::string anStelle(int stelle) { return katalog::fuellen(katalog::Text::FormelAnStelle, {std::to_string(stelle)}); }
 
 /// Splits the text into tokens; an unknown character ends it with an error. A number may
 /// end in an exponent written without blanks ("1e-3", "2,5E2"): an "e" after digits is an
@@ -179,7 +180,7 @@ std::vector<Token> zerlegen(std::string_view s)
             t.text = zeichen == "\u00b7" ? "*" : (zeichen == "\u2212" ? "-" : std::string(1, c));
             weiter(laenge);
         } else {
-            abbrechen(stelle, "Unerwartetes Zeichen \"" + std::string(zeichen) + "\"" + anStelle(stelle));
+            abbrechen(stelle, katalog::fuellen(katalog::Text::FormelZeichen, {zeichen, anStelle(stelle)}));
         }
         t.quelle = std::string(s.substr(anfang, i - anfang));
         tokens.push_back(std::move(t));
@@ -199,8 +200,8 @@ public:
         if (aktuell().art != Zeichenart::Ende) {
             const Token& t = aktuell();
             if (t.text == ")")
-                abbrechen(t.stelle, "Zu viele \")\"" + anStelle(t.stelle));
-            abbrechen(t.stelle, "Unerwartet \"" + t.quelle + "\"" + anStelle(t.stelle) + " (fehlt ein Operator?)");
+                abbrechen(t.stelle, katalog::fuellen(katalog::Text::FormelKlammerZuViel, {anStelle(t.stelle)}));
+            abbrechen(t.stelle, katalog::fuellen(katalog::Text::FormelOperatorFehlt, {t.quelle, anStelle(t.stelle)}));
         }
         return k;
     }
@@ -290,8 +291,8 @@ private:
             }
             // An exponent is one factor: "e^-2t" would read as e^(-2)·t, which nobody means.
             if (implizit())
-                abbrechen(aktuell().stelle, "Unerwartet \"" + aktuell().quelle + "\"" + anStelle(aktuell().stelle)
-                                                + " (einen Exponenten aus mehreren Faktoren in Klammern: ^(…))");
+                abbrechen(aktuell().stelle,
+                          katalog::fuellen(katalog::Text::FormelExponent, {aktuell().quelle, anStelle(aktuell().stelle)}));
         }
         return k;
     }
@@ -301,7 +302,7 @@ private:
         ++pos_; // "("
         auto k = summe();
         if (!ist(")"))
-            abbrechen(aktuell().stelle, "\")\" fehlt" + anStelle(aktuell().stelle));
+            abbrechen(aktuell().stelle, katalog::fuellen(katalog::Text::FormelKlammerFehlt, {anStelle(aktuell().stelle)}));
         ++pos_;
         return k;
     }
@@ -315,7 +316,7 @@ private:
             auto k = std::make_shared<Knoten>();
             k->zahl = std::strtod(t.text.c_str(), nullptr);
             if (!std::isfinite(k->zahl))
-                abbrechen(t.stelle, "Zahl zu groß" + anStelle(t.stelle));
+                abbrechen(t.stelle, katalog::fuellen(katalog::Text::FormelZahlZuGross, {anStelle(t.stelle)}));
             return k;
         }
         case Zeichenart::Name: {
@@ -328,8 +329,7 @@ private:
             if (t.text == "pi" || t.text == "e") {
                 // The input signal is also called e: "e(t-1)" must not become e·(t − 1).
                 if (t.text == "e" && ist("("))
-                    abbrechen(aktuell().stelle, "Unerwartet \"(\"" + anStelle(aktuell().stelle)
-                                                    + ": e ist hier die Eulersche Zahl; meinen Sie e^(…) oder exp(…)?");
+                    abbrechen(aktuell().stelle, katalog::fuellen(katalog::Text::FormelEuler, {anStelle(aktuell().stelle)}));
                 auto k = std::make_shared<Knoten>();
                 k->zahl = t.text == "e" ? std::numbers::e : std::numbers::pi;
                 return k;
@@ -337,7 +337,7 @@ private:
             for (const Name& n : funktionen)
                 if (n.text == t.text) {
                     if (!ist("("))
-                        abbrechen(aktuell().stelle, "Nach \"" + t.text + "\" fehlt \"(\"" + anStelle(aktuell().stelle));
+                        abbrechen(aktuell().stelle, katalog::fuellen(katalog::Text::FormelKlammerNachName, {t.text, anStelle(aktuell().stelle)}));
                     auto k = std::make_shared<Knoten>();
                     k->art = Art::Funktion;
                     k->funktion = n.funktion;
@@ -345,16 +345,16 @@ private:
                     k->links = klammer();
                     return k;
                 }
-            abbrechen(t.stelle, "Unbekannter Name \"" + t.text + "\"" + anStelle(t.stelle));
+            abbrechen(t.stelle, katalog::fuellen(katalog::Text::FormelUnbekannt, {t.text, anStelle(t.stelle)}));
         }
         case Zeichenart::Operator:
             if (t.text == "(")
                 return klammer();
-            abbrechen(t.stelle, "Unerwartet \"" + t.quelle + "\"" + anStelle(t.stelle) + ", erwartet: Zahl, t oder \"(\"");
+            abbrechen(t.stelle, katalog::fuellen(katalog::Text::FormelErwartet, {t.quelle, anStelle(t.stelle)}));
         case Zeichenart::Ende:
             break;
         }
-        abbrechen(t.stelle, "Die Formel endet unvollständig" + anStelle(t.stelle));
+        abbrechen(t.stelle, katalog::fuellen(katalog::Text::FormelUnvollstaendig, {anStelle(t.stelle)}));
     }
 
     std::vector<Token> tokens_;
@@ -392,7 +392,7 @@ std::vector<Impuls> skaliert(std::vector<Impuls> impulse, const Knoten& faktor, 
 std::vector<Impuls> impulseVon(const Knoten& k)
 {
     const auto nurSummeOderFaktor = [](int stelle) {
-        abbrechen(stelle, "Ein Impuls kann nur addiert oder mit einem Faktor multipliziert werden" + anStelle(stelle));
+        abbrechen(stelle, katalog::fuellen(katalog::Text::FormelImpulsFaktor, {anStelle(stelle)}));
     };
     switch (k.art) {
     case Art::Zahl:
@@ -415,7 +415,7 @@ std::vector<Impuls> impulseVon(const Knoten& k)
     case Art::Durch: {
         const int links = impulsStelle(*k.links), rechts = impulsStelle(*k.rechts);
         if (links != 0 && rechts != 0 && k.art == Art::Mal)
-            abbrechen(rechts, "Das Produkt zweier Impulse ist nicht definiert" + anStelle(rechts));
+            abbrechen(rechts, katalog::fuellen(katalog::Text::FormelImpulsProdukt, {anStelle(rechts)}));
         if (rechts != 0 && k.art == Art::Durch)
             nurSummeOderFaktor(rechts);
         if (links != 0)
@@ -441,7 +441,7 @@ std::vector<Impuls> impulseVon(const Knoten& k)
             for (const double t : {-7.3, -2.9, 0.37, 4.1, 9.7})
                 linear = linear && std::fabs(auswerten(x, t) - (a * t + b)) <= 1e-9 * (std::fabs(a * t) + std::fabs(b) + 1.0);
             if (!linear)
-                abbrechen(k.stelle, "Das Argument eines Impulses muss linear in t sein, etwa delta(t - 1)" + anStelle(k.stelle));
+                abbrechen(k.stelle, katalog::fuellen(katalog::Text::FormelImpulsLinear, {anStelle(k.stelle)}));
             return {Impuls{-b / a, 1.0 / std::fabs(a)}};
         }
     }
@@ -485,10 +485,9 @@ std::variant<Formel, Formelfehler> formelLesen(std::string_view text)
         leer = leer && (text[i] == ' ' || text[i] == '\t');
     }
     if (leer)
-        return Formelfehler{0, "Die Formel ist leer"};
+        return Formelfehler{0, katalog::text(katalog::Text::FormelLeer)};
     if (zeichen > formel_max_zeichen)
-        return Formelfehler{formel_max_zeichen + 1,
-                            "Die Formel ist länger als " + std::to_string(formel_max_zeichen) + " Zeichen"};
+        return Formelfehler{formel_max_zeichen + 1, katalog::fuellen(katalog::Text::FormelZuLang, {std::to_string(formel_max_zeichen)})};
     try {
         Leser leser(zerlegen(text));
         auto wurzel = leser.formel();

@@ -3,7 +3,8 @@
 // name, kind (as the page names it), parent, whether it shows from the start, and what
 // assistive technology reads of it (its accessible name or else its caption, its
 // description, and its items: those of a radio group are its buttons). The Orca runs walk the focus order against it, so that a control that
-// is added to the description is checked without touching the runs.
+// is added to the description is checked without touching the runs. With --seite, the
+// page's order: its language switch follows the example box.
 
 #include "core/fenster/Aufbau.h"
 #include "web/Namen.h"
@@ -12,6 +13,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -35,13 +37,21 @@ std::string json(std::string_view text)
 
 } // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
     using namespace kivora;
+    const bool seite = argc > 1 && std::string_view(argv[1]) == "--seite";
+    const fenster::Steuerelement schalter = fenster::sprachschalter();
+    std::vector<const fenster::Steuerelement*> reihe;
+    for (const std::string& name : fenster::tabreihenfolge()) {
+        reihe.push_back(&fenster::steuerelement(name));
+        if (seite && name == "CB_bsp")
+            reihe.push_back(&schalter);
+    }
     std::cout << "[";
     const char* trenner = "\n";
-    for (const std::string& name : fenster::tabreihenfolge()) {
-        const fenster::Steuerelement& s = fenster::steuerelement(name);
+    for (const fenster::Steuerelement* z : reihe) {
+        const fenster::Steuerelement& s = *z;
         std::cout << trenner << "{\"name\": " << json(s.name) << ", \"art\": " << json(web::artName(s.art))
                   << ", \"eltern\": " << json(s.eltern) << ", \"sichtbar\": " << (s.sichtbar ? "true" : "false")
                   << ", \"zugangsname\": " << json(s.zugangsname.empty() ? s.text : s.zugangsname)

@@ -17,8 +17,10 @@ shift
 
 command -v orca > /dev/null || { echo "FAIL: orca not found (scripts/install-deps.sh installs it)" >&2; exit 1; }
 command -v xdotool > /dev/null || { echo "FAIL: xdotool not found" >&2; exit 1; }
+beschreibung=()
 if [ "${1:-}" = --seite ]; then
     fahrer=vorlesen_seite.py
+    beschreibung=(--seite)
     "$hier/../../scripts/web.sh" --build-only
     ziel=$(realpath "$hier/../../build-web/site")
 else
@@ -31,7 +33,7 @@ arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 mkdir -p "$arbeit/home" "$arbeit/laufzeit" "$arbeit/locale"
 chmod 700 "$arbeit/laufzeit"
-"$aufbau" > "$arbeit/aufbau.json"
+"$aufbau" "${beschreibung[@]}" > "$arbeit/aufbau.json"
 export KIVORA_AUFBAU=$arbeit/aufbau.json
 export HOME=$arbeit/home XDG_RUNTIME_DIR=$arbeit/laufzeit
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME LC_ALL LC_NUMERIC LC_MESSAGES LANGUAGE

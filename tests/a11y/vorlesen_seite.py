@@ -121,7 +121,8 @@ def pfad(orca, seite):
     seite.taste("Return", "Beispiel Bearbeitbares Auswahlfeld.", " Nr. 2.", GEWAEHLT.format(2))
 
     # The folded signal by arrows, in focus mode as a student would: chosen, the track bar
-    # there, and a(t)
+    # there, and a(t); the language switch on the way
+    seite.taste("Tab", "DE | EN: Deutsch, auf Englisch umschalten Druckknopf.")
     seite.taste("Tab", "nicht ausgewählt Radioknopf")
     seite.taste("Insert+a", "Fokus-Modus")
     seite.taste("Down", "ausgewählt Radioknopf", "Gefaltet wird die Einheits-Impuls-Antwort g(t). "

@@ -2,6 +2,7 @@
 // without a display or without its fonts, and the capture of a shrunk window.
 
 #include "desktop/Anzeige.h"
+#include "desktop/Umwandlung.h"
 #include "tests/desktop/Programm.h"
 
 #include <QCoreApplication>
@@ -452,7 +453,7 @@ TEST(Anzeige, ProgramWithoutADisplaySaysSoInOneGermanLineAndEndsWithTwo)
             env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
         const Lauf l = starten(programm, {}, env);
         EXPECT_EQ(l.code, 2) << display.toStdString();
-        EXPECT_EQ(l.fehler, QString::fromUtf8(desktop::keineAnzeige) + QLatin1Char('\n'));
+        EXPECT_EQ(l.fehler, desktop::qText(katalog::Text::KeineAnzeige) + QLatin1Char('\n'));
         EXPECT_TRUE(l.fehler.contains(QStringLiteral("Keine Anzeige gefunden")));
         EXPECT_TRUE(l.fehler.contains(QStringLiteral("xvfb-run")));
     }

@@ -356,7 +356,7 @@ TEST(Bedienung, ExampleTwoFromTimeZeroDrawsTwiceAndMovesTheTrackBar)
     EXPECT_EQ(p->TB_zeit->value(), -100);
     EXPECT_EQ(plot::bild.zeit_pos, -100);
     EXPECT_EQ(plot::bild.bsp_nr, 2);
-    EXPECT_EQ(p->M_bsp->Text(), memotext(fenster::Beispieltext2));
+    EXPECT_EQ(p->M_bsp->Text(), memotext(fenster::Beispieltext2()));
     EXPECT_EQ(p->M_bsp->Lines().size(), 12);
 
     n = p->neuzeichnungen();
@@ -388,11 +388,11 @@ TEST(Bedienung, MemoHoldsTheExplanationLinesEachEndingInCrLf)
     EXPECT_TRUE(t.startsWith(QStringLiteral("Text zum Beispiel Nr. 1:\r\n\r\nAm Eingang wirkt hier ein "
                                             "Spannungssprung der Höhe 1V,\r\n")));
     EXPECT_TRUE(t.endsWith(QStringLiteral("5V an.\r\n")));
-    EXPECT_EQ(t, memotext(fenster::Beispieltext1));
+    EXPECT_EQ(t, memotext(fenster::Beispieltext1()));
     EXPECT_TRUE(p->M_bsp->isReadOnly());
     EXPECT_EQ(p->M_bsp->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     p->CB_bsp->waehlen(2);
-    EXPECT_EQ(p->M_bsp->Text(), memotext(fenster::Beispieltext3));
+    EXPECT_EQ(p->M_bsp->Text(), memotext(fenster::Beispieltext3()));
     EXPECT_EQ(p->M_bsp->Lines().size(), 13);
     EXPECT_EQ(p->M_bsp->Lines()[6],
               QStringLiteral("(Kp=3; Zeitkonst. T=1s) mit der EIA g ( t ) = 3/s · exp( - t / 1s)."));
@@ -441,7 +441,7 @@ TEST(Bedienung, TypingOverTheCompletionCompletesAgainAndShowsTheExample)
     EXPECT_EQ(feldstand(*p->CB_bsp), (fenster::Feldstand{" Nr. 1", 2, 6, 0}));
     EXPECT_EQ(p->Form.CB_bsp.ItemIndex, 0);
     EXPECT_EQ(plot::bild.bsp_nr, 1);
-    EXPECT_EQ(p->M_bsp->Text(), memotext(fenster::Beispieltext1));
+    EXPECT_EQ(p->M_bsp->Text(), memotext(fenster::Beispieltext1()));
 }
 
 class Beispielfeld : public testing::TestWithParam<test::Beispielfeldfall> {};

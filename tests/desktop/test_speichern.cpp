@@ -293,7 +293,7 @@ TEST(Dialoge, EscapeGivesTheAnswerTheCoreNames)
         Dialogknopf standard;
         Dialogknopf erwartet;
     } faelle[] = {
-        {"the save question, default Ja", DialogArt::Bestaetigung, fenster::Speicherfrage, {Dialogknopf::Ja, Dialogknopf::Nein}, Dialogknopf::Ja,
+        {"the save question, default Ja", DialogArt::Bestaetigung, fenster::Speicherfrage(), {Dialogknopf::Ja, Dialogknopf::Nein}, Dialogknopf::Ja,
          Dialogknopf::Nein},
         {"the report", DialogArt::Information, Speicherbericht("KIVORA_201.BMP"), {Dialogknopf::OK}, Dialogknopf::OK, Dialogknopf::OK},
     };

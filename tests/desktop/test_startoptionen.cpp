@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace kivora;
 using namespace kivora::test;
 using plot::Faltung;
@@ -103,6 +105,32 @@ TEST(Startoptionen, TheWindowShowsTheChoicesAndTheRenderersPicture)
     }
 }
 
+TEST(Startoptionen, InEnglishTheWindowIsTheRenderersEnglishPicture)
+{
+    // A German number format: English texts still write the decimal point.
+    LocaleScope de(QLocale(QLocale::German, QLocale::Germany));
+    const QStringList optionen{"--lang", "en", "--example", "3", "--fold", "e", "--position", "125", "--limits"};
+    fenster::Startzustand z = zustand(3, Faltung::E, 125, false);
+    z.grenzen = true;
+    z.sprache = katalog::Sprache::En;
+    katalog::sprache = katalog::Sprache::En;
+    // German again after the test, however it ends.
+    const std::unique_ptr<void, void (*)(void*)> deutsch(&katalog::sprache,
+                                                         [](void*) { katalog::sprache = katalog::Sprache::De; });
+    {
+        Programm p;
+        desktop::startzustandHerstellen(*p, z);
+        EXPECT_EQ(p->Form.beschreibung().bild.substr(0, 68),
+                  "Example 3, folded: the input signal e(t), t = 2.50 s. The signals ov");
+        QTemporaryDir dir;
+        const QString bild = dir.filePath(QStringLiteral("b.png"));
+        const Lauf l = starten(QStringLiteral(KIVORA_RENDER), optionen + QStringList{"--output", bild});
+        ASSERT_EQ(l.code, 0) << l.fehler.toStdString();
+        const QImage erwartet = QImage(bild).convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(p->clientBild(1).convertToFormat(QImage::Format_RGB32) == erwartet);
+    }
+}
+
 TEST(Startoptionen, ABadValueEndsTheProgramWithTheRenderersLineBeforeAWindowOpens)
 {
     const struct {
@@ -116,6 +144,9 @@ TEST(Startoptionen, ABadValueEndsTheProgramWithTheRenderersLineBeforeAWindowOpen
         {{"--fold", "e", "--position", "+5"}, "kivora2: --position must be a whole number from -250 to 250, not '+5'\n"},
         {{"--position", "251", "--dark"}, "kivora2: --position must be a whole number from -250 to 250, not '251'\n"},
         {{"--frobnicate"}, "kivora2: Unknown option 'frobnicate'.\n"},
+        {{"--lang", "fr"}, "kivora2: --lang must be de or en, not 'fr'\n"},
+        {{"--lang", "en", "--e", "sinn(t)"}, "kivora2: --e: Unknown name \"sinn\" at position 1\n"},
+        {{"--lang", "en", "--lang", "en"}, "kivora2: --lang is given more than once; give each option once\n"},
         {{"--example"}, "kivora2: Missing value after '--example'.\n"},
         {{"bild.png"}, "kivora2: unexpected argument: bild.png\n"},
         {{"--example", "9", "--example", "1"}, "kivora2: --example is given more than once; give each option once\n"},

@@ -55,7 +55,7 @@ TEST(Abspielen, TheButtonIsShownWithTheTrackBarAndShowsWhetherItPlays)
 {
     Programm p;
     EXPECT_FALSE(p.port.abspielSichtbar);
-    EXPECT_EQ(p.port.abspielName, fenster::abspielenName);
+    EXPECT_EQ(p.port.abspielName, fenster::abspielenName());
     // Hidden, it does nothing.
     p.form.abspielenGewaehlt();
     EXPECT_FALSE(p.form.spielt());

@@ -202,8 +202,8 @@ TEST(Umbruch, TheNumberedStepsOfTheLabelsStartTheirOwnLines)
                 return true;
         return false;
     };
-    EXPECT_TRUE(beginnt(basis::umbrechen(fenster::Label2Text, breite, 344), "2. Wählen Sie"));
-    EXPECT_TRUE(beginnt(basis::umbrechen(fenster::Label3Text, breite, 329), "b) die  Einheits-Impuls-Antwort"));
+    EXPECT_TRUE(beginnt(basis::umbrechen(fenster::Label2Text(), breite, 344), "2. Wählen Sie"));
+    EXPECT_TRUE(beginnt(basis::umbrechen(fenster::Label3Text(), breite, 329), "b) die  Einheits-Impuls-Antwort"));
 }
 
 // --- the pace of announcements --------------------------------------------------------------

@@ -44,7 +44,7 @@ TEST(Start, EndsWithAnEmptyPictureAHiddenTrackBarAtZeroAndTheFocusOnTheQuitButto
     EXPECT_EQ(p.port.memo, std::vector<std::string>{std::string()});
     EXPECT_FALSE(p.port.memoNurLesen);
     EXPECT_TRUE(p.port.dialoge.empty());
-    EXPECT_TRUE(enthaelt(p.port.protokoll, "titel " + fenster::Fenstertitel));
+    EXPECT_TRUE(enthaelt(p.port.protokoll, "titel " + fenster::Fenstertitel()));
     EXPECT_TRUE(enthaelt(p.port.protokoll, "knopf  Programm  beenden 647 689 360 41"));
     EXPECT_TRUE(enthaelt(p.port.protokoll, "fokus B_beenden")); // where start-up puts it
     EXPECT_EQ(plot::bild.bsp_nr, 1);
@@ -82,7 +82,7 @@ TEST(Start, ASmallScreenNoticeHoldsStartUpUntilItIsAnswered)
     ASSERT_EQ(port.dialoge.size(), 1u);
     EXPECT_EQ(port.dialoge[0].art, DialogArt::Information);
     EXPECT_EQ(port.dialoge[0].titel, "Informationen");
-    EXPECT_EQ(port.dialoge[0].text, fenster::Bildschirmhinweis);
+    EXPECT_EQ(port.dialoge[0].text, fenster::Bildschirmhinweis());
     EXPECT_EQ(form.neuzeichnungen(), 0);
     EXPECT_FALSE(enthaelt(port.protokoll, "zeigen"));
 
@@ -108,7 +108,7 @@ TEST(Bedienung, ExampleTwoFromTimeZeroDrawsTwiceMovesTheTrackBarAndFillsTheMemoA
     // Cleared, then the track bar moves (a nested redraw), then the lines come.
     const auto leer = stelle(p.port.protokoll, "memo 0");
     const auto regler = stelle(p.port.protokoll, "zeitregler -100 verborgen");
-    const auto voll = stelle(p.port.protokoll, "memo " + std::to_string(fenster::Beispieltext2.size()));
+    const auto voll = stelle(p.port.protokoll, "memo " + std::to_string(fenster::Beispieltext2().size()));
     EXPECT_LT(leer, regler);
     EXPECT_LT(regler, voll);
     EXPECT_LT(voll, static_cast<std::ptrdiff_t>(p.port.protokoll.size()));
@@ -137,10 +137,10 @@ TEST(Bedienung, MemoHoldsTheExplanationLinesEachEndingInCrLf)
     EXPECT_EQ(p.form.M_bsp.Text(), "\r\n");
     p.form.beispielGewaehlt(2);
     std::string erwartet;
-    for (const std::string& z : fenster::Beispieltext3)
+    for (const std::string& z : fenster::Beispieltext3())
         erwartet += z + "\r\n";
     EXPECT_EQ(p.form.M_bsp.Text(), erwartet);
-    EXPECT_EQ(p.port.memo, fenster::Beispieltext3);
+    EXPECT_EQ(p.port.memo, fenster::Beispieltext3());
 }
 
 TEST(Bedienung, ATextThatNamesNoItemGivesExampleZeroAndAnEmptyMemo)
@@ -345,7 +345,7 @@ TEST_F(Speichern, AsksThenWritesTheLowestFreeNumberAndReports)
     speichern();
     ASSERT_EQ(p.port.dialoge.size(), 2u);
     EXPECT_EQ(p.port.dialoge[0].titel, "Bestätigen");
-    EXPECT_EQ(p.port.dialoge[0].text, fenster::Speicherfrage);
+    EXPECT_EQ(p.port.dialoge[0].text, fenster::Speicherfrage());
     EXPECT_EQ(p.port.dialoge[0].knoepfe, (std::vector<Dialogknopf>{Dialogknopf::Ja, Dialogknopf::Nein}));
     EXPECT_EQ(p.port.dialoge[0].standard, Dialogknopf::Ja);
     // Escape declines the question on every front-end; the report is only acknowledged.
@@ -385,7 +385,7 @@ TEST_F(Speichern, AllNinetyNineTakenWarnsAndWritesNothing)
     speichern();
     ASSERT_EQ(p.port.dialoge.size(), 2u);
     EXPECT_EQ(p.port.dialoge[1].art, DialogArt::Warnung);
-    EXPECT_EQ(p.port.dialoge[1].text, fenster::KeineNummerFrei);
+    EXPECT_EQ(p.port.dialoge[1].text, fenster::KeineNummerFrei());
     EXPECT_TRUE(p.port.geschrieben.empty());
 }
 

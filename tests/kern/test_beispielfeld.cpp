@@ -38,16 +38,16 @@ Feldstand tippen(const std::string& tasten)
             i += ruecktaste.size();
             if (feld.anfang != feld.ende) {
                 feld.text.erase(von, bis - von);
-                feld = feldBearbeitet(Beispieleintraege, feld.text, feld.anfang, false);
+                feld = feldBearbeitet(Beispieleintraege(), feld.text, feld.anfang, false);
             } else if (feld.anfang > 0) {
                 const std::size_t davor = stelle(feld.text, feld.anfang - 1);
                 feld.text.erase(davor, von - davor);
-                feld = feldBearbeitet(Beispieleintraege, feld.text, feld.anfang - 1, false);
+                feld = feldBearbeitet(Beispieleintraege(), feld.text, feld.anfang - 1, false);
             }
         } else {
             feld.text.replace(von, bis - von, tasten.substr(i, 1));
             ++i;
-            feld = feldBearbeitet(Beispieleintraege, feld.text, feld.anfang + 1, true);
+            feld = feldBearbeitet(Beispieleintraege(), feld.text, feld.anfang + 1, true);
         }
     }
     return feld;
@@ -67,13 +67,13 @@ INSTANTIATE_TEST_SUITE_P(Tasten, Beispielfeld,
 TEST(Beispielfeld, AnEditInsideTheTextDoesNotComplete)
 {
     // " N" typed with the caret before the last character: no completion, no item.
-    EXPECT_EQ(feldBearbeitet(Beispieleintraege, " N", 1, true), (Feldstand{" N", 1, 1, -1}));
+    EXPECT_EQ(feldBearbeitet(Beispieleintraege(), " N", 1, true), (Feldstand{" N", 1, 1, -1}));
 }
 
 TEST(Beispielfeld, PickingAnItemShowsItsTextWithTheCaretAtTheEnd)
 {
-    EXPECT_EQ(kivora::fenster::feldMitEintrag(Beispieleintraege, 1), (Feldstand{" Nr. 2", 6, 6, 1}));
-    EXPECT_EQ(kivora::fenster::feldMitEintrag(Beispieleintraege, -1), Feldstand{});
+    EXPECT_EQ(kivora::fenster::feldMitEintrag(Beispieleintraege(), 1), (Feldstand{" Nr. 2", 6, 6, 1}));
+    EXPECT_EQ(kivora::fenster::feldMitEintrag(Beispieleintraege(), -1), Feldstand{});
 }
 
 } // namespace

@@ -151,7 +151,7 @@ TEST(Ansage, TellsWhatChangedAndTheTimeWhereADiagramFourValueDependsOnIt)
     const Ansagestand eigene = eigenesPaar("eps(t)", "", 1.0L);
     const Ansagestand eigeneFehler = eigenesPaar("eps(t)", "Unbekannter Name \"sinn\" an Stelle 5", 1.0L);
     const Ansagestand eigeneNeu = eigenesPaar("0.5 * eps(t)", "", 0.5L);
-    const auto& frage = fenster::Vorhersagefragen;
+    const auto& frage = fenster::Vorhersagefragen();
     Ansagestand vorhersage = g2;
     vorhersage.a.reset(); // diagram 4 prints no value while a prediction waits
     vorhersage.vorhersage = true;

@@ -144,7 +144,7 @@ TEST(Grenzentafel, TheToggleAndEachCaseEnteredAreAnnouncedOnce)
     EXPECT_EQ(vorkommen(alles, "Fall 2: \u03C4 von 0 bis t + 2 s. t = -2,00 s"), 1u) << alles;
     EXPECT_EQ(vorkommen(alles, "Fall 3: \u03C4 von 0 bis 3 s. t = 1,00 s"), 1u) << alles;
     EXPECT_EQ(vorkommen(alles, "Fall 4: \u03C4 von t \u2212 2 s bis 3 s. t = 2,00 s"), 1u) << alles;
-    EXPECT_EQ(gesagt([&] { p.form.grenzenGewaehlt(); }), fenster::GrenzenAusAnsage);
+    EXPECT_EQ(gesagt([&] { p.form.grenzenGewaehlt(); }), fenster::GrenzenAusAnsage());
 }
 
 TEST(Grenzentafel, WhileTPlaysNoCaseEnteredIsLostToThePace)

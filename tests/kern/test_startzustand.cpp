@@ -95,6 +95,27 @@ TEST(Startoptionen, GoodValuesBecomeChoicesAndAbsentOnesNone)
     EXPECT_EQ(fenster::optionenLesen(w), zustand(0, Faltung::Keine, -250, true, true, true));
 }
 
+TEST(Adresse, TheLanguageIsTheAddresssElseTheRememberedElseGerman)
+{
+    using katalog::Sprache;
+    const struct {
+        const char* fragment;
+        const char* gemerkt;
+        Sprache sprache;
+    } faelle[] = {
+        {"#beispiel=3&sprache=en", "de", Sprache::En}, {"#sprache=de", "en", Sprache::De},
+        {"#beispiel=3", "en", Sprache::En},           {"#beispiel=3", "", Sprache::De},
+        {"#sprache=xx", "en", Sprache::En},            {"#sprache=xx", "xx", Sprache::De},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(fenster::spracheWaehlen(f.fragment, f.gemerkt), f.sprache) << f.fragment << " " << f.gemerkt;
+    // A link carries English; German is the address without the part.
+    Startzustand z = zustand(3, Faltung::E, 125);
+    EXPECT_EQ(fenster::adresseSchreiben(z), "beispiel=3&gefaltet=e&t=2.50");
+    z.sprache = Sprache::En;
+    EXPECT_EQ(fenster::adresseSchreiben(z), "beispiel=3&gefaltet=e&t=2.50&sprache=en");
+}
+
 TEST(Startoptionen, TheFirstBadValueIsNamedInTheRenderersWords)
 {
     const struct {
@@ -235,6 +256,13 @@ TEST(Adresse, ReadsEachPartAndPassesOverWhatItCannotRead)
         {"prediction neither 0 nor 1", "#vorhersage=ja&vorhersage=0", Startzustand{}, 1},
         {"limits", "#grenzen=1&beispiel=2", zustand(2, Faltung::Keine, std::nullopt, false, false, true), 0},
         {"limits neither 0 nor 1", "#grenzen=2&grenzen=0", Startzustand{}, 1},
+        {"English", "#sprache=en&beispiel=1", [] {
+             Startzustand z = zustand(1, Faltung::Keine, std::nullopt);
+             z.sprache = katalog::Sprache::En;
+             return z;
+         }(), 0},
+        {"German named", "#sprache=de", Startzustand{.sprache = katalog::Sprache::De}, 0},
+        {"unknown languages: German", "#sprache=fr&sprache=EN", Startzustand{}, 2},
         // Escapes that decode to no UTF-8 text: the part is passed over, the field keeps
         // its text rather than characters the link never had.
         {"a formula's escapes in UTF-8", "#e=%CE%B5%28t%29", formeln(std::nullopt, "ε(t)", std::nullopt), 0},

@@ -192,7 +192,7 @@ TEST(Uebungsfenster, ASeriesFromTheToggleThroughEachExerciseToTheSummary)
     EXPECT_EQ(signale::eigene_formel[0], serie[0].e);
     EXPECT_TRUE(zuhoerer.nach([] {}).starts_with("Aufgabe 1 von 5, Serie 42. e(t) = " + serie[0].e + ", g(t) = "
                                                   + serie[0].g + ". Vorhersage an: "));
-    EXPECT_EQ(zuhoerer.nach([&] { p.form.vorhersageGewaehlt(); }), fenster::UebungVorhersageBleibt);
+    EXPECT_EQ(zuhoerer.nach([&] { p.form.vorhersageGewaehlt(); }), fenster::UebungVorhersageBleibt());
     EXPECT_TRUE(p.port.vorhersage.an);
 
     // The name of the picture says the exercise and its formulas.
@@ -226,7 +226,7 @@ TEST(Uebungsfenster, ASeriesFromTheToggleThroughEachExerciseToTheSummary)
     const std::string zusammenfassung = zuhoerer.nach([&] { p.form.naechsteGewaehlt(); });
     EXPECT_EQ(p.port.uebung.titel, "Serie beendet: 2 von 20 Zahlen richtig.");
     EXPECT_EQ(p.port.uebung.text, "Aufgabe 1: 2, Aufgabe 2: 0, Aufgabe 3: 0, Aufgabe 4: 0, Aufgabe 5: 0.");
-    EXPECT_EQ(p.port.uebung.naechste, fenster::NeueSerieText);
+    EXPECT_EQ(p.port.uebung.naechste, fenster::NeueSerieText());
     EXPECT_EQ(zusammenfassung, p.port.uebung.titel + " " + p.port.uebung.text);
 
     // Another example leaves the series: the fields as they were before it.

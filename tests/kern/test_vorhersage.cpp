@@ -359,14 +359,14 @@ TEST(Vorhersage, TheModeAFieldsNewErrorAndTheWholeVerdictAreEachAnnouncedOnce)
     });
     EXPECT_TRUE(gesagt([&] { p.form.vorhersageGewaehlt(); }).starts_with("Vorhersage an: "));
     EXPECT_EQ(gesagt([&] { p.form.vorhersageBearbeitet(1, "x"); }),
-              fenster::Vorhersagefragen[1] + ": " + fenster::Feldfehler(Eingabe::KeineZahl));
+              fenster::Vorhersagefragen()[1] + ": " + fenster::Feldfehler(Eingabe::KeineZahl));
     EXPECT_EQ(gesagt([&] { p.form.vorhersageBearbeitet(1, "xy"); }), ""); // the same error
     const std::string verdikt = gesagt([&] { p.form.pruefenGewaehlt(); });
     std::string urteil = p.port.vorhersage.urteil;
     std::replace(urteil.begin(), urteil.end(), '\n', ' ');
     EXPECT_EQ(verdikt, urteil);
     EXPECT_EQ(gesagt([] {}), "");
-    EXPECT_EQ(gesagt([&] { p.form.vorhersageGewaehlt(); }), fenster::VorhersageAusAnsage);
+    EXPECT_EQ(gesagt([&] { p.form.vorhersageGewaehlt(); }), fenster::VorhersageAusAnsage());
 }
 
 TEST(Vorhersage, CheckingWithNothingDrawnAsksForTheChoicesFirst)
@@ -375,7 +375,7 @@ TEST(Vorhersage, CheckingWithNothingDrawnAsksForTheChoicesFirst)
     p.form.vorhersageGewaehlt();
     p.form.vorhersageBearbeitet(1, "3");
     p.form.pruefenGewaehlt();
-    EXPECT_EQ(p.port.ansagen, std::vector<std::string>{fenster::ErstWaehlenText});
+    EXPECT_EQ(p.port.ansagen, std::vector<std::string>{fenster::ErstWaehlenText()});
     EXPECT_FALSE(plot::vorhersage_geprueft);
     EXPECT_EQ(p.port.vorhersage.felder[1], "3");
 }

@@ -225,11 +225,11 @@ test('compact: the start-up focus sits on no control off screen, so the first Sp
 test('the focus goes top to bottom as the eye sees it in the compact arrangement, in the window\'s order in the window\'s', async () => {
   const faelle = [
     { name: 'phone', breite: 390, hoehe: 844, finger: true,
-      reihe: ['TB_zeit', 'B_abspielen', 'CB_bsp_feld', 'RG_klapp_0', 'M_bsp', 'B_vorhersage', 'B_grenzen', 'B_uebung', 'B_invert', 'B_bmp', 'B_beenden'] },
+      reihe: ['TB_zeit', 'B_abspielen', 'CB_bsp_feld', 'B_sprache', 'RG_klapp_0', 'M_bsp', 'B_vorhersage', 'B_grenzen', 'B_uebung', 'B_invert', 'B_bmp', 'B_beenden'] },
     { name: 'small window', breite: 800, hoehe: 480, finger: false,
-      reihe: ['TB_zeit', 'B_abspielen', 'CB_bsp_feld', 'RG_klapp_0', 'M_bsp', 'B_vorhersage', 'B_grenzen', 'B_uebung', 'B_invert', 'B_bmp', 'B_beenden'] },
+      reihe: ['TB_zeit', 'B_abspielen', 'CB_bsp_feld', 'B_sprache', 'RG_klapp_0', 'M_bsp', 'B_vorhersage', 'B_grenzen', 'B_uebung', 'B_invert', 'B_bmp', 'B_beenden'] },
     { name: 'window', breite: 1018, hoehe: 740, finger: false,
-      reihe: ['B_beenden', 'CB_bsp_feld', 'RG_klapp_0', 'M_bsp', 'TB_zeit', 'B_abspielen', 'B_vorhersage', 'B_grenzen', 'B_uebung'] },
+      reihe: ['B_beenden', 'CB_bsp_feld', 'B_sprache', 'RG_klapp_0', 'M_bsp', 'TB_zeit', 'B_abspielen', 'B_vorhersage', 'B_grenzen', 'B_uebung'] },
   ];
   for (const f of faelle) {
     const { page, pannen } = await oeffnen(f.breite, f.hoehe, f.finger, '#beispiel=3&gefaltet=e&t=0.00');

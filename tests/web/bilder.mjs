@@ -66,9 +66,10 @@ export function ersterUnterschied(a, b, { ohneRahmen = 0 } = {}) {
 /**
  * The renderer's picture of a state: { breite, hoehe, rgba, ergebnis } where ergebnis is the
  * result text that diagram 4 printed ('' when none). `trenner` ',' renders under a German locale;
- * `vorhersage` with the prediction on; `e` and `g` are the own signals' formulas (example 4).
+ * `vorhersage` with the prediction on; `e` and `g` are the own signals' formulas (example 4);
+ * `textsprache` 'en' renders the English texts.
  */
-export async function rendererBild(renderer, { beispiel, klappen, position, dunkel = false, vorhersage = false, grenzen = false, faktor = 1, trenner = ',', e, g }) {
+export async function rendererBild(renderer, { beispiel, klappen, position, dunkel = false, vorhersage = false, grenzen = false, faktor = 1, trenner = ',', e, g, textsprache }) {
   const ordner = await fs.mkdtemp(path.join(os.tmpdir(), 'kivora2-render-'));
   try {
     const bild = path.join(ordner, 'bild.bmp');
@@ -80,6 +81,7 @@ export async function rendererBild(renderer, { beispiel, klappen, position, dunk
     if (grenzen) argumente.push('--limits');
     if (e !== undefined) argumente.push('--e', e);
     if (g !== undefined) argumente.push('--g', g);
+    if (textsprache) argumente.push('--lang', textsprache);
     const umgebung = { ...process.env, LC_ALL: trenner === ',' ? 'de_DE.UTF-8' : 'C', QT_QPA_PLATFORM: 'offscreen' };
     await ausfuehren(renderer, argumente, { env: umgebung });
     const decodiert = bmpLesen(await fs.readFile(bild));

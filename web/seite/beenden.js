@@ -16,6 +16,8 @@ function beenden() {
     e.preventDefault();
     location.reload();
   });
+  element('beendet_text').textContent = aufbau.texte.beendet;
+  neustart.textContent = aufbau.texte.neustart;
   element('beendet').hidden = false;
   document.title = 'KIVORA_2';
   neustart.focus();

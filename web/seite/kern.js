@@ -30,6 +30,29 @@ const schriftenGeladen = Promise.all([
 // An embedding page may hand the module its options (`kivoraKernOptionen`); the bridge's
 // test counts the crossings through them.
 const kern = await KivoraKern(globalThis.kivoraKernOptionen ?? {});
+
+// The language of the texts: the address's `sprache=`, else the one this browser
+// remembers, else German (the core decides, before it describes the window). A language
+// the address names is remembered for the next visit, as is one the switch chooses
+// (sprache.js). The page's `lang` follows it, so that a screen reader reads with its voice.
+const SPRACHE_GEMERKT = 'kivora2.sprache';
+function spracheGemerkt() {
+  try {
+    return localStorage.getItem(SPRACHE_GEMERKT) ?? '';
+  } catch {
+    return ''; // storage refused (a private window, a policy): nothing remembered
+  }
+}
+function spracheMerken(kuerzel) {
+  try {
+    localStorage.setItem(SPRACHE_GEMERKT, kuerzel);
+  } catch {
+    // not remembered; the address still carries it
+  }
+}
+const textsprache = kern.spracheWaehlen(location.hash, spracheGemerkt());
+if (/(^#?|&)sprache=(de|en)(&|$)/.test(location.hash)) spracheMerken(textsprache);
+document.documentElement.lang = textsprache;
 const aufbau = kern.aufbau();
 
 let faktor = 1;

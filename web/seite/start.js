@@ -12,6 +12,7 @@ if (!beendet) {
   fortschrittLaden();
   adresseUebernehmen();
 }
+if (!beendet) vorhersageUebernehmen();
 // The compact page begins at the picture.
 if (anordnung !== 'fenster') window.scrollTo(0, 0);
 await schriftenGeladen;
