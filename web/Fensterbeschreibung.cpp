@@ -4,6 +4,7 @@
 
 #include "core/basis/Farben.h"
 #include "core/fenster/Aufbau.h"
+#include "core/fenster/Texte.h"
 #include "core/texte/Katalog.h"
 
 #include <string>

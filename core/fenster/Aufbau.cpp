@@ -197,7 +197,7 @@ std::vector<Steuerelement> aufbauen()
     // for its two fields), "Prüfen" beside the last field, the verdict. The toggles stand
     // in front of the rest, in the memo's free lower right corner.
     {
-        Steuerelement& s = neu(vorhersagePanel, Panel, "", {643, 50, 373, 290});
+        Steuerelement& s = neu(vorhersagePanel, Panel, "", {643, 50, 373, 397});
         s.farbe = clYellow;
         s.schrift = Schriftrolle::Keine;
         s.sichtbar = false;

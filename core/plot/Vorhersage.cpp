@@ -122,6 +122,12 @@ Merkmale merkmale()
         if (i == letzte_spalte)
             m.ende = a;
     }
+    // Every time on a plateau of the extreme is its time: the first and the last column of it
+    // (where a(t) is zero throughout, the first time stays the one answer).
+    const auto gleich = [&m](Extended a) { return std::fabs(a - m.extremwert) <= std::fabs(m.extremwert) * 1e-9L + 1e-12L; };
+    m.extremwertBis = m.extremwertBei;
+    while (m.extremwert != 0 && m.extremwertBis < letzte_spalte && gleich(aAnSpalte(m.extremwertBis + 1)))
+        ++m.extremwertBis;
     if (erste) {
         const Extended bis = static_cast<Extended>(*erste) / spalten_pro_sekunde;
         const Extended von = *erste == erste_spalte ? bis : bis - 1 / spalten_pro_sekunde;
@@ -176,8 +182,15 @@ Bewertung bewerten(Frage f, const Antwort& antwort, const Merkmale& m)
 {
     Bewertung b{f, antwort, wahrerWert(f, m), false};
     constexpr Extended rand = 1e-9L;
-    if (antwort.art == Eingabe::Zahl && b.wahr)
-        b.richtig = std::fabs(antwort.wert - *b.wahr) <= toleranz(f, m) + rand;
+    if (antwort.art == Eingabe::Zahl && b.wahr) {
+        Extended abstand = std::fabs(antwort.wert - *b.wahr);
+        // On a plateau of the extreme any of its times is right: the distance is to the run.
+        if (f == Frage::Zeitpunkt) {
+            const Extended bis = static_cast<Extended>(m.extremwertBis) / spalten_pro_sekunde;
+            abstand = std::max<Extended>(0, std::max(*b.wahr - antwort.wert, antwort.wert - bis));
+        }
+        b.richtig = abstand <= toleranz(f, m) + rand;
+    }
     if (f == Frage::Beginn && !b.wahr)
         b.richtig = antwort.art == Eingabe::Leer || antwort.art == Eingabe::Keiner;
     return b;

@@ -49,6 +49,9 @@ struct Merkmale {
     std::optional<Extended> beginn;
     Extended extremwert = 0;           ///< the value of the largest |a(t)|, with its sign, V
     std::int32_t extremwertBei = -250; ///< the first column offset where it is reached
+    /// The last column offset of the run from `extremwertBei` on which a(t) keeps that value:
+    /// the end of a plateau (two rectangles of different widths), else `extremwertBei`.
+    std::int32_t extremwertBis = -250;
     Extended ende = 0;                 ///< a(5 s), V
     Extended groessterBetrag = 0;      ///< the largest |a(t)|, V: the scale of the value tolerance
 };

@@ -189,6 +189,26 @@ TEST(Vorhersage, EachAnswerIsReadAndCheckedWithinItsTolerance)
     }
 }
 
+// Two rectangles of different widths give a plateau of the extreme value: every time on it
+// is the extreme's time, within the usual 0.1 s of its ends.
+TEST(Vorhersage, AnyTimeOnAPlateauOfTheExtremeIsItsTime)
+{
+    const LocaleScope punkt(".");
+    lageSetzen({4, 'g', 0});
+    ASSERT_TRUE(signale::formelEingeben(signale::feld_e, "1.5*(eps(t-0.5)-eps(t-1))"));
+    ASSERT_TRUE(signale::formelEingeben(signale::feld_g, "1.5*(eps(t)-eps(t-1.5))"));
+    const plot::Merkmale m = plot::merkmale();
+    EXPECT_EQ(m.extremwertBei, 50);
+    EXPECT_EQ(m.extremwertBis, 100);
+    const struct {
+        const char* text;
+        bool richtig;
+    } faelle[] = {{"0.89", false}, {"0.9", true}, {"1", true}, {"1.5", true}, {"2", true}, {"2.1", true}, {"2.11", false}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(plot::bewerten(Frage::Zeitpunkt, plot::antwortLesen(Frage::Zeitpunkt, f.text), m).richtig, f.richtig)
+            << f.text;
+}
+
 // Where a(t) never leaves zero, an empty start or "keiner" is the right answer.
 TEST(Vorhersage, AZeroResultHasNoStartAndSaysSo)
 {
