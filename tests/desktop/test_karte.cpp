@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,11 @@ QPushButton* knopf(QWidget* fenster, const std::string& name)
     return fenster->findChild<QPushButton*>(QString::fromStdString(name));
 }
 
+void PrintTo(const Modus& m, std::ostream* os)
+{
+    *os << m.name;
+}
+
 class Karte : public ::testing::TestWithParam<Modus> {};
 
 TEST_P(Karte, NoShownControlCoversAShownTextInTheRightColumn)
@@ -201,8 +207,9 @@ TEST_P(Karte, NoShownControlCoversAShownTextInTheRightColumn)
     EXPECT_EQ(p.form->findChild<QWidget*>(QString::fromStdString(fenster::uebungPanel))->isVisible(), m.uebung);
     EXPECT_EQ(p.form->findChild<QWidget*>(QStringLiteral("P_eigene"))->isVisible(),
               m.beispiel == 4 && !m.vorhersage && !m.uebung);
-    if (m.pruefen)
+    if (m.pruefen) {
         EXPECT_FALSE(p.form->findChild<QLabel*>(QString::fromStdString(fenster::vorhersageUrteil))->text().isEmpty());
+    }
 
     const std::vector<std::string> funde = verdeckungen(p.form.get());
     std::string liste;
@@ -222,6 +229,7 @@ const Modus modi[] = {
     {"OwnSignalsPredictionWithLimits", 4, true, true},
     {"ExerciseWithLimits", 1, false, true, true},
     {"ExerciseCheckedWithLimits", 1, false, true, true, true},
+    {"EnglishOwnSignals", 4, false, false, false, false, true},
     {"EnglishExercise", 1, false, false, true},
     {"EnglishExerciseCheckedWithLimits", 1, false, true, true, true, true},
 };
