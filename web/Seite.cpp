@@ -220,6 +220,7 @@ void Seite::uebungSetzen(const fenster::Uebungsanzeige& u)
     anzeige.set("adresse", u.adresse);
     anzeige.set("naechste", u.naechste);
     seite_.uebung(anzeige);
+    stand_.ansagen = true; // the exercise shown, the summary
 }
 
 void Seite::dialog(const fenster::DialogAnfrage& a, std::function<void(Dialogknopf)> antwort)

@@ -191,11 +191,11 @@ std::vector<Steuerelement> aufbauen()
         s.text = Label6Text();
         s.umbruch = true;
     }
-    // Predict, then check: the form covers the integral's explanation and the upper part
-    // of the example's text (which would tell the answer) while the mode is on: the
-    // instruction, the four fields two by two (the label above each, the lines under a row
-    // for its two fields), "Prüfen" beside the last field, the verdict. The toggles stand
-    // in front of the rest, in the memo's free lower right corner.
+    // Predict, then check: the form covers the integral's explanation and the example's
+    // text (which would tell the answer) while the mode is on: the instruction, the four
+    // fields two by two (the label above each, the lines under a row for its two fields),
+    // "Prüfen" beside the last field, the verdict; an exercise's panel stands in front of
+    // its free lower part.
     {
         Steuerelement& s = neu(vorhersagePanel, Panel, "", {643, 50, 373, 397});
         s.farbe = clYellow;
@@ -226,8 +226,8 @@ std::vector<Steuerelement> aufbauen()
         s.tabfolge = 17;
     }
     neu(vorhersageUrteil, Meldung, vorhersagePanel, {10, 178, 353, 110});
-    // An exercise: its panel under the form, the button that goes on at the left of the
-    // toggles' row; shown only while an exercise runs.
+    // An exercise: its panel in the form's free lower part, the button that goes on at the
+    // left of the toggles' row; shown only while an exercise runs.
     {
         Steuerelement& s = neu(uebungPanel, Panel, "", {643, 342, 373, 76});
         s.farbe = clYellow;
@@ -238,28 +238,31 @@ std::vector<Steuerelement> aufbauen()
     neu(uebungFormeln, Meldung, uebungPanel, {10, 19, 353, 36});
     neu(uebungLink, Meldung, uebungPanel, {10, 57, 353, 15});
     {
-        Steuerelement& s = neu(uebungWeiter, Knopf, "", {647, 420, 125, 25});
+        Steuerelement& s = neu(uebungWeiter, Knopf, "", {647, 516, 125, 24});
         s.text = NaechsteText();
         s.tabfolge = 18;
         s.sichtbar = false;
     }
     {
-        Steuerelement& s = neu(vorhersageSchalter, Umschalter, "", {936, 420, 76, 25});
+        Steuerelement& s = neu(vorhersageSchalter, Umschalter, "", {936, 516, 76, 24});
         s.text = VorhersageText();
         s.zugangsname = VorhersageText();
         s.tabfolge = 10;
     }
-    // The view of the limits: its toggle stands left of the prediction's, in the memo's free
-    // lower right corner; its panel, read after it, takes the integral's explanation's
-    // place (the behaviour moves it under the prediction's form while both are on).
+    // The toggles' row stands in the one strip that every mode leaves free: under the
+    // instruction "2. Wählen Sie …" (its four lines end at y 515), above the radio group;
+    // the memos of examples 1–3 and the own signals' help reach down to y 435.
+    // The view of the limits: its toggle stands left of the prediction's; its panel, read
+    // after it, takes the integral's explanation's place (the behaviour moves it under the
+    // prediction's form while both are on, in place of the instruction, above the row).
     {
-        Steuerelement& s = neu(grenzenSchalter, Umschalter, "", {858, 420, 76, 25});
+        Steuerelement& s = neu(grenzenSchalter, Umschalter, "", {858, 516, 76, 24});
         s.text = GrenzenText();
         s.zugangsname = GrenzenText();
         s.tabfolge = 11;
     }
     {
-        Steuerelement& s = neu(uebungSchalter, Umschalter, "", {780, 420, 76, 25});
+        Steuerelement& s = neu(uebungSchalter, Umschalter, "", {780, 516, 76, 24});
         s.text = UebungText();
         s.zugangsname = UebungText();
         s.tabfolge = 12;

@@ -154,13 +154,13 @@ inline const std::string vorhersageSchalter = "B_vorhersage";
 inline const std::array<std::string, 1> vorhersageVerdeckt{"Panel2"};
 /// The view of the limits: its toggle "Grenzen", the panel with the cases and the
 /// integral (alone it covers the integral's explanation, "Panel2"; beside the
-/// prediction's form it stands under it, at the instruction's place, "P_text1") and the
-/// panel's text.
+/// prediction's form it stands under it, at the instruction's place, "P_text1", down to
+/// the toggles' row: four lines) and the panel's text.
 inline const std::string grenzenSchalter = "B_grenzen";
 inline const std::string grenzenPanel = "P_grenzen";
 inline const std::string grenzenText = "L_grenzen";
 inline constexpr basis::Rechteck grenzenLage{643, 50, 373, 161};
-inline constexpr basis::Rechteck grenzenLageUnterForm{643, 447, 373, 98};
+inline constexpr basis::Rechteck grenzenLageUnterForm{643, 447, 373, 68};
 /// What the panels of the prediction and the limits may cover: hidden while covered.
 inline const std::array<std::string, 2> grenzenVerdeckbar{"Panel2", "P_text1"};
 /// An exercise: the toggle "Übung", the panel under the prediction's form with its title,

@@ -116,7 +116,7 @@ TEST(Grenzen, CtrlGShowsThePanelOverTheExplanationAndUnderThePredictionsForm)
 
     // Both on: the panel under the form, at the instruction's place, only what holds at t.
     QTest::keyClick(p.form.get(), Qt::Key_P, Qt::ControlModifier);
-    EXPECT_EQ(panel->geometry(), QRect(643, 447, 373, 98));
+    EXPECT_EQ(panel->geometry(), QRect(643, 447, 373, 68));
     EXPECT_FALSE(anleitung->isVisible());
     EXPECT_EQ(text->text(), QStringLiteral("Grenzen und Fälle: Fall 2\na(t) = ∫ g(τ)·e(t − τ) dτ, τ von 0 bis t"));
 

@@ -46,7 +46,6 @@ function uebungZeigen(anzeige) {
     link.append(a);
   }
   fortschrittSpeichern();
-  ansageBald();
 }
 
 knopfUebung.addEventListener('click', () => rufen('uebungGewaehlt'));
