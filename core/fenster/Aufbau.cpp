@@ -237,10 +237,18 @@ std::vector<Steuerelement> aufbauen()
     neu(uebungTitel, Meldung, uebungPanel, {10, 3, 353, 15});
     neu(uebungFormeln, Meldung, uebungPanel, {10, 19, 353, 36});
     neu(uebungLink, Meldung, uebungPanel, {10, 57, 353, 15});
+    // Back to the previous exercise: at the right end of the link's line, which the link's
+    // caption and fragment leave free; read just before the button that goes on.
+    {
+        Steuerelement& s = neu(uebungZurueck, Knopf, uebungPanel, {255, 50, 108, 22});
+        s.text = VorigeText();
+        s.tabfolge = 18;
+        s.sichtbar = false;
+    }
     {
         Steuerelement& s = neu(uebungWeiter, Knopf, "", {647, 420, 125, 25});
         s.text = NaechsteText();
-        s.tabfolge = 18;
+        s.tabfolge = 19;
         s.sichtbar = false;
     }
     {
