@@ -69,6 +69,8 @@ Hauptfenster::Hauptfenster(QWidget* parent, qreal pixelverhaeltnis) : QWidget(pa
         });
     if (auto* weiter = findChild<QPushButton*>(qText(fenster::uebungWeiter)))
         connect(weiter, &QPushButton::clicked, this, [this] { Form.naechsteGewaehlt(); });
+    if (auto* zurueck = findChild<QPushButton*>(qText(fenster::uebungZurueck)))
+        connect(zurueck, &QPushButton::clicked, this, [this] { Form.vorigeGewaehlt(); });
     tastenBinden();
 
     Form.starten();
@@ -487,6 +489,8 @@ void Hauptfenster::uebungSetzen(const fenster::Uebungsanzeige& anzeige)
     }
     if (QWidget* panel = steuerelement(fenster::uebungPanel))
         panel->setVisible(anzeige.an);
+    if (QWidget* zurueck = steuerelement(fenster::uebungZurueck))
+        zurueck->setVisible(anzeige.vorige);
     const auto setzen = [this](const std::string& name, const std::string& text) {
         if (auto* l = findChild<QLabel*>(qText(name)))
             l->setText(qText(text));

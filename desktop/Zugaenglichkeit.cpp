@@ -198,7 +198,7 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
         feld->setCursorPosition(feld->cursorPosition());
 
     // The widget style shows the focus of the track bar, the play button, the memo, the
-    // radio buttons, the toggles and the exercise's button faintly or not at all; a dark
+    // radio buttons, the toggles and the exercise's buttons faintly or not at all; a dark
     // frame around them makes it plain.
     rahmen_ = new QFocusFrame(&form);
     const std::vector<QPointer<QWidget>> mit_rahmen{form.TB_zeit, form.B_abspielen, form.M_bsp,
@@ -206,6 +206,7 @@ Zugaenglichkeit::Zugaenglichkeit(Hauptfenster& form)
                                                     form.findChild<QWidget*>(QStringLiteral("B_vorhersage")),
                                                     form.findChild<QWidget*>(qText(fenster::grenzenSchalter)),
                                                     form.findChild<QWidget*>(qText(fenster::uebungSchalter)),
+                                                    form.findChild<QWidget*>(qText(fenster::uebungZurueck)),
                                                     form.findChild<QWidget*>(qText(fenster::uebungWeiter)),
                                                     form.findChild<QWidget*>(QStringLiteral("B_pruefen"))};
     QObject::connect(qApp, &QApplication::focusChanged, rahmen_, [rahmen = rahmen_, mit_rahmen](QWidget*, QWidget* neu) {

@@ -85,9 +85,10 @@ using emscripten::val;
     X(grenzenGewaehlt)                                                                                 \
     /* The own signals: a formula field's text after the user's edit. */                               \
     X(formelEingegeben)                                                                                \
-    /* Exercises: the toggle, the button that goes on, the series' progress for the session. */       \
+    /* Exercises: the toggle, the buttons that go on and back, the series' progress. */               \
     X(uebungGewaehlt)                                                                                  \
     X(naechsteGewaehlt)                                                                                \
+    X(vorigeGewaehlt)                                                                                  \
     X(fortschritt)                                                                                     \
     X(fortschrittSetzen)
 

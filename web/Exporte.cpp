@@ -257,6 +257,13 @@ void naechsteGewaehlt()
         seite->form.naechsteGewaehlt();
 }
 
+/// "Vorige Aufgabe" (from the summary: back to the last exercise).
+void vorigeGewaehlt()
+{
+    if (seite)
+        seite->form.vorigeGewaehlt();
+}
+
 /// The progress of the series that runs, one line for the tab's session storage; empty
 /// outside a series.
 std::string fortschritt()

@@ -117,6 +117,7 @@ val fensterbeschreibung()
     uebung.set("formeln", fenster::uebungFormeln);
     uebung.set("link", fenster::uebungLink);
     uebung.set("weiter", fenster::uebungWeiter);
+    uebung.set("zurueck", fenster::uebungZurueck);
     uebung.set("linktext", fenster::UebungLinkText());
     a.set("uebung", uebung);
     return a;

@@ -219,6 +219,7 @@ void Seite::uebungSetzen(const fenster::Uebungsanzeige& u)
     anzeige.set("text", u.text);
     anzeige.set("adresse", u.adresse);
     anzeige.set("naechste", u.naechste);
+    anzeige.set("vorige", u.vorige);
     seite_.uebung(anzeige);
     stand_.ansagen = true; // the exercise shown, the summary
 }

@@ -226,10 +226,10 @@ std::vector<Steuerelement> aufbauen()
         s.tabfolge = 17;
     }
     neu(vorhersageUrteil, Meldung, vorhersagePanel, {10, 178, 353, 110});
-    // An exercise: its panel in the form's free lower part, the button that goes on at the
-    // left of the toggles' row; shown only while an exercise runs.
+    // An exercise: its panel in the form's free lower part, with the buttons that go back
+    // and on under its lines; shown only while an exercise runs.
     {
-        Steuerelement& s = neu(uebungPanel, Panel, "", {643, 342, 373, 76});
+        Steuerelement& s = neu(uebungPanel, Panel, "", {643, 342, 373, 103});
         s.farbe = clYellow;
         s.schrift = Schriftrolle::Keine;
         s.sichtbar = false;
@@ -237,10 +237,18 @@ std::vector<Steuerelement> aufbauen()
     neu(uebungTitel, Meldung, uebungPanel, {10, 3, 353, 15});
     neu(uebungFormeln, Meldung, uebungPanel, {10, 19, 353, 36});
     neu(uebungLink, Meldung, uebungPanel, {10, 57, 353, 15});
+    // Back to the previous exercise, and on: a row of their own under the link (whose line
+    // a six-digit seed fills), read in that order.
     {
-        Steuerelement& s = neu(uebungWeiter, Knopf, "", {647, 516, 125, 24});
-        s.text = NaechsteText();
+        Steuerelement& s = neu(uebungZurueck, Knopf, uebungPanel, {10, 77, 125, 22});
+        s.text = VorigeText();
         s.tabfolge = 18;
+        s.sichtbar = false;
+    }
+    {
+        Steuerelement& s = neu(uebungWeiter, Knopf, "", {783, 419, 125, 22});
+        s.text = NaechsteText();
+        s.tabfolge = 19;
         s.sichtbar = false;
     }
     {

@@ -164,13 +164,15 @@ inline constexpr basis::Rechteck grenzenLageUnterForm{643, 447, 373, 68};
 /// What the panels of the prediction and the limits may cover: hidden while covered.
 inline const std::array<std::string, 2> grenzenVerdeckbar{"Panel2", "P_text1"};
 /// An exercise: the toggle "Übung", the panel under the prediction's form with its title,
-/// the pair's formulas and the series' link, and the button "Nächste Aufgabe".
+/// the pair's formulas and the series' link, and under them the buttons "Vorige Aufgabe"
+/// (in the panel) and "Nächste Aufgabe".
 inline const std::string uebungSchalter = "B_uebung";
 inline const std::string uebungPanel = "P_uebung";
 inline const std::string uebungTitel = "L_uebung_titel";
 inline const std::string uebungFormeln = "L_uebung_formeln";
 inline const std::string uebungLink = "L_uebung_link";
 inline const std::string uebungWeiter = "B_naechste";
+inline const std::string uebungZurueck = "B_vorige";
 /// The play button's accessible name while stopped and while playing.
 inline const std::string& abspielenName() { return katalog::text(katalog::Text::Abspielen); }
 inline const std::string& anhaltenName() { return katalog::text(katalog::Text::Anhalten); }

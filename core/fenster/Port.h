@@ -101,6 +101,8 @@ struct Uebungsanzeige {
     /// The series' address as the page's fragment, without '#' ("uebung=123456&v=1&nr=2").
     std::string adresse;
     std::string naechste;  ///< the button's caption: "Nächste Aufgabe", or "Neue Serie" after the summary
+    /// "Vorige Aufgabe" shown: from the second exercise on, and in the summary (back to the last).
+    bool vorige = false;
     bool operator==(const Uebungsanzeige&) const = default;
 };
 

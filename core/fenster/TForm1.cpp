@@ -525,6 +525,12 @@ void TForm1::naechsteGewaehlt()
     ausfuehren(&TForm1::B_naechsteClick);
 }
 
+void TForm1::vorigeGewaehlt()
+{
+    anhalten();
+    ausfuehren(&TForm1::B_vorigeClick);
+}
+
 void TForm1::uebungOeffnen(const Uebungsstart& start, const std::optional<Fortschritt>& fortschritt)
 {
     anhalten();
@@ -554,6 +560,21 @@ void TForm1::B_naechsteClick()
         aufgabeZeigen();
     }
     port_.fokusSetzen(vorhersageFelder[0]);
+}
+
+void TForm1::B_vorigeClick()
+{
+    if (!uebung_ || (uebung_->nr == 1 && !uebung_->zusammenfassung))
+        return;
+    if (uebung_->zusammenfassung)
+        uebung_->zusammenfassung = false;
+    else
+        --uebung_->nr;
+    aufgabeZeigen();
+    // An exercise checked is there to be read again, the way on is the next step; one not
+    // yet checked waits for its answers.
+    const bool geprueft = uebung_->geprueft.at(static_cast<std::size_t>(uebung_->nr - 1)).has_value();
+    port_.fokusSetzen(geprueft ? uebungWeiter : vorhersageFelder[0]);
 }
 
 void TForm1::uebungBeginnen(const Uebungsstart& start, const std::optional<Fortschritt>& fortschritt)

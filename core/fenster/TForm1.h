@@ -104,9 +104,11 @@ public:
     void B_grenzenClick();
     /// Exercises (core/fenster/Uebung.h): the toggle "Übung" starts a new series with a
     /// fresh seed, or leaves the series; "Nächste Aufgabe" goes on to the next exercise,
-    /// after the last to the summary, from there to a new series.
+    /// after the last to the summary, from there to a new series; "Vorige Aufgabe" goes
+    /// back one exercise (from the summary to the last), shown as it was checked.
     void B_uebungClick();
     void B_naechsteClick();
+    void B_vorigeClick();
 
     /// Runs `handler` as an event handler: a run-time error ends it with the default
     /// error report; afterwards the surface is shown.
@@ -151,6 +153,8 @@ public:
     void uebungGewaehlt();
     /// The button "Nächste Aufgabe" (after the summary: "Neue Serie").
     void naechsteGewaehlt();
+    /// The button "Vorige Aufgabe".
+    void vorigeGewaehlt();
     /// Opens exercise `start.nr` of the series `start` (a link, a start option), with the
     /// progress kept of it where there is one (the page's session); a version that does
     /// not exist opens nothing.

@@ -183,6 +183,7 @@ namespace kivora::fenster {
 
 const std::string& UebungText() { return text(T::Uebung); }
 const std::string& NaechsteText() { return text(T::Naechste); }
+const std::string& VorigeText() { return text(T::Vorige); }
 const std::string& NeueSerieText() { return text(T::NeueSerie); }
 
 std::string UebungTitel(int nr, int zahl, std::uint32_t same)

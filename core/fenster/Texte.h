@@ -94,12 +94,14 @@ std::string GrenzenAusAnsage();
 
 namespace kivora::fenster {
 
-// Exercises (core/uebung/Generator.h, core/fenster/Uebung.h): the toggle, the button that
-// goes on, the panel's title with the exercise's number and the series' seed, the pair's
-// formulas, the link's caption, the summary after the last exercise, what is said where
-// the prediction cannot be turned off yet, and what is said as the mode starts and ends.
+// Exercises (core/uebung/Generator.h, core/fenster/Uebung.h): the toggle, the buttons that
+// go on and back, the panel's title with the exercise's number and the series' seed, the
+// pair's formulas, the link's caption, the summary after the last exercise, what is said
+// where the prediction cannot be turned off yet, and what is said as the mode starts and
+// ends.
 const std::string& UebungText();
 const std::string& NaechsteText();
+const std::string& VorigeText();
 const std::string& NeueSerieText();
 std::string UebungTitel(int nr, int zahl, std::uint32_t same);
 std::string UebungFormeln(const std::string& e, const std::string& g);

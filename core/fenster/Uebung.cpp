@@ -23,10 +23,12 @@ Uebungsanzeige uebungsanzeige(const std::optional<Uebungsstand>& stand)
         a.titel = s.substr(0, umbruch);
         a.text = s.substr(umbruch + 1);
         a.naechste = NeueSerieText();
+        a.vorige = true;
     } else {
         a.titel = UebungTitel(stand->nr, uebung::aufgabenzahl, stand->same);
         a.text = UebungFormeln(stand->paar().e, stand->paar().g);
         a.naechste = NaechsteText();
+        a.vorige = stand->nr > 1;
     }
     return a;
 }

@@ -405,6 +405,7 @@ std::vector<Eintrag> bauen()
         beide(K(HilfeExercise), "Open the series of exercises of this seed: five generated pairs to predict."),
         beide(K(HilfeNumber), "The exercise of the series opened, 1..5 (with --exercise)."),
         beide(K(HilfeKey), "With --exercise: print for each exercise of the series its formulas and the true values of the four answers, one line each; no picture."),
+        {K(Vorige), "Vorige Aufgabe", "Previous exercise"},
     };
     // Every key has its row, in the order of the enumeration: a lookup is an index.
     if (k.size() != static_cast<std::size_t>(Text::Anzahl))

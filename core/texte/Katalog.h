@@ -273,6 +273,8 @@ enum class Text : std::size_t {
     HilfeExercise,
     HilfeNumber,
     HilfeKey,
+    // The exercise's button that goes back to the previous exercise of the series.
+    Vorige,
     Anzahl
 };
 

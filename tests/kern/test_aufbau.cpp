@@ -101,7 +101,7 @@ TEST(Fensteraufbau, FocusGoesFromTheQuitButtonThroughTheControlsToThePlayButtonA
     EXPECT_EQ(fenster::tabreihenfolge(),
               (std::vector<std::string>{"B_beenden", "B_bmp", "B_invert", "CB_bsp", "RG_klapp", "M_bsp", "E_e", "E_g",
                                         "TB_zeit", "B_abspielen", "B_vorhersage", "B_grenzen", "B_uebung", "E_beginn",
-                                        "E_extremwert", "E_zeitpunkt", "E_ende", "B_pruefen", "B_naechste"}));
+                                        "E_extremwert", "E_zeitpunkt", "E_ende", "B_pruefen", "B_vorige", "B_naechste"}));
 }
 
 TEST(Fensteraufbau, TheWindowsArrangementFollowsTheFocusAndKeepsWhatLiesInFront)
@@ -121,7 +121,7 @@ TEST(Fensteraufbau, CompactFocusGoesTopToBottomAsTheEyeSeesIt)
     EXPECT_EQ(fenster::kompaktreihenfolge(),
               (std::vector<std::string>{"TB_zeit", "B_abspielen", "CB_bsp", "RG_klapp", "M_bsp", "E_e", "E_g",
                                         "B_vorhersage", "B_grenzen", "B_uebung", "E_beginn", "E_extremwert", "E_zeitpunkt", "E_ende",
-                                        "B_pruefen", "B_naechste", "B_invert", "B_bmp", "B_beenden"}));
+                                        "B_pruefen", "B_vorige", "B_naechste", "B_invert", "B_bmp", "B_beenden"}));
     for (const fenster::Steuerelement& s : fenster::Fensteraufbau()) {
         if (!s.eltern.empty()) {
             EXPECT_EQ(s.kompaktfolge, -1) << s.name << ": a child comes with its panel";

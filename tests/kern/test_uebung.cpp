@@ -183,6 +183,7 @@ TEST(Uebungsfenster, ASeriesFromTheToggleThroughEachExerciseToTheSummary)
     EXPECT_EQ(p.port.uebung.titel, "Aufgabe 1 von 5, Serie 42");
     EXPECT_EQ(p.port.uebung.text, "e(t) = " + serie[0].e + "\ng(t) = " + serie[0].g);
     EXPECT_EQ(p.port.uebung.adresse, "uebung=42&v=1");
+    EXPECT_FALSE(p.port.uebung.vorige);
     EXPECT_EQ(p.port.beispiel, 3);
     EXPECT_TRUE(p.port.vorhersage.an);
     EXPECT_EQ(signale::eigene_formel, (std::array<std::string, 2>{serie[0].e, serie[0].g}));
@@ -216,6 +217,7 @@ TEST(Uebungsfenster, ASeriesFromTheToggleThroughEachExerciseToTheSummary)
     EXPECT_EQ(p.port.fokus, fenster::vorhersageFelder[0]);
     EXPECT_EQ(p.port.uebung.titel, "Aufgabe 2 von 5, Serie 42");
     EXPECT_EQ(p.port.uebung.adresse, "uebung=42&v=1&nr=2");
+    EXPECT_TRUE(p.port.uebung.vorige);
     EXPECT_EQ(p.port.vorhersage.felder, (std::array<std::string, 4>{}));
     EXPECT_EQ(signale::eigene_formel[1], serie[1].g);
     for (int nr = 2; nr <= 4; ++nr)
@@ -228,6 +230,33 @@ TEST(Uebungsfenster, ASeriesFromTheToggleThroughEachExerciseToTheSummary)
     EXPECT_EQ(p.port.uebung.text, "Aufgabe 1: 2, Aufgabe 2: 0, Aufgabe 3: 0, Aufgabe 4: 0, Aufgabe 5: 0.");
     EXPECT_EQ(p.port.uebung.naechste, fenster::NeueSerieText());
     EXPECT_EQ(zusammenfassung, p.port.uebung.titel + " " + p.port.uebung.text);
+
+    // Back from the summary to the last exercise, and on back to the first: each shown as
+    // first checked (the second check of the first does not count), the change said as
+    // going on is; the focus on the way on where there is a check, else in the first field.
+    EXPECT_TRUE(p.port.uebung.vorige);
+    EXPECT_TRUE(zuhoerer.nach([&] { p.form.vorigeGewaehlt(); }).starts_with("Aufgabe 5 von 5, Serie 42. e(t) = "
+                                                                              + serie[4].e));
+    EXPECT_EQ(p.port.uebung.naechste, fenster::NaechsteText());
+    EXPECT_EQ(p.port.uebung.adresse, "uebung=42&v=1&nr=5");
+    EXPECT_EQ(p.port.fokus, fenster::uebungWeiter);
+    EXPECT_TRUE(p.port.vorhersage.urteil.starts_with("Vorhersage geprüft: 0 von 4 richtig.")) << p.port.vorhersage.urteil;
+    p.form.vorigeGewaehlt();
+    EXPECT_EQ(p.port.uebung.titel, "Aufgabe 4 von 5, Serie 42");
+    EXPECT_EQ(p.port.fokus, fenster::vorhersageFelder[0]);
+    EXPECT_TRUE(p.port.vorhersage.urteil.empty()) << p.port.vorhersage.urteil;
+    for (int nr = 4; nr > 1; --nr)
+        p.form.vorigeGewaehlt();
+    EXPECT_EQ(p.port.uebung.titel, "Aufgabe 1 von 5, Serie 42");
+    EXPECT_FALSE(p.port.uebung.vorige);
+    EXPECT_EQ(signale::eigene_formel, (std::array<std::string, 2>{serie[0].e, serie[0].g}));
+    EXPECT_EQ(p.port.vorhersage.felder,
+              (std::array<std::string, 4>{basis::format2f(*m.beginn), "", "", basis::format2f(m.ende)}));
+    EXPECT_TRUE(p.port.vorhersage.urteil.starts_with("Vorhersage geprüft: 2 von 4 richtig.")) << p.port.vorhersage.urteil;
+    EXPECT_EQ(p.port.fokus, fenster::uebungWeiter);
+    p.form.vorigeGewaehlt(); // nothing before the first
+    EXPECT_EQ(p.port.uebung.titel, "Aufgabe 1 von 5, Serie 42");
+    EXPECT_EQ(p.form.uebung()->richtig[0], 2);
 
     // Another example leaves the series: the fields as they were before it.
     p.form.beispielGewaehlt(0);

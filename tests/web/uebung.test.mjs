@@ -1,5 +1,6 @@
 // Exercises on the page, in headless Chromium, driven by role and name: a series from the
-// toggle through "Prüfen" and "Nächste Aufgabe" to its summary; the series' link opening
+// toggle through "Prüfen", "Nächste Aufgabe" and once back by "Vorige Aufgabe" to its
+// summary; the series' link opening
 // the same exercise with the pairs the native generator makes (the renderer's key); a
 // reload of the tab keeping the check; a bad seed passed over with one warning.
 
@@ -66,9 +67,11 @@ test('a series from the toggle through each exercise to its summary', async () =
       { timeout: 5000 });
 
     const weiter = await page.$('aria/Nächste Aufgabe[role="button"]');
+    const zurueck = () => page.$('aria/Vorige Aufgabe[role="button"]');
     for (let nr = 1; nr <= 5; ++nr) {
       assert.equal(await text(page, 'L_uebung_titel'), `Aufgabe ${nr} von 5, Serie ${same}`);
       if (nr === 1) {
+        assert.equal(await zurueck(), null);
         const beginn = await page.$('aria/Beginn[role="textbox"]');
         await beginn.focus();
         await page.keyboard.type('keiner');
@@ -78,10 +81,23 @@ test('a series from the toggle through each exercise to its summary', async () =
       } else {
         assert.equal(await page.evaluate(() => document.activeElement.id), 'E_beginn'); // on with the focus there
       }
+      if (nr === 2) {
+        // Back to the first: shown as it was checked, the focus on the way on.
+        await (await zurueck()).click();
+        assert.equal(await text(page, 'L_uebung_titel'), `Aufgabe 1 von 5, Serie ${same}`);
+        assert.equal(await page.$eval('#E_beginn', (e) => e.value), 'keiner');
+        await page.waitForFunction(() => document.getElementById('L_urteil').textContent.startsWith('Vorhersage geprüft: 0 von 4'),
+          { timeout: 5000 });
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'B_naechste');
+        assert.equal(await zurueck(), null);
+        await weiter.click();
+        assert.equal(await text(page, 'L_uebung_titel'), `Aufgabe 2 von 5, Serie ${same}`);
+      }
       await weiter.click();
     }
     assert.equal(await text(page, 'L_uebung_titel'), 'Serie beendet: 0 von 20 Zahlen richtig.');
     assert.equal(await weiter.evaluate((b) => b.textContent), 'Neue Serie');
+    assert.ok(await zurueck(), 'the summary goes back to the last exercise');
     await page.waitForFunction(() => document.getElementById('ansage').textContent.startsWith('Serie beendet: 0 von 20'),
       { timeout: 5000 });
 

@@ -1,5 +1,6 @@
-// Exercises (core/fenster/Uebung.h). The toggle and "Nächste Aufgabe" are the core's; the
-// core says whether the toggle is pressed, what the panel reads and what the button says.
+// Exercises (core/fenster/Uebung.h). The toggle, "Nächste Aufgabe" and "Vorige Aufgabe" are
+// the core's; the core says whether the toggle is pressed, what the panel reads, what the
+// button that goes on says and whether the one that goes back is shown.
 // The series' link is the page's own address with the series' fragment. The progress of
 // a series (what was typed at each check) is kept in this tab's session storage, so that
 // a reload of the same tab shows it again, and never in local storage: on a shared lab
@@ -8,6 +9,7 @@
 const uebungNamen = aufbau.uebung; // the names from the window's description
 const knopfUebung = element(uebungNamen.schalter);
 const knopfWeiter = element(uebungNamen.weiter);
+const knopfZurueck = element(uebungNamen.zurueck);
 const FORTSCHRITT_SCHLUESSEL = 'kivora2-uebung';
 
 function fortschrittSpeichern() {
@@ -35,6 +37,7 @@ function uebungZeigen(anzeige) {
   element(uebungNamen.panel).hidden = !anzeige.an;
   knopfWeiter.hidden = !anzeige.an;
   knopfWeiter.textContent = anzeige.naechste;
+  knopfZurueck.hidden = !anzeige.vorige;
   element(uebungNamen.titel).textContent = anzeige.titel;
   element(uebungNamen.formeln).textContent = anzeige.text;
   const link = element(uebungNamen.link);
@@ -50,3 +53,4 @@ function uebungZeigen(anzeige) {
 
 knopfUebung.addEventListener('click', () => rufen('uebungGewaehlt'));
 knopfWeiter.addEventListener('click', () => rufen('naechsteGewaehlt'));
+knopfZurueck.addEventListener('click', () => rufen('vorigeGewaehlt'));
