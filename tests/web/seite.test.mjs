@@ -350,7 +350,9 @@ test('every control of the window\'s description stands on the page with its rol
     await page.click(`#${aufbau.grenzen.schalter}`);
     await page.click('#B_vorhersage');
     for (const s of aufbau.steuerelemente.filter(imFormular)) await pruefen(s);
+    // The second exercise of a series shows every control of its panel ("Vorige Aufgabe" too).
     await page.click(`#${aufbau.uebung.schalter}`);
+    await page.click(`#${aufbau.uebung.weiter}`);
     for (const s of aufbau.steuerelemente.filter(inUebung)) await pruefen(s);
     assert.ok(geprueft.length >= 17, geprueft.join());
     // The names users and their tools rely on.

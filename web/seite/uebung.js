@@ -10,6 +10,7 @@ const uebungNamen = aufbau.uebung; // the names from the window's description
 const knopfUebung = element(uebungNamen.schalter);
 const knopfWeiter = element(uebungNamen.weiter);
 const knopfZurueck = element(uebungNamen.zurueck);
+for (const name of [uebungNamen.panel, uebungNamen.weiter]) element(name).classList.add('vor-formular');
 const FORTSCHRITT_SCHLUESSEL = 'kivora2-uebung';
 
 function fortschrittSpeichern() {
