@@ -5,30 +5,13 @@
 // the page's call and the core's one answer.
 // Needs the built site (KIVORA_SITE, default build-web/site).
 
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 
-import { browserStarten, seiteOeffnen } from './browser.mjs';
-import { dienen } from './server.mjs';
+import { seiteOeffnen } from './browser.mjs';
+import { seitenUmgebung } from './umgebung.mjs';
 
-const oben = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const SITE = process.env.KIVORA_SITE || path.join(oben, 'build-web/site');
-
-let browser;
-let server;
-let adresse;
-
-before(async () => {
-  ({ server, adresse } = await dienen(SITE));
-  browser = await browserStarten();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const umgebung = seitenUmgebung();
 
 /**
  * Runs in the page before its scripts: the module's options (`kivoraKernOptionen`, read by
@@ -76,7 +59,7 @@ function zaehler() {
 }
 
 async function oeffnen(fragment) {
-  const { page, pannen } = await seiteOeffnen(browser, `${adresse}#${fragment}`,
+  const { page, pannen } = await seiteOeffnen(umgebung.browser, `${umgebung.adresse}#${fragment}`,
     { vorher: `(${zaehler})()` });
   const exporte = await page.evaluate(() => window.kivoraExporte);
   assert.ok(exporte.includes('zeitGewaehlt') && exporte.includes('takt'), exporte.join(' '));

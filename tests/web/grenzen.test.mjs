@@ -2,38 +2,14 @@
 // the address or Ctrl+G to the panel's text at one t, the canvas against the renderer's
 // picture with --limits, and the address that carries the view.
 
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 
-import { browserStarten, leinwandPixel, seiteOeffnen } from './browser.mjs';
+import { leinwandPixel, seiteOeffnen } from './browser.mjs';
 import { ersterUnterschied, rendererBild } from './bilder.mjs';
-import { dienen } from './server.mjs';
+import { RENDERER, seitenUmgebung } from './umgebung.mjs';
 
-const oben = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const SITE = process.env.KIVORA_SITE || path.join(oben, 'build-web/site');
-const RENDERER = process.env.KIVORA_RENDER || path.join(oben, 'build/kivora2-render');
-
-let browser;
-let server;
-let adresse;
-
-before(async () => {
-  ({ server, adresse } = await dienen(SITE));
-  browser = await browserStarten();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-function mitFragment(fragment) {
-  const url = new URL(adresse);
-  url.hash = fragment;
-  return url.href;
-}
+const umgebung = seitenUmgebung();
 
 async function strg(page, taste) {
   await page.keyboard.down('Control');
@@ -43,7 +19,7 @@ async function strg(page, taste) {
 
 test('from the address to the panel at one t, and Ctrl+G off and on', async () => {
   const zustand = { beispiel: 3, klappen: 'e', position: 50 };
-  const { page, pannen } = await seiteOeffnen(browser, mitFragment('#beispiel=3&gefaltet=e&t=1.00&grenzen=1'));
+  const { page, pannen } = await seiteOeffnen(umgebung.browser, umgebung.mitFragment('#beispiel=3&gefaltet=e&t=1.00&grenzen=1'));
   try {
     const schalter = await page.$('aria/Grenzen[role="button"]');
     assert.ok(schalter);

@@ -3,32 +3,14 @@
 // remembers, and an unknown language. Each test has a browser context of its own, so that
 // no language is remembered from another.
 
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 
-import { bereit, browserStarten, leinwandPixel } from './browser.mjs';
+import { bereit, leinwandPixel } from './browser.mjs';
 import { ersterUnterschied, rendererBild } from './bilder.mjs';
-import { dienen } from './server.mjs';
+import { RENDERER, seitenUmgebung } from './umgebung.mjs';
 
-const oben = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const SITE = process.env.KIVORA_SITE || path.join(oben, 'build-web/site');
-const RENDERER = process.env.KIVORA_RENDER || path.join(oben, 'build/kivora2-render');
-
-let browser;
-let server;
-let adresse;
-
-before(async () => {
-  ({ server, adresse } = await dienen(SITE));
-  browser = await browserStarten();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const umgebung = seitenUmgebung();
 
 /** A page in a fresh browser context at 1018 × 740, German number format (`?lang=de`);
  * collects errors and console warnings. */
@@ -42,7 +24,7 @@ async function oeffnen(kontext, fragment) {
   });
   page.on('pageerror', (e) => pannen.push(`exception: ${e.message}`));
   await page.setViewport({ width: 1018, height: 740 });
-  const url = new URL(adresse);
+  const url = new URL(umgebung.adresse);
   url.searchParams.set('lang', 'de');
   url.hash = fragment;
   await page.goto(url.href, { waitUntil: 'load' });
@@ -58,7 +40,7 @@ async function sprachschalter(page, name) {
 }
 
 test('sprache=en: the page in English, its picture the renderer\'s English one, remembered', async () => {
-  const kontext = await browser.createBrowserContext();
+  const kontext = await umgebung.browser.createBrowserContext();
   try {
     const { page, pannen } = await oeffnen(kontext, '#beispiel=3&gefaltet=e&t=2.50&sprache=en');
     assert.equal(await page.$eval('html', (h) => h.lang), 'en');
@@ -69,7 +51,7 @@ test('sprache=en: the page in English, its picture the renderer\'s English one, 
     assert.equal(ersterUnterschied(await leinwandPixel(page), await rendererBild(RENDERER, zustand)), null);
     assert.equal(await page.evaluate(() => localStorage.getItem('kivora2.sprache')), 'en');
     // Remembered: a link without the language opens English in this browser.
-    await page.goto(new URL('#beispiel=1', adresse).href, { waitUntil: 'load' });
+    await page.goto(new URL('#beispiel=1', umgebung.adresse).href, { waitUntil: 'load' });
     await page.reload({ waitUntil: 'load' });
     await bereit(page);
     assert.equal(await page.$eval('html', (h) => h.lang), 'en');
@@ -81,7 +63,7 @@ test('sprache=en: the page in English, its picture the renderer\'s English one, 
 });
 
 test('the switch DE | EN keeps the example, folding, t, colours, modes and the prediction\'s numbers', async () => {
-  const kontext = await browser.createBrowserContext();
+  const kontext = await umgebung.browser.createBrowserContext();
   try {
     const { page, pannen } = await oeffnen(kontext, '#beispiel=3&gefaltet=e&t=2.50&dunkel=1&vorhersage=1');
     assert.equal(await page.$eval('html', (h) => h.lang), 'de');
@@ -111,7 +93,7 @@ test('the switch DE | EN keeps the example, folding, t, colours, modes and the p
 });
 
 test('an unknown language: German, and one console warning that names it', async () => {
-  const kontext = await browser.createBrowserContext();
+  const kontext = await umgebung.browser.createBrowserContext();
   try {
     const { page, pannen, warnungen } = await oeffnen(kontext, '#beispiel=1&sprache=fr');
     assert.equal(await page.$eval('html', (h) => h.lang), 'de');

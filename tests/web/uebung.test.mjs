@@ -4,44 +4,20 @@
 // the same exercise with the pairs the native generator makes (the renderer's key); a
 // reload of the tab keeping the check; a bad seed passed over with one warning.
 
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 
-import { bereit, browserStarten, seiteOeffnen } from './browser.mjs';
-import { dienen } from './server.mjs';
+import { bereit, seiteOeffnen } from './browser.mjs';
+import { RENDERER, seitenUmgebung } from './umgebung.mjs';
 
-const oben = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const SITE = process.env.KIVORA_SITE || path.join(oben, 'build-web/site');
-const RENDERER = process.env.KIVORA_RENDER || path.join(oben, 'build/kivora2-render');
-
-let browser;
-let server;
-let adresse;
-
-before(async () => {
-  ({ server, adresse } = await dienen(SITE));
-  browser = await browserStarten();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-function mitFragment(fragment) {
-  const url = new URL(adresse);
-  url.hash = fragment;
-  return url.href;
-}
+const umgebung = seitenUmgebung();
 
 const text = (page, id) => page.$eval(`#${id}`, (e) => e.textContent);
 
 test('a series from the toggle through each exercise to its summary', async () => {
-  const { page, pannen } = await seiteOeffnen(browser, mitFragment('#beispiel=1&gefaltet=g'));
+  const { page, pannen } = await seiteOeffnen(umgebung.browser, umgebung.mitFragment('#beispiel=1&gefaltet=g'));
   try {
     assert.equal(await page.$('aria/Nächste Aufgabe[role="button"]'), null);
     const schalter = await page.$('aria/Übung[role="button"]');
@@ -117,7 +93,7 @@ test('the link opens the same exercise as natively, and a reload keeps its check
   const { stdout } = await promisify(execFile)(RENDERER, ['--exercise', '42', '--key'],
     { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
   const [, e, g] = stdout.split('\n')[1].match(/^Aufgabe 2: e\(t\) = (.*); g\(t\) = (.*?); Beginn/);
-  const { page, pannen } = await seiteOeffnen(browser, mitFragment('#uebung=42&nr=2&gefaltet=e'));
+  const { page, pannen } = await seiteOeffnen(umgebung.browser, umgebung.mitFragment('#uebung=42&nr=2&gefaltet=e'));
   try {
     assert.equal(await text(page, 'L_uebung_titel'), 'Aufgabe 2 von 5, Serie 42');
     assert.equal(await text(page, 'L_uebung_formeln'), `e(t) = ${e}\ng(t) = ${g}`);
@@ -142,12 +118,12 @@ test('the link opens the same exercise as natively, and a reload keeps its check
 
 test('a bad seed or number is one warning, and the page starts as without it', async () => {
   for (const fragment of ['#uebung=0&beispiel=2', '#uebung=42&nr=6&beispiel=2']) {
-    const page = await browser.newPage();
+    const page = await umgebung.browser.newPage();
     const warnungen = [];
     page.on('console', (m) => { if (m.type() === 'warn' || m.type() === 'warning') warnungen.push(m.text()); });
     try {
       await page.setViewport({ width: 1018, height: 740 });
-      await page.goto(mitFragment(fragment), { waitUntil: 'load' });
+      await page.goto(umgebung.mitFragment(fragment), { waitUntil: 'load' });
       await bereit(page);
       assert.equal(warnungen.length, 1, fragment);
       assert.match(warnungen[0], /"(uebung=0|nr=6)"/);
