@@ -61,3 +61,20 @@ def aktion(o, name):
     if name not in namen:
         raise Fehlschlag(f"{o.name!r} offers {namen}, not {name}")
     a.doAction(namen.index(name))
+
+
+def programm_im_baum(programm, sekunden=20):
+    """The accessible application of the started `programm` (a subprocess.Popen), once it
+    stands on the accessibility bus with its window; fails if the program ends first."""
+    def anwendung():
+        if programm.poll() is not None:
+            raise Fehlschlag(f"the program ended at start with code {programm.returncode}")
+        desktop = pyatspi.Registry.getDesktop(0)
+        desktop.clear_cache()  # the list of applications as the registry has it now
+        for i in range(desktop.childCount):
+            a = desktop.getChildAtIndex(i)
+            if a is not None and a.name == "KIVORA_2" and a.childCount > 0:
+                return a
+        return None
+
+    return warten(anwendung, "the program on the accessibility bus", sekunden)

@@ -14,7 +14,7 @@ import time
 
 import pyatspi
 
-from baum import Fehlschlag, aktion, finde, gleich, hat, warten
+from baum import Fehlschlag, aktion, finde, gleich, hat, programm_im_baum, warten
 
 PROGRAMM = sys.argv[1]
 UMGEBUNG = dict(os.environ, LANG="de_DE.UTF-8")
@@ -26,18 +26,7 @@ programm = subprocess.Popen([PROGRAMM, "--lang", "en", "--example", "3", "--fold
 try:
     start = time.monotonic()
 
-    def anwendung():
-        if programm.poll() is not None:
-            raise Fehlschlag(f"the program ended at start with code {programm.returncode}")
-        desktop = pyatspi.Registry.getDesktop(0)
-        desktop.clear_cache()
-        for i in range(desktop.childCount):
-            a = desktop.getChildAtIndex(i)
-            if a is not None and a.name == "KIVORA_2" and a.childCount > 0:
-                return a
-        return None
-
-    app = warten(anwendung, "the program on the accessibility bus", 20)
+    app = programm_im_baum(programm)
     fenster = warten(lambda: finde(app, pyatspi.ROLE_FILLER, anfang="    PROGRAM    KIVORA_2"), "the window")
     bild = warten(lambda: finde(fenster, pyatspi.ROLE_IMAGE), "the drawing area")
     beispiel = finde(fenster, pyatspi.ROLE_COMBO_BOX, "Example")

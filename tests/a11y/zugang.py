@@ -18,7 +18,7 @@ import time
 
 import pyatspi
 
-from baum import Fehlschlag, aktion, finde, gleich, hat, pumpen, warten
+from baum import Fehlschlag, aktion, finde, gleich, hat, programm_im_baum, pumpen, warten
 
 PROGRAMM, RENDER = sys.argv[1], sys.argv[2]
 arbeit = tempfile.TemporaryDirectory()
@@ -64,18 +64,7 @@ ereignisse = []
 try:
     start = time.monotonic()
 
-    def anwendung():
-        if programm.poll() is not None:
-            raise Fehlschlag(f"the program ended at start with code {programm.returncode}")
-        desktop = pyatspi.Registry.getDesktop(0)
-        desktop.clear_cache()  # the list of applications as the registry has it now
-        for i in range(desktop.childCount):
-            a = desktop.getChildAtIndex(i)
-            if a is not None and a.name == "KIVORA_2" and a.childCount > 0:
-                return a
-        return None
-
-    app = warten(anwendung, "the program on the accessibility bus", 20)
+    app = programm_im_baum(programm)
     fenster = warten(lambda: finde(app, pyatspi.ROLE_FILLER, anfang="    PROGRAMM    KIVORA_2"), "the window")
     bild = warten(lambda: finde(fenster, pyatspi.ROLE_IMAGE), "the drawing area")
     print(f"tree after {time.monotonic() - start:.1f} s")
